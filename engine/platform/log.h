@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/math/format.h"
+
+/// Lines on standard error. Arguments are joined as by Concat.
+namespace cs::Log {
+
+enum class Level { Info, Warning, Error };
+
+void Write(Level level, std::string_view line);
+void Info(const auto&... pieces) { Write(Level::Info, Concat(pieces...)); }
+void Warning(const auto&... pieces) { Write(Level::Warning, Concat(pieces...)); }
+void Error(const auto&... pieces) { Write(Level::Error, Concat(pieces...)); }
+
+int ErrorCount();
+
+using Sink = std::function<void(Level, std::string_view)>;
+/// Sends the lines elsewhere; an empty sink means standard error. Returns the one it replaces.
+Sink Redirect(Sink sink);
+
+}  // namespace cs::Log

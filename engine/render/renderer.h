@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
+
+namespace cs::Renderer {
+
+/// For the engine: every camera, then the overlay.
+void Draw(const DrawList& overlay);
+/// Waits for the GPU.
+void Finish();
+/// The last drawn frame, opaque.
+Image Capture();
+
+struct Statistics {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+/// Of the last drawn frame, over all passes.
+Statistics LastFrame();
+
+}  // namespace cs::Renderer

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/platform/log.h"
+
+namespace cs {
+
+/// An empty folder that goes with this object.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  const std::filesystem::path& Path() const { return m_path; }
+
+ private:
+  std::filesystem::path m_path;
+};
+
+/// Keeps the log quiet, and fails the test for each error that nobody takes.
+class ErrorWatch {
+ public:
+  ErrorWatch();
+  ~ErrorWatch();
+  /// Whether errors holding the text were logged; they no longer fail the test.
+  bool Take(std::string_view text);
+
+ private:
+  std::vector<std::string> m_errors;
+  Log::Sink m_previousSink;
+};
+
+/// A running engine with an empty scene and a data folder of its own.
+class EngineTest : public testing::Test {
+ protected:
+  static constexpr float kFrame = 0.02f;
+
+  explicit EngineTest(EngineOptions options = {});
+
+  void RunFrames(int count, float frameSeconds = kFrame);
+  void RunFor(float seconds, float frameSeconds = kFrame);
+  /// Quits and starts again on the same data folder.
+  void Restart();
+
+  TemporaryFolder folder;
+  ErrorWatch errors;
+  EngineOptions options;
+  std::optional<Engine> engine;
+};
+
+}  // namespace cs
