@@ -1,0 +1,83 @@
+#pragma once
+
+#include "game/core/player/pads/touch_control.h"
+
+namespace cs {
+
+/// Reports where the finger is.
+class GuiPad : public TouchControl {
+ public:
+  bool Normalize = false;  // -1..1 in place of pixels
+  Vec2 position{};
+
+ protected:
+  void Follow(Vec2 finger) override { position = Normalize ? Deflection(finger) : finger; }
+  void Recenter() override { position = {}; }
+};
+
+/// A left-right rocker whose x ramps to -1 or 1, and springs back.
+class GuiPadHorizontale : public TouchControl {
+ public:
+  Vec2 position{}, targetPosition{};
+
+  void OnFrame() override;
+
+ protected:
+  void Follow(Vec2 finger) override;
+  void Recenter() override { targetPosition = {}; }
+};
+
+/// An up-down rocker whose y is -1 or 1.
+class GuiPadVertical : public TouchControl {
+ public:
+  Vec2 position{};
+  float PositionY0 = 0;  // the line between the two
+
+  void StartMe() override;
+
+ protected:
+  void Follow(Vec2 finger) override { position.y = finger.y >= PositionY0 ? 1.f : -1.f; }
+  void Recenter() override { position = {}; }
+};
+
+/// A throttle lever whose y, 0..1, stays where it was left.
+class GuiPadThrotle : public TouchControl {
+ public:
+  Rect VirtualTouchRect;
+  Rect MobilePadRect;                // the lever
+  float PositionY0 = 0;              // the lever's zero
+  float SizeYTop = 1, SizeYBot = 0;  // its travel above and below
+
+  Vec2 position{}, targetPosition{};
+
+  void StartMe() override;
+  void ThrottleCmdSet(float y);
+  void ThrottleCmdSwitch(bool /*ground*/) {}
+
+ protected:
+  void Follow(Vec2 finger) override;
+
+ private:
+  void PlaceLever();
+};
+
+/// A joystick.
+class GuiPadXY : public TouchControl {
+ public:
+  bool isCircle = true;  // the knob stays within a circle, else within the zone
+
+  Vec2 position{}, targetPosition{};
+  Rect MobilePadRect;  // the knob
+
+  using TouchControl::StartMe;
+  void StartMe(float size);
+
+ protected:
+  void Follow(Vec2 finger) override;
+  void Recenter() override;
+
+ private:
+  void PlaceKnob(Vec2 center);
+};
+
+}  // namespace cs
