@@ -9,7 +9,8 @@ struct EngineOptions {
   std::filesystem::path dataFolder{};  // empty: the platform's per-user folder
   int width = 1280, height = 720;
   std::uint64_t seed = 1;
-  bool android = false;  // take the phone's branches
+  bool android = false;            // take the phone's branches
+  bool backgroundLoading = false;  // keeps a window responsive, but a load no longer takes a fixed number of frames
   enum class Sound { Off, Device, Loopback } sound = Sound::Off;
 };
 

@@ -9,6 +9,8 @@
 
 namespace cs {
 
+struct EngineOptions;
+
 namespace Screen {
 int Width();
 int Height();
@@ -19,6 +21,9 @@ void Resize(int width, int height);
 }  // namespace Screen
 
 namespace Platform {
+
+/// For the engine.
+void Start(const EngineOptions& options);
 
 bool IsAndroid();
 const std::filesystem::path& DataFolder();

@@ -21,6 +21,8 @@ class Component : public Tracked {
  public:
   /// Lower goes first, in every kind of call; equals go in creation order.
   virtual int Order() const { return 0; }
+  /// The order of the engine's own components, which are up before any of the game's is created.
+  static constexpr int kFacilityOrder = -1000;
 
   virtual void OnCreate() {}  // when the object is first active, also on a disabled component
   virtual void OnEnable() {}

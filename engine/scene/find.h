@@ -17,13 +17,13 @@ Ref<T> FindOn(std::string_view nameOrPath) {
   return object ? object->Get<T>() : Ref<T>();
 }
 
-std::vector<Component*> FindComponents(bool (*isWanted)(const Component&));
+std::vector<Component*> FindComponents(bool (*isWanted)(const Component*));
 
 /// Components of a class, or of one derived from it, on active objects; oldest first.
 template <class T>
 std::vector<Ref<T>> FindAllOfType() {
   std::vector<Ref<T>> all;
-  for (Component* match : FindComponents([](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; })) {
+  for (Component* match : FindComponents([](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; })) {
     all.emplace_back(static_cast<T*>(match));
   }
   return all;

@@ -156,6 +156,9 @@ class SceneObject final : public Tracked {
   ~SceneObject() override = default;
   void Attach(Component* component, unsigned calls);
   void Refresh() const;
+  void Place(const Pose& local);
+  Pose ToLocal(const Pose& world) const;
+  void Detach();
   void MarkStale();
   void NotifyPlacement();
 

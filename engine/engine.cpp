@@ -1,0 +1,80 @@
+#include "engine/engine.h"
+
+#include "engine/animation/tween.h"
+#include "engine/input/input.h"
+#include "engine/math/random.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/run_state.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/timeline.h"
+#include "engine/storage/settings_store.h"
+
+namespace cs {
+namespace {
+
+/// What each scene finds at its defaults.
+void ResetBetweenScenes() {}
+
+void RunPhysicsSteps(Stage& stage, Timeline& time) {
+  stage.interpolator.BeginSteps();
+  time.inPhysicsStep = true;
+  while (time.IsStepDue()) {
+    time.unstepped -= time.step;
+    stage.interpolator.BeginStep();
+    stage.Run(Component::kPhysicsStep);
+    stage.scheduler.RunAfterPhysicsStep();
+  }
+  time.inPhysicsStep = false;
+  stage.interpolator.EndSteps(time.StepFraction());
+}
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options) {
+  RunReset::RunAll();
+  Timeline::Get() = {};
+  Random::Shared() = Random(options.seed);
+  Platform::Start(options);
+  SettingsStore::Open();
+  SceneLoader::Start(options.backgroundLoading, ResetBetweenScenes);
+}
+
+Engine::~Engine() {
+  SceneLoader::Abandon();
+  Stage::Get().Broadcast([](Component& component) { component.OnApplicationQuit(); });
+  Stage::Get().Clear(true);
+  SettingsStore::Save();
+  RunReset::RunAll();
+}
+
+void Engine::RunFrame(float seconds) {
+  Stage& stage = Stage::Get();
+  Timeline& time = Timeline::Get();
+
+  SceneLoader::EnterPending();
+  time.BeginFrame(seconds);
+  InputFeed::BeginFrame(time.unscaledDelta);
+
+  stage.RunFirstFrames();
+  RunPhysicsSteps(stage, time);
+
+  stage.Run(Component::kFrame);
+  stage.scheduler.RunFrame();
+  AdvanceTweens();
+
+  stage.Run(Component::kLateFrame);
+  stage.DestroyDoomed();
+
+  stage.Run(Component::kGui);
+}
+
+void Engine::Draw() {}
+
+void Engine::SetPaused(bool paused) {
+  if (paused) InputFeed::ReleaseAll();
+  Stage::Get().Broadcast([&](Component& component) { component.OnApplicationPause(paused); });
+  if (paused) SettingsStore::Save();
+}
+
+}  // namespace cs
