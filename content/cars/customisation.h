@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace cs::cars {
+
+inline constexpr int kRimCount = 9;
+inline constexpr int kSpoilerCount = 9;
+inline constexpr int kBonnetStickerCount = 9;
+inline constexpr int kSideStickerCount = 6;
+
+struct Paint {
+  Color base;
+  Color sheen;  // at grazing angles
+};
+std::span<const Paint> Paints();
+
+/// A whole wheel, 0.33 m in radius, that shows its face to -X; for materials::Glossy().
+const MeshPtr& RimMesh(int index);
+/// Stands on its origin. Its first slot takes the body's paint and its second materials::Glossy().
+const MeshPtr& SpoilerMesh(int index);
+const TexturePtr& BonnetSticker(int index);
+const TexturePtr& SideSticker(int index);
+
+/// "GlobalCarDataObject", and the showroom's "tire/Tire0" to "tire/Tire8", which are the rims.
+void RegisterCustomisation();
+
+}  // namespace cs::cars
