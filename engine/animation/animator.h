@@ -44,6 +44,11 @@ class Animator : public Component {
   /// Optional: names the state that the parameters ask for. The animator fades to it when the answer changes.
   std::function<std::string(const Animator&)> chooseState;
 
+  /// After the components that steer it.
+  int Order() const override { return 1000; }
+  void OnEnable() override;
+  void OnFrame() override;
+
   void AddState(std::string name, AnimationClipPtr clip);
   /// Starts the state over, `startTime` seconds in.
   void Play(std::string_view state, float startTime = 0);
@@ -57,6 +62,44 @@ class Animator : public Component {
   void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1.f : 0.f); }
   float GetFloat(std::string_view name) const;
   bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
+
+ private:
+  /// An animated object. Its values are position, Euler angles and scale, three of each.
+  struct Target {
+    std::string path;
+    Ref<SceneObject> object;
+    std::array<float, 9> rest{};
+    Vec3 euler{};          // as last written, since a rotation does not read back as the same angles
+    Quat rotation{};       // what those angles gave
+    unsigned driven = 0;  // a bit for each value that was written last time
+  };
+  struct State {
+    AnimationClipPtr clip;
+    float speed = 1;
+    std::vector<int> trackTargets{};  // filled when first played
+  };
+  struct Layer {
+    State* state;
+    float time, weight;
+
+    bool HasEnded() const { return !state->clip->loop && time >= state->clip->length; }
+  };
+
+  State* FindState(std::string_view name);
+  void Bind(State& state);
+  int BindTarget(const std::string& path);
+  void FollowParameters();
+  void Fade(float seconds);
+  void ApplyPose();
+  void PoseTarget(int index);
+  void FireCues(AnimationClipPtr clip, float from, float to);
+
+  std::map<std::string, State, std::less<>> m_states;
+  std::map<std::string, float, std::less<>> m_parameters;
+  std::vector<Target> m_targets;
+  std::vector<Layer> m_layers;  // the last is the current one; the others fade out
+  float m_fadeSeconds = 0;
+  std::string m_chosenState;
 };
 
 }  // namespace cs
