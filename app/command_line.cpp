@@ -24,7 +24,8 @@ std::pair<int, int> ParseSize(std::string_view text) {
     const auto height = ParseWithin(text.substr(cross + 1), kSmallestSide, kLargestSide);
     if (width && height) return {int(*width), int(*height)};
   }
-  throw UsageError(Concat("--size takes WIDTHxHEIGHT, each from ", kSmallestSide, " to ", kLargestSide, ", not '", text, "'"));
+  throw UsageError(
+      Concat("--size takes WIDTHxHEIGHT, each from ", kSmallestSide, " to ", kLargestSide, ", not '", text, "'"));
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ void Play(const LaunchOptions& options) {
                  .height = options.height,
                  .seed = std::random_device()(),
                  .android = options.touch,
-                 .sound = EngineOptions::Sound::Device});
+                 .sound = EngineOptions::Sound::Device,
+                 .backgroundLoading = true});
   RegisterContent();
   StartGame(options.scene);
   RunUntilClosed(engine, window);
@@ -103,4 +104,6 @@ int Run(Arguments arguments) {
 }  // namespace
 }  // namespace cs
 
-int main(int argc, char** argv) { return cs::RunProgram("countersteer", [&] { return cs::Run({argc, argv}); }); }
+int main(int argc, char** argv) {
+  return cs::RunProgram("countersteer", [&] { return cs::Run({argc, argv}); });
+}

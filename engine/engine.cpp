@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/animation/tween.h"
+#include "engine/audio/mixer.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/platform/platform.h"
@@ -14,7 +15,7 @@ namespace cs {
 namespace {
 
 /// What each scene finds at its defaults.
-void ResetBetweenScenes() {}
+void ResetBetweenScenes() { Audio::TransitionTo({}, 0); }
 
 void RunPhysicsSteps(Stage& stage, Timeline& time) {
   stage.interpolator.BeginSteps();
@@ -37,6 +38,7 @@ Engine::Engine(const EngineOptions& options) {
   Random::Shared() = Random(options.seed);
   Platform::Start(options);
   SettingsStore::Open();
+  Mixer::Get().Open(options.sound);
   SceneLoader::Start(options.backgroundLoading, ResetBetweenScenes);
 }
 
@@ -65,6 +67,7 @@ void Engine::RunFrame(float seconds) {
 
   stage.Run(Component::kLateFrame);
   stage.DestroyDoomed();
+  Mixer::Get().Advance(time.unscaledDelta);
 
   stage.Run(Component::kGui);
 }
@@ -73,6 +76,7 @@ void Engine::Draw() {}
 
 void Engine::SetPaused(bool paused) {
   if (paused) InputFeed::ReleaseAll();
+  Mixer::Get().SetSuspended(paused);
   Stage::Get().Broadcast([&](Component& component) { component.OnApplicationPause(paused); });
   if (paused) SettingsStore::Save();
 }

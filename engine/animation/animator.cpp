@@ -31,7 +31,7 @@ void Animator::OnEnable() {
   if (!defaultState.empty() && m_states.contains(defaultState)) Play(defaultState);
 }
 
-void Animator::OnFrame() {
+void Animator::OnLateFrame() {
   FollowParameters();
   if (m_layers.empty() || (m_layers.size() == 1 && m_layers.back().HasEnded())) return;
 
@@ -132,8 +132,9 @@ void Animator::Fade(float seconds) {
   const float after = std::min(1.f, before + seconds / m_fadeSeconds);
   for (Layer& layer : m_layers) layer.weight *= (1 - after) / (1 - before);
   m_layers.back().weight = after;
-  m_layers.erase(std::remove_if(m_layers.begin(), m_layers.end() - 1, [](Layer& layer) { return layer.weight < 1e-4f; }),
-                 m_layers.end() - 1);
+  m_layers.erase(
+      std::remove_if(m_layers.begin(), m_layers.end() - 1, [](Layer& layer) { return layer.weight < 1e-4f; }),
+      m_layers.end() - 1);
   if (m_layers.size() == 1) m_layers.back().weight = 1;
 }
 

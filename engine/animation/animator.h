@@ -44,10 +44,9 @@ class Animator : public Component {
   /// Optional: names the state that the parameters ask for. The animator fades to it when the answer changes.
   std::function<std::string(const Animator&)> chooseState;
 
-  /// After the components that steer it.
-  int Order() const override { return 1000; }
+  int Order() const override { return kFacilityOrder; }
   void OnEnable() override;
-  void OnFrame() override;
+  void OnLateFrame() override;
 
   void AddState(std::string name, AnimationClipPtr clip);
   /// Starts the state over, `startTime` seconds in.
@@ -69,8 +68,8 @@ class Animator : public Component {
     std::string path;
     Ref<SceneObject> object;
     std::array<float, 9> rest{};
-    Vec3 euler{};          // as last written, since a rotation does not read back as the same angles
-    Quat rotation{};       // what those angles gave
+    Vec3 euler{};         // as last written, since a rotation does not read back as the same angles
+    Quat rotation{};      // what those angles gave
     unsigned driven = 0;  // a bit for each value that was written last time
   };
   struct State {

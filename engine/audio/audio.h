@@ -61,6 +61,7 @@ class AudioSource : public Component {
   float maxDistance = 500;   // dies away just beyond
   float dopplerLevel = 1;
 
+  int Order() const override { return kFacilityOrder; }
   void OnEnable() override;
   void OnDisable() override { Stop(); }
 

@@ -1,6 +1,6 @@
 #include "engine/audio/mixer.h"
 
-#include "engine/render/camera.h"
+#include "engine/scene/find.h"
 #include "engine/scene/run_state.h"
 
 namespace cs {
@@ -39,8 +39,8 @@ void Mixer::Advance(float seconds) {
     return !source || !source->m_mixed;
   });
 
-  const Ref<Camera> camera = m_card ? Camera::Main() : nullptr;
-  const Pose listener = camera ? camera->Object().WorldPose() : Pose{};
+  const Ref<SceneObject> camera = m_card ? FindWithTag("MainCamera") : nullptr;
+  const Pose listener = camera ? camera->WorldPose() : Pose{};
   for (const Ref<AudioSource>& source : m_sources) {
     AudioSource::Voice& voice = source->m_voice;
     if (voice.clip && voice.clip != source->clip) voice = {source->clip};

@@ -45,7 +45,8 @@ std::vector<std::int16_t> Encode(const AudioClipPtr& clip, SoundCard::HighPass h
   std::vector<float> samples(plain.begin(), plain.end());
   if (highPass.cutoff > 0) ApplyHighPass(samples, highPass);
   std::vector<std::int16_t> encoded(samples.size());
-  std::ranges::transform(samples, encoded.begin(), [](float sample) { return RoundToInt(Clamp(sample, -1, 1) * 32767); });
+  std::ranges::transform(samples, encoded.begin(),
+                         [](float sample) { return RoundToInt(Clamp(sample, -1, 1) * 32767); });
   return encoded;
 }
 
@@ -206,8 +207,13 @@ class OpenAlCard final : public SoundCard {
 }  // namespace
 
 std::unique_ptr<SoundCard> SoundCard::Open(bool loopback) {
-  constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                        ALC_FREQUENCY, AudioClip::kSampleRate, 0};
+  constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                        ALC_STEREO_SOFT,
+                                        ALC_FORMAT_TYPE_SOFT,
+                                        ALC_FLOAT_SOFT,
+                                        ALC_FREQUENCY,
+                                        AudioClip::kSampleRate,
+                                        0};
   ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
   ALCcontext* context = device ? alcCreateContext(device, loopback ? kLoopbackFormat : nullptr) : nullptr;
   if (context) return std::make_unique<OpenAlCard>(device, context, loopback);

@@ -18,7 +18,8 @@ class Workers {
   Workers() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 
   void Run(std::function<void()> job) {
-    std::erase_if(m_jobs, [](const auto& old) { return old.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    std::erase_if(m_jobs,
+                  [](const auto& old) { return old.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     m_jobs.push_back(std::async(std::launch::async, std::move(job)));
   }
 

@@ -1,21 +1,8 @@
 #include "tests/support/engine_test.h"
 
-#include <cstdlib>
-
 #include "engine/math/math.h"
 
 namespace cs {
-
-TemporaryFolder::TemporaryFolder() {
-  std::string pattern = std::filesystem::temp_directory_path() / "countersteer-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-  m_path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(m_path, ignored);
-}
 
 ErrorWatch::ErrorWatch()
     : m_previousSink(Log::Redirect([this](Log::Level level, std::string_view line) {

@@ -9,19 +9,9 @@
 
 #include "engine/engine.h"
 #include "engine/platform/log.h"
+#include "engine/storage/temporary_folder.h"
 
 namespace cs {
-
-/// An empty folder that goes with this object.
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-  const std::filesystem::path& Path() const { return m_path; }
-
- private:
-  std::filesystem::path m_path;
-};
 
 /// Keeps the log quiet, and fails the test for each error that nobody takes.
 class ErrorWatch {

@@ -17,7 +17,7 @@
 namespace cs {
 namespace {
 
-constexpr int kTapFinger = 99;                     // apart from those that a script holds down
+constexpr int kTapFinger = 99;                      // apart from those that a script holds down
 constexpr std::int64_t kFixedDate = 1'750'000'000;  // a fresh data folder always starts on the same day
 
 double ResidentMegabytes() {
@@ -28,7 +28,8 @@ double ResidentMegabytes() {
 
 }  // namespace
 
-Driver::Driver(std::string scene, DriverOptions options) : m_firstScene(std::move(scene)), m_options(std::move(options)) {
+Driver::Driver(std::string scene, DriverOptions options)
+    : m_firstScene(std::move(scene)), m_options(std::move(options)) {
   if (m_options.dataFolder.empty()) m_options.dataFolder = m_temporaryFolder.emplace().Path();
   m_calendar = m_temporaryFolder ? kFixedDate : std::time(nullptr);
   Launch(m_firstScene);

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
+#include "engine/storage/temporary_folder.h"
 #include "engine/ui/inspection.h"
 
 namespace cs {
@@ -91,11 +92,10 @@ class Driver {
 
  private:
   void Launch(const std::string& scene);
-  void RemoveTemporaryFolder();
 
   std::string m_firstScene;
   DriverOptions m_options;
-  bool m_ownsDataFolder = false;
+  std::optional<TemporaryFolder> m_temporaryFolder;
   std::int64_t m_calendar = 0;  // where the next start finds the date
   std::vector<std::string> m_openedLinks;
   std::vector<double> m_frameMs;

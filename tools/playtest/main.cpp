@@ -85,4 +85,6 @@ int Run(const Request& request) {
 }  // namespace
 }  // namespace cs
 
-int main(int argc, char** argv) { return cs::RunProgram("playtest", [&] { return cs::Run(cs::Parse({argc, argv})); }); }
+int main(int argc, char** argv) {
+  return cs::RunProgram("playtest", [&] { return cs::Run(cs::Parse({argc, argv})); });
+}

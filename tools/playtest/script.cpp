@@ -101,13 +101,16 @@ void DoFind(Driver&, Words& words, Json& answer) {
   answer["euler"] = ToJson(object->EulerAngles());
   Json& children = answer["children"] = Json::array();
   for (const SceneObject* child : object->Children()) {
-    children.push_back({{"name", child->Name()}, {"active", child->IsActive()}, {"position", ToJson(child->Position())}});
+    children.push_back(
+        {{"name", child->Name()}, {"active", child->IsActive()}, {"position", ToJson(child->Position())}});
   }
 }
 
 Json DescribeVehicle(const std::optional<Driver::Vehicle>& vehicle) {
   if (!vehicle) return nullptr;
-  return {{"position", ToJson(vehicle->position)}, {"velocity", ToJson(vehicle->velocity)}, {"euler", ToJson(vehicle->euler)}};
+  return {{"position", ToJson(vehicle->position)},
+          {"velocity", ToJson(vehicle->velocity)},
+          {"euler", ToJson(vehicle->euler)}};
 }
 
 Json DescribeControls() {
