@@ -113,7 +113,8 @@ float CentreLine::Locate(Vec3 point) const {
 std::vector<Vec3> CentreLine::Stretch(float from, float to, float spacing, float right) const {
   const int steps = std::max(1, int(std::ceil(std::abs(to - from) / spacing)));
   std::vector<Vec3> points;
-  for (int step = 0; step <= steps; ++step) points.push_back(PointAt(Lerp(from, to, float(step) / float(steps)), right));
+  for (int step = 0; step <= steps; ++step)
+    points.push_back(PointAt(Lerp(from, to, float(step) / float(steps)), right));
   return points;
 }
 

@@ -5,7 +5,7 @@
 /// The places that the island's plan and its scenery must agree on.
 namespace cs::world::island {
 
-inline constexpr int kCityStreets = 5;   // each way
+inline constexpr int kCityStreets = 5;    // each way
 inline constexpr float kCityBlock = 110;  // from street to street
 inline constexpr float kPavementHeight = 0.12f;
 inline const Vec2 kCityCentre{-350, -350};

@@ -49,7 +49,8 @@ std::vector<Vec2> Rounded(std::vector<Vec2> outline) {
   for (int round = 0; round < (outline.size() < 12 ? 2 : 1); ++round) {
     std::vector<Vec2> cut;
     for (std::size_t i = 0; i < outline.size(); ++i) {
-      for (const float share : {0.25f, 0.75f}) cut.push_back(Lerp(outline[i], outline[(i + 1) % outline.size()], share));
+      for (const float share : {0.25f, 0.75f})
+        cut.push_back(Lerp(outline[i], outline[(i + 1) % outline.size()], share));
     }
     outline = std::move(cut);
   }
@@ -132,9 +133,10 @@ Color32 GroundLayersAt(const MapPlan& plan, const TerrainData& land, Vec2 point,
   const float patches = ValueNoise(point / 31.f, 11);
   const float steep = SmoothStep(0.88f, 0.78f, land.NormalAt(local.x, local.y).y + 0.06f * (patches - 0.5f));
   const float rock = std::max(steep, SmoothStep(plan.snowLine - 45, plan.snowLine - 15, height + 30 * patches));
-  const float sand = (1 - rock) * SmoothStep(3.4f, 2.4f, height - plan.seaLevel + patches - 0.5f) *
-                     SmoothStep(70, 50, inland);
-  const float dirt = (1 - rock - sand) * SmoothStep(0.76f, 0.9f, patches) * SmoothStep(0.995f, 0.97f, land.NormalAt(local.x, local.y).y);
+  const float sand =
+      (1 - rock) * SmoothStep(3.4f, 2.4f, height - plan.seaLevel + patches - 0.5f) * SmoothStep(70, 50, inland);
+  const float dirt = (1 - rock - sand) * SmoothStep(0.76f, 0.9f, patches) *
+                     SmoothStep(0.995f, 0.97f, land.NormalAt(local.x, local.y).y);
   return Color{1 - rock - sand - dirt, dirt, sand, rock};
 }
 

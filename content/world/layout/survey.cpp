@@ -121,7 +121,8 @@ Layout Survey(MapPlan described) {
   layout.terrain = std::make_shared<const TerrainData>(ShapeLand(layout));
 
   for (const Vec2& star : plan.stars) layout.stars.push_back(layout.Ground(star) + kUp);
-  for (const RampPlan& ramp : plan.ramps) layout.ramps.push_back({{layout.Ground(ramp.foot), Euler(0, ramp.heading, 0)}});
+  for (const RampPlan& ramp : plan.ramps)
+    layout.ramps.push_back({{layout.Ground(ramp.foot), Euler(0, ramp.heading, 0)}});
   layout.cityCentre = layout.Ground(plan.cityCentre);
   return layout;
 }
