@@ -12,13 +12,29 @@ inline constexpr int kSpoilerCount = 9;
 inline constexpr int kBonnetStickerCount = 9;
 inline constexpr int kSideStickerCount = 6;
 
+inline constexpr float kRimMeshRadius = 0.33f;
+
+enum class PaintName { Orange, Red, Yellow, Lime, Green, Teal, Blue, Violet, Pink, White, Steel, Graphite };
+enum class SpoilerName {
+  Ducktail,
+  StreetWing,
+  Hoop,
+  DragBlade,
+  TrackWing,
+  RallyWing,
+  SwanNeck,
+  DoubleDecker,
+  Goalpost
+};
+
 struct Paint {
   Color base;
   Color sheen;  // at grazing angles
 };
+/// In the order of PaintName.
 std::span<const Paint> Paints();
 
-/// A whole wheel, 0.33 m in radius, that shows its face to -X; for materials::Glossy().
+/// A whole wheel, tyre included, that shows its face to -X; for materials::Glossy().
 const MeshPtr& RimMesh(int index);
 /// Stands on its origin. Its first slot takes the body's paint and its second materials::Glossy().
 const MeshPtr& SpoilerMesh(int index);

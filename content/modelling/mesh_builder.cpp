@@ -1,5 +1,7 @@
 #include "content/modelling/mesh_builder.h"
 
+#include <array>
+#include <map>
 #include <utility>
 
 namespace cs {
@@ -89,6 +91,27 @@ MeshBuilder& MeshBuilder::MapByMetres(float metresPerRepeat) {
       vertex.uv = {facing.x > facing.z ? at.z : at.x, at.y};
     }
   });
+}
+
+MeshBuilder& MeshBuilder::Weld() {
+  const auto keyOf = [](const Vertex& vertex) {
+    constexpr float kSteps = 4096;
+    const auto& [at, normal, uv, color] = vertex;
+    std::array key{at.x, at.y, at.z, normal.x, normal.y, normal.z, uv.x, uv.y, color.r, color.g, color.b, color.a};
+    for (float& value : key) value = std::round(value * kSteps);
+    return key;
+  };
+  std::map<std::array<float, 12>, std::uint32_t> known;
+  std::vector<Vertex> kept;
+  for (auto& indices : m_slots) {
+    for (std::uint32_t& index : indices) {
+      const auto [entry, isNew] = known.emplace(keyOf(m_vertices[index]), std::uint32_t(kept.size()));
+      if (isNew) kept.push_back(m_vertices[index]);
+      index = entry->second;
+    }
+  }
+  m_vertices = std::move(kept);
+  return *this;
 }
 
 int MeshBuilder::TriangleCount() const {

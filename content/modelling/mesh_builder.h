@@ -101,6 +101,8 @@ class MeshBuilder {
   MeshBuilder& DarkenTowardsGround(float height, float darkest = 0.62f);
   /// Gives everything made so far texture coordinates, projected along the axis that each vertex faces most.
   MeshBuilder& MapByMetres(float metresPerRepeat);
+  /// Merges the vertices made so far that are alike in every way.
+  MeshBuilder& Weld();
 
   int TriangleCount() const;
   MeshPtr Build() const;

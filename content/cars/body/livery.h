@@ -1,0 +1,23 @@
+#pragma once
+
+#include "content/cars/car_layout.h"
+#include "engine/render/image.h"
+
+namespace cs::cars {
+
+/// A place on the painted panels, folded onto the right side.
+struct PaintSpot {
+  Vec3 position{};
+  Vec3 normal{};
+
+  bool IsOnSide() const { return normal.x > 0.55f; }
+  bool IsOnTop() const { return normal.y > 0.45f; }
+};
+
+/// 1 where the value lies between the limits and 0 outside them, with an edge about a texel wide.
+float Band(float value, float low, float high);
+
+/// The body's texture: the paint, under the design's livery and the gaps between the panels.
+Image PaintBody(Kind kind, Color paint, int side);
+
+}  // namespace cs::cars
