@@ -1,8 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/component.h"
 
 namespace cs {
+
+namespace sim {
+class Rigid;
+}
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
@@ -33,6 +39,9 @@ class Body : public Component {
   bool interpolate = true;
   unsigned constraints = kFreezeNone;
 
+  Body();
+  ~Body() override;
+
   Vec3 Velocity() const;
   void SetVelocity(Vec3 velocity);
   Vec3 AngularVelocity() const;  // rad/s
@@ -55,6 +64,18 @@ class Body : public Component {
   void MoveRotation(Quat rotation);
   bool IsSleeping() const;
   void WakeUp();
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnPlacementChanged() override;
+
+ private:
+  friend class sim::Rigid;
+
+  /// The simulated side, brought up to date with the scene.
+  sim::Rigid& Synced() const;
+
+  std::unique_ptr<sim::Rigid> m_rigid;
 };
 
 }  // namespace cs

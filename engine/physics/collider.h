@@ -10,6 +10,9 @@ namespace cs {
 class Body;
 struct Mesh;
 struct TerrainData;
+namespace sim {
+class Fixture;
+}
 
 /// Two materials in contact use the mean of their values; a friction of 0 wins.
 struct SurfaceMaterial {
@@ -26,10 +29,26 @@ class Collider : public Component {
   bool isTrigger = false;  // reports other colliders, triggers too, when either side has a body
   SurfaceMaterialPtr material;
 
+  ~Collider() override;
+
   /// The body that this is a piece of, if any.
   Ref<Body> AttachedBody() const;
   Bounds WorldBounds() const;
   void Changed();
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnPlacementChanged() override;
+
+ protected:
+  Collider();
+  /// Gives a copy the fields that all colliders have.
+  void CopySurfaceTo(Collider& copy) const;
+
+ private:
+  friend class sim::Fixture;
+
+  std::unique_ptr<sim::Fixture> m_fixture;
 };
 
 class BoxCollider : public Collider {
@@ -37,6 +56,8 @@ class BoxCollider : public Collider {
   explicit BoxCollider(Vec3 size = Vec3(1), Vec3 center = {}) : size(size), center(center) {}
   Vec3 size;
   Vec3 center;
+
+  void CopyTo(SceneObject& copy) const override;
 };
 
 class SphereCollider : public Collider {
@@ -44,6 +65,8 @@ class SphereCollider : public Collider {
   explicit SphereCollider(float radius = 0.5f, Vec3 center = {}) : radius(radius), center(center) {}
   float radius;
   Vec3 center;
+
+  void CopyTo(SceneObject& copy) const override;
 };
 
 class CapsuleCollider : public Collider {
@@ -54,6 +77,8 @@ class CapsuleCollider : public Collider {
   float height;  // tip to tip
   Vec3 center;
   int axis = 1;  // 0 x, 1 y, 2 z
+
+  void CopyTo(SceneObject& copy) const override;
 };
 
 /// Triangles, or their hull when `convex` or on a dynamic body.
@@ -62,6 +87,8 @@ class MeshCollider : public Collider {
   explicit MeshCollider(std::shared_ptr<Mesh> mesh = {}) : mesh(std::move(mesh)) {}
   std::shared_ptr<Mesh> mesh;
   bool convex = false;
+
+  void CopyTo(SceneObject& copy) const override;
 };
 
 /// A height field whose lowest corner in x and z is the object's position.
@@ -69,6 +96,8 @@ class TerrainCollider : public Collider {
  public:
   explicit TerrainCollider(std::shared_ptr<const TerrainData> data = {}) : data(std::move(data)) {}
   std::shared_ptr<const TerrainData> data;
+
+  void CopyTo(SceneObject& copy) const override;
 };
 
 struct ContactPoint {

@@ -4,6 +4,10 @@
 
 namespace cs {
 
+namespace sim {
+class Link;
+}
+
 /// Ties its object's body to another, or to the world when `connectedBody` is empty. It takes hold in the next step,
 /// in the pose the two have then, and again whenever `connectedBody` changes. The two do not collide.
 class Joint : public Component {
@@ -12,6 +16,17 @@ class Joint : public Component {
   Vec3 anchor{};  // in the own object's space
   bool autoConnectedAnchor = true;
   Vec3 connectedAnchor{};  // in the connected object's space, when not automatic
+
+  ~Joint() override;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  Joint();
+
+ private:
+  std::unique_ptr<sim::Link> m_link;
 };
 
 class FixedJoint : public Joint {};

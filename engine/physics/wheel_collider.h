@@ -6,6 +6,10 @@
 
 namespace cs {
 
+namespace sim {
+class Wheel;
+}
+
 /// Grip against slip: it rises to the extremum, then settles on the asymptote.
 struct FrictionCurve {
   float extremumSlip = 0.4f, extremumValue = 1;
@@ -43,12 +47,21 @@ class WheelCollider : public Component {
   float brakeTorque = 0;
   float steerAngle = 0;  // degrees
 
+  WheelCollider();
+  ~WheelCollider() override;
+
   float Rpm() const;
   bool IsGrounded() const { return GroundHit().has_value(); }
   /// The contact after the last step.
   const std::optional<WheelHit>& GroundHit() const;
   /// Where the wheel's model belongs: sprung, steered and rolled.
   Pose WorldPose() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  std::unique_ptr<sim::Wheel> m_wheel;
 };
 
 }  // namespace cs

@@ -1,0 +1,103 @@
+#include "engine/physics/sim/wheel.h"
+
+#include "engine/physics/sim/fixture.h"
+#include "engine/physics/sim/rigid.h"
+#include "engine/physics/sim/world.h"
+
+namespace cs::sim {
+namespace {
+
+constexpr float kSteepestGround = 0.3f;  // of normal · up
+constexpr float kLightestGround = 0.1f;  // a loose thing's share of the car's mass
+constexpr float kSlowestSlipSpeed = 3;   // m/s
+/// The main handling knob: it makes counter-steer strong enough to catch a spin.
+constexpr float kSidewaysSlipGain = 2;
+
+bool Carries(const Fixture& ground, const Rigid& car, int wheelLayer) {
+  if (ground.isTrigger || ground.rigid == &car || !World::Get().LayersCollide(ground.layer, wheelLayer)) return false;
+  if (car.IsLinkedTo(ground.rigid)) return false;
+  return !ground.IsDynamic() || ground.rigid->Mass() > kLightestGround * car.Mass();
+}
+
+}  // namespace
+
+Slip::Slip(float forwardSpeed, float sidewaysSpeed, float treadSpeed)
+    : forwardPerSpeed(1 / std::max({std::abs(forwardSpeed), std::abs(treadSpeed), kSlowestSlipSpeed})),
+      sidewaysPerSpeed(kSidewaysSlipGain / std::max(std::abs(forwardSpeed), kSlowestSlipSpeed)),
+      forward((treadSpeed - forwardSpeed) * forwardPerSpeed),
+      sideways(sidewaysSpeed * sidewaysPerSpeed) {}
+
+void Wheel::Enter() {
+  m_entered = true;
+  World::Get().Add(*this);
+}
+
+void Wheel::Leave() {
+  Unmount();
+  if (std::exchange(m_entered, false)) World::Get().Remove(*this);
+}
+
+void Wheel::Unmount() {
+  if (m_rigid) std::erase(m_rigid->wheels, this);
+  m_rigid = nullptr;
+  m_knowsGround = false;
+  hit.reset();
+  spin = 0;
+}
+
+void Wheel::ReadOrders() {
+  const SceneObject& object = collider.Object();
+  if (m_rigid && !object.IsUnder(m_rigid->body.Object())) Unmount();
+  const bool isNew = !m_rigid;
+  if (isNew) {
+    m_rigid = Rigid::Above(object);
+    if (!m_rigid) return;
+    m_rigid->wheels.push_back(this);
+    m_rigid->Wake();
+  }
+  mount = Combine(m_rigid->PoseOf(object), {collider.center * object.WorldScale()});
+  // A wheel that appears under a moving car is already rolling.
+  if (isNew) spin = Dot(m_rigid->motion.linear, object.Forward()) / collider.radius;
+  if (!m_knowsGround) FindGround();
+}
+
+void Wheel::FindGround() {
+  m_knowsGround = true;
+  hit.reset();
+  const Pose top = Combine(m_rigid->ObjectPose(), mount);
+  m_rotation = top.rotation;
+  const Ray ray{top.position, top.rotation * -kUp};
+  float distance = collider.suspensionDistance + collider.radius;
+  for (const Fixture* ground : World::Get().broadphase.Along(ray, distance, 0)) {
+    if (!Carries(*ground, *m_rigid, collider.Object().Layer())) continue;
+    const std::optional<RayHit> touch = ground->shape->Raycast(ground->pose, ray, distance);
+    if (!touch || -Dot(touch->normal, ray.direction) < kSteepestGround) continue;
+    distance = touch->distance;
+    hit = WheelHit{.collider = ground->collider, .point = touch->point, .normal = touch->normal, .force = load};
+    groundVelocity = ground->rigid ? ground->rigid->motion.At(touch->point - ground->rigid->Center()) : Vec3();
+  }
+  extension = distance - collider.radius;
+  if (!hit) return;
+
+  Steer();
+  const Vec3 velocity = m_rigid->motion.At(ForceArm()) - groundVelocity;
+  const Slip slip(Dot(velocity, hit->forwardDirection), Dot(velocity, hit->sidewaysDirection), spin * collider.radius);
+  hit->forwardSlip = Clamp(slip.forward, -1, 1);
+  hit->sidewaysSlip = slip.sideways;
+}
+
+void Wheel::Steer() {
+  const float angle = std::isfinite(collider.steerAngle) ? collider.steerAngle * kDegToRad : 0;
+  const Vec3 heading = m_rotation * Vec3(std::sin(angle), 0, std::cos(angle));
+  hit->forwardDirection = Normalized(ProjectOnPlane(heading, hit->normal));
+  hit->sidewaysDirection = Cross(hit->normal, hit->forwardDirection);
+}
+
+Vec3 Wheel::ForceArm() const {
+  // In the body's own space, which stays exact far from the origin.
+  const float depth = extension + collider.radius - collider.forceAppPointDistance;
+  const Vec3 top = m_rigid->ObjectPose().rotation * (mount.position - m_rigid->LocalCenter());
+  return top - m_rotation * kUp * depth;
+}
+
+}  // namespace cs::sim
