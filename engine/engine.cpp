@@ -4,6 +4,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
+#include "engine/physics/simulation.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/run_state.h"
 #include "engine/scene/scene_loader.h"
@@ -24,6 +25,7 @@ void RunPhysicsSteps(Stage& stage, Timeline& time) {
     time.unstepped -= time.step;
     stage.interpolator.BeginStep();
     stage.Run(Component::kPhysicsStep);
+    Simulation::Step(time.step);
     stage.scheduler.RunAfterPhysicsStep();
   }
   time.inPhysicsStep = false;
@@ -39,6 +41,7 @@ Engine::Engine(const EngineOptions& options) {
   Platform::Start(options);
   SettingsStore::Open();
   Mixer::Get().Open(options.sound);
+  Simulation::Start();
   SceneLoader::Start(options.backgroundLoading, ResetBetweenScenes);
 }
 
@@ -46,6 +49,7 @@ Engine::~Engine() {
   SceneLoader::Abandon();
   Stage::Get().Broadcast([](Component& component) { component.OnApplicationQuit(); });
   Stage::Get().Clear(true);
+  Simulation::Stop();
   SettingsStore::Save();
   RunReset::RunAll();
 }

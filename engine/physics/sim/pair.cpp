@@ -20,10 +20,12 @@ class SmoothContacts : public btManifoldResult {
 
   void addContactPoint(const btVector3& normal, const btVector3& pointOnB, btScalar gap) override {
     const btCollisionShape& shape = *m_body1Wrap->getCollisionShape();
-    if (shape.getShapeType() != TRIANGLE_SHAPE_PROXYTYPE) return btManifoldResult::addContactPoint(normal, pointOnB, gap);
+    if (shape.getShapeType() != TRIANGLE_SHAPE_PROXYTYPE)
+      return btManifoldResult::addContactPoint(normal, pointOnB, gap);
 
     const btVector3* corners = static_cast<const btTriangleShape&>(shape).m_vertices1;
-    btVector3 face = m_body1Wrap->getWorldTransform().getBasis() * (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+    btVector3 face =
+        m_body1Wrap->getWorldTransform().getBasis() * (corners[1] - corners[0]).cross(corners[2] - corners[0]);
     if (face.length2() < 1e-12f) return;
     face.normalize();
     const btVector3 toMiddle = m_body0Wrap->getWorldTransform().getOrigin() - pointOnB;
@@ -53,7 +55,8 @@ btPersistentManifold* Pair::FindPoints() {
   const btTransform poseA = ToBullet(a.pose), poseB = ToBullet(b.pose);
   const btCollisionObjectWrapper sideA(nullptr, &a.shape->Solid(), &solver.BodyOf(a.rigid), poseA, -1, -1);
   const btCollisionObjectWrapper sideB(nullptr, &b.shape->Solid(), &solver.BodyOf(b.rigid), poseB, -1, -1);
-  if (!m_algorithm) m_algorithm = solver.Dispatcher().findAlgorithm(&sideA, &sideB, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+  if (!m_algorithm)
+    m_algorithm = solver.Dispatcher().findAlgorithm(&sideA, &sideB, nullptr, BT_CONTACT_POINT_ALGORITHMS);
   SmoothContacts result(sideA, sideB, b.shape->IsTerrain());
   m_algorithm->processCollision(&sideA, &sideB, btDispatcherInfo(), &result);
   m_manifold = result.getPersistentManifold();

@@ -41,7 +41,7 @@ class Rigid {
   void ReadPlacement();
   /// Takes in the body's fields, and the moves and forces that it was given since the last step.
   void ReadOrders(float step);
-  void WritePose() const;
+  void WritePose();
   void Attach(Fixture& fixture);
   void Detach(Fixture& fixture);
   /// Has its fixtures look again at whom they may meet.
@@ -109,6 +109,7 @@ class Rigid {
   void MoveCenter(Vec3 local);
   void Jump(const Pose& pose);
   void CarryLinked(Vec3 offset);
+  void SetSmoothed(bool smoothed);
   void NoteColliders() const;
   Vec3 SpinFrom(Vec3 angularImpulse) const;
   void LimitMotion();
@@ -118,6 +119,7 @@ class Rigid {
   bool m_awake = false;
   bool m_ordered = false;  // placed, aimed or pushed since the last step
   bool m_placed = false;
+  bool m_smoothed = false;
   bool m_noted = false;
   bool m_weighed = false;
   bool m_centerFixed = false;

@@ -184,6 +184,7 @@ void Rigid::SleepIfRested() {
   if (m_restTime < kTimeToSleep) return;
   m_awake = false;
   motion = {};
+  if (!IsKinematic()) SetSmoothed(false);
 }
 
 void Rigid::WriteToSolver() {

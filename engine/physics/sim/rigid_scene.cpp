@@ -12,6 +12,11 @@ namespace {
 /// The kinematic top of a chain that is put no further than this pulls the chain; further, it takes the chain along.
 constexpr float kLongestPull = 5;
 
+int BodiesAbove(const SceneObject& object) {
+  const Ref<SceneObject> parent = object.Parent();
+  return parent ? BodiesAbove(*parent) + bool(parent->Get<Body>()) : 0;
+}
+
 Vec3 SpinBetween(Quat from, Quat to, float seconds) {
   Quat turn = to * Inverse(from);
   if (turn.w < 0) turn = -turn;
@@ -61,7 +66,7 @@ void Rigid::Leave() {
     fixture.NotePlacement();
   }
   World::Get().Remove(*this);
-  if (m_settings.interpolate) body.Object().SetInterpolated(false);
+  SetSmoothed(false);
   m_awake = false;
   motion = {};
   m_pushes = m_lastPushes = {};
@@ -83,23 +88,13 @@ void Rigid::ReadPlacement() {
   m_noted = false;
   if (!m_simulated) return;
   ReadSettings();
-  const Ref<SceneObject> parent = body.Object().Parent();
-  const Rigid* carrier = parent ? Above(*parent) : nullptr;
-  m_depth = 0;
-  for (; carrier; ++m_depth) {
-    const Ref<SceneObject> above = carrier->body.Object().Parent();
-    carrier = above ? Above(*above) : nullptr;
-  }
+  m_depth = BodiesAbove(body.Object());
 
   const Pose& pose = body.Object().WorldPose();
   if (!IsFinite(pose.position) || !IsFinite(pose.rotation) || IsSame(pose, ObjectPose())) return;
   if (IsKinematic() && !links.empty()) {
     const Vec3 offset = pose.position - ObjectPose().position;
-    if (Length(offset) < kLongestPull) {
-      m_aimedPosition = m_aimedPosition.value_or(pose.position);
-      m_aimedRotation = m_aimedRotation.value_or(pose.rotation);
-      return;
-    }
+    if (Length(offset) < kLongestPull) return;
     CarryLinked(offset);
   }
   Jump(pose);
@@ -130,7 +125,7 @@ void Rigid::ReadSettings() {
   const Settings settings = Settings::Of(body);
   if (settings == m_settings) return;
   const Settings before = std::exchange(m_settings, settings);
-  if (settings.interpolate != before.interpolate) body.Object().SetInterpolated(settings.interpolate);
+  SetSmoothed(settings.interpolate);
   if (settings.kinematic != before.kinematic) {
     for (Fixture* fixture : fixtures) fixture->NotePlacement();
     Repair();
@@ -144,6 +139,10 @@ void Rigid::ReadOrders(float step) {
   if (!m_ordered) return;
   // Once more, since between steps the object may have shown a smoothed pose.
   if (m_placed) ReadPlacement();
+  if (m_placed && IsKinematic() && !links.empty()) {
+    m_aimedPosition = m_aimedPosition.value_or(body.Object().Position());
+    m_aimedRotation = m_aimedRotation.value_or(body.Object().Rotation());
+  }
   ReadMoves(step);
 
   // A body at rest under steady forces may sleep on.
@@ -166,7 +165,14 @@ void Rigid::ReadMoves(float step) {
   Wake();
 }
 
-void Rigid::WritePose() const { body.Object().SetSimulatedPose(ObjectPose()); }
+void Rigid::WritePose() {
+  SetSmoothed(m_settings.interpolate);
+  body.Object().SetSimulatedPose(ObjectPose());
+}
+
+void Rigid::SetSmoothed(bool smoothed) {
+  if (std::exchange(m_smoothed, smoothed) != smoothed) body.Object().SetInterpolated(smoothed);
+}
 
 void Rigid::Attach(Fixture& fixture) {
   fixtures.insert(std::ranges::upper_bound(fixtures, fixture.serial, {}, &Fixture::serial), &fixture);

@@ -108,7 +108,8 @@ std::optional<RayHit> Shape::Raycast(const Pose& pose, const Ray& ray, float dis
   } else if (m_kind == Kind::Sphere) {
     hit = RaycastSphere(m_extent.x, local, distance);
   } else {
-    hit = RaycastSolid(local, std::max(passage->enter - kRaySlack, 0.f), std::min(passage->leave + kRaySlack, distance));
+    hit =
+        RaycastSolid(local, std::max(passage->enter - kRaySlack, 0.f), std::min(passage->leave + kRaySlack, distance));
   }
   if (!hit) return {};
   hit->point = ray.At(hit->distance);

@@ -27,11 +27,11 @@ class Wheel {
   Vec3 ForceArm() const;
 
   WheelCollider& collider;
-  Pose mount;            // the top of travel, on the body's object
-  float spin = 0;        // rad/s
-  float roll = 0;        // radians
-  float extension = 0;   // metres below the top of travel
-  float load = 0;        // newtons
+  Pose mount;           // the top of travel, on the body's object
+  float spin = 0;       // rad/s
+  float roll = 0;       // radians
+  float extension = 0;  // metres below the top of travel
+  float load = 0;       // newtons
   std::optional<WheelHit> hit;
   Vec3 groundVelocity{};
 

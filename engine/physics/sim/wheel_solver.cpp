@@ -1,6 +1,6 @@
+#include "engine/physics/physics.h"
 #include "engine/physics/sim/rigid.h"
 #include "engine/physics/sim/wheel.h"
-#include "engine/physics/physics.h"
 
 // Each direction of a tyre is an implicit damper whose strength comes from the friction curve. Near rest the damper
 // hardens into a rigid contact of limited force, so that a parked car does not creep.
@@ -10,11 +10,11 @@ namespace {
 
 constexpr int kSubSteps = 4;
 constexpr int kPasses = 2;
-constexpr float kGreatestLoad = 4;                       // times the wheel's weight at rest
-constexpr float kSmallestShare = 0.2f;                   // of an even share of the mass
-constexpr float kRigidBelow = 0.2f, kSoftAbove = 1;      // m/s
-constexpr float kBumpRecovery = 0.2f;                    // of the overshoot, each step
-constexpr float kFastestBumpRecovery = 0.5f;             // m/s
+constexpr float kGreatestLoad = 4;                   // times the wheel's weight at rest
+constexpr float kSmallestShare = 0.2f;               // of an even share of the mass
+constexpr float kRigidBelow = 0.2f, kSoftAbove = 1;  // m/s
+constexpr float kBumpRecovery = 0.2f;                // of the overshoot, each step
+constexpr float kFastestBumpRecovery = 0.5f;         // m/s
 constexpr float kTiny = 1e-4f;
 
 float Finite(float value) { return std::isfinite(value) ? value : 0; }

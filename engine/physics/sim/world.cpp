@@ -105,7 +105,7 @@ void World::Settle(float step) {
 }
 
 void World::WritePoses() {
-  for (const Rigid* rigid : m_awake) {
+  for (Rigid* rigid : m_awake) {
     if (rigid->Depth() == 0) rigid->WritePose();
   }
   // The objects of these have just moved with their parents. A kinematic one goes along; a dynamic one does not.
