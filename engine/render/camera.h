@@ -3,13 +3,13 @@
 #include <array>
 #include <optional>
 
+#include "engine/render/listed.h"
 #include "engine/render/material.h"
-#include "engine/scene/component.h"
 
 namespace cs {
 
 /// Looks along its object's +Z. Cameras draw in rising `depth`, those with a target texture first.
-class Camera : public Component {
+class Camera : public Listed<Camera> {
  public:
   enum class Background { Sky, Color, Keep };
 
@@ -32,6 +32,8 @@ class Camera : public Component {
   /// The running camera on an object tagged "MainCamera".
   static Ref<Camera> Main();
 
+  /// The viewport in pixels of the screen or the target.
+  Rect PixelRect() const;
   Mat4 ProjectionMatrix() const;
   Ray RayThrough(Vec2 screenPoint) const;
   /// Pixels from the bottom left; z is the distance in front of the camera.

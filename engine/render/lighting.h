@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/render/listed.h"
 #include "engine/render/material.h"
-#include "engine/scene/component.h"
 
 namespace cs {
+
+class DrawQueue;
+struct View;
 
 /// A gradient with a glow round the sun and a few clouds.
 struct Sky {
@@ -34,7 +37,7 @@ struct Environment {
 };
 
 /// The first running directional light is the sun, shining along its object's +Z.
-class Light : public Component {
+class Light : public Listed<Light> {
  public:
   enum class Kind { Directional, Point, Spot };
   Kind kind = Kind::Point;
@@ -47,18 +50,20 @@ class Light : public Component {
 };
 
 /// A glow at its object, hidden by what stands in front of it.
-class LensFlare : public Component {
+class LensFlare : public Listed<LensFlare> {
  public:
   Color color = kWhite;
   float brightness = 1;
   float fadeSpeed = 3;
   float size = 0.6f;         // metres across at a brightness of 1
   bool directional = false;  // seen only from its object's +Z side
+
+  static void SubmitAll(const View& view, DrawQueue& queue);
 };
 
 /// Throws the material's "_ShadowTex", times "_Color", along its object's +Z onto the mesh renderers in its frustum
 /// that face it. It is added for Shaders::kAdditive, else blended and lit like the surface.
-class Projector : public Component {
+class Projector : public Listed<Projector> {
  public:
   MaterialPtr material;
   float nearClip = 0.1f, farClip = 10;

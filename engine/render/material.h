@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -30,6 +31,30 @@ void Alias(std::string name, std::string_view existing);
 /// `vec4 Frame(vec2 uv)`, `vec3 WorldPosition(vec2 uv)` and `float Depth(vec2 uv)` in metres.
 void RegisterEffect(std::string name, std::string source);
 
+/// What a shader's name stands for.
+struct Definition {
+  enum class Kind {
+    Lit,
+    LitCutout,
+    LitTransparent,
+    Paint,
+    Glass,
+    Water,
+    Unlit,
+    UnlitTransparent,
+    Additive,
+    Ground,
+    Puff,
+    Effect
+  };
+  Kind kind = Kind::Lit;
+  std::string effectSource;
+};
+
+// The engine's own: the terrain, and particles without a material.
+inline constexpr auto kGround = "Ground";
+inline constexpr auto kPuff = "Puff";
+
 }  // namespace Shaders
 
 /// A shader, by name, with its values. An unknown shader is a logged error and draws as kLit.
@@ -42,7 +67,7 @@ class Material {
   bool fog = true;
   bool twoSided = false;
 
-  const std::string& Shader() const;
+  const std::string& Shader() const { return m_shader; }
   void SetShader(std::string_view shader);
   void SetFloat(std::string_view name, float value);
   float GetFloat(std::string_view name) const;
@@ -59,6 +84,26 @@ class Material {
   Color MainColor() const { return GetColor("_Color"); }
   void SetMainTexture(TexturePtr texture) { SetTexture("_MainTex", std::move(texture)); }
   TexturePtr MainTexture() const { return GetTexture("_MainTex"); }
+
+  // For the renderer.
+  struct Property {
+    std::string name;
+    Vec4 value{};  // a float is its x
+    TexturePtr texture{};
+    Vec2 scale{1}, offset{};
+  };
+  const std::vector<Property>& Properties() const { return m_properties; }
+  const Property* Find(std::string_view name) const;
+  bool HasKeyword(std::string_view keyword) const;
+  const Shaders::Definition& Definition() const { return *m_definition; }
+
+ private:
+  Property& FindOrAdd(std::string_view name);
+
+  std::string m_shader;
+  std::shared_ptr<const Shaders::Definition> m_definition;
+  std::vector<Property> m_properties;
+  std::vector<std::string> m_keywords;
 };
 using MaterialPtr = std::shared_ptr<Material>;
 

@@ -8,6 +8,23 @@
 
 namespace cs {
 
+namespace gl {
+class MeshBuffers;
+
+/// The GPU's copy of a mesh. A copy of the mesh starts without one.
+struct MeshCache {
+  MeshCache() = default;
+  MeshCache(const MeshCache&) {}
+  MeshCache& operator=(const MeshCache&) {
+    stale = true;
+    return *this;
+  }
+
+  std::shared_ptr<MeshBuffers> buffers;
+  bool stale = true;
+};
+}  // namespace gl
+
 /// Triangles, clockwise seen from the front, so that Cross(b - a, c - a) points outwards.
 /// Normals, texture coordinates and colours are each empty or one a position.
 struct Mesh {
@@ -20,11 +37,12 @@ struct Mesh {
   std::vector<std::uint32_t> slotStarts;
   Bounds bounds;
   bool dynamic = false;  // changes most frames
+  mutable gl::MeshCache gpu{};
 
   void RecalculateNormals();
   void RecalculateBounds();
   /// Call after changing a mesh that may have been drawn.
-  void Changed();
+  void Changed() { gpu.stale = true; }
   int TriangleCount() const { return int(indices.size() / 3); }
 };
 using MeshPtr = std::shared_ptr<Mesh>;

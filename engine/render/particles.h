@@ -1,10 +1,16 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/curve.h"
+#include "engine/math/random.h"
+#include "engine/render/listed.h"
 #include "engine/render/material.h"
-#include "engine/scene/component.h"
 
 namespace cs {
+
+class DrawQueue;
+struct View;
 
 /// One value, or a random one between two.
 template <class T>
@@ -16,7 +22,7 @@ struct Between {
 };
 
 /// Camera-facing sprites sent out along the object's +Z. Fields may change at any time.
-class ParticleSystem : public Component {
+class ParticleSystem : public Listed<ParticleSystem> {
  public:
   MaterialPtr material;  // none: a soft round puff, blended
   bool playOnEnable = true;
@@ -53,6 +59,36 @@ class ParticleSystem : public Component {
   /// Emitting or with live particles.
   bool IsPlaying() const;
   int ParticleCount() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnLateFrame() override;
+  void Submit(const View& view, DrawQueue& queue) const;
+
+ private:
+  /// A particle as it was born. Its flight follows from its age, so only a drawn frame pays for it.
+  struct Particle {
+    Vec3 position, velocity;
+    double bornAt = 0;
+    float lifetime = 0, size = 0, angle = 0, spin = 0;
+    Color color;
+  };
+
+  void Begin();
+  void Spawn(Vec3 origin, float age);
+  void DropExpired();
+  Vec3 PositionAt(const Particle& particle, float age) const;
+
+  std::vector<Particle> m_particles;
+  Random m_random;
+  double m_time = 0;
+  double m_firstDeath = kInfinity;
+  bool m_playing = false;
+  int m_burstDue = 0;
+  float m_playedFor = 0;
+  float m_owed = 0;  // the fraction of a particle left over from the last frame
+  std::optional<Vec3> m_lastPosition;
+  Vec3 m_velocity{};
 };
 
 }  // namespace cs

@@ -7,6 +7,8 @@ namespace cs::Renderer {
 
 /// For the engine: every camera, then the overlay.
 void Draw(const DrawList& overlay);
+/// Draws the cameras that aim at a render target, and reads it back.
+Image Read(Texture& target);
 /// Waits for the GPU.
 void Finish();
 /// The last drawn frame, opaque.

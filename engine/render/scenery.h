@@ -1,10 +1,15 @@
 #pragma once
 
+#include <map>
+
+#include "engine/render/listed.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
-#include "engine/scene/component.h"
 
 namespace cs {
+
+class DrawQueue;
+struct View;
 
 /// Something that stands still, at its levels of detail.
 struct SceneryModel {
@@ -20,11 +25,37 @@ struct SceneryModel {
 using SceneryModelPtr = std::shared_ptr<const SceneryModel>;
 
 /// Many things that never move, culled by cell and drawn in few calls. Placements are in world space.
-class Scenery : public Component {
+class Scenery : public Listed<Scenery> {
  public:
   void Add(const SceneryModelPtr& model, const Mat4& placement, Color tint = kWhite);
   /// One piece already in world space, such as a stretch of road.
   void Add(MeshPtr mesh, MaterialPtr material, bool castShadows = false, float until = kInfinity);
+
+  void Submit(const View& view, DrawQueue& queue);
+
+ private:
+  struct Thing {
+    Bounds bounds;
+    glm::mat3x4 rows;  // of the placement
+    Color32 tint;
+    int kind = 0;
+  };
+  struct Cell {
+    Bounds bounds;
+    std::vector<Thing> things;
+  };
+  /// A model, apart from its mirror image, which winds the other way.
+  struct Kind {
+    SceneryModelPtr model;
+    Bounds bounds;
+    bool mirrored = false;
+  };
+
+  int KindOf(const SceneryModelPtr& model, bool mirrored);
+
+  std::vector<Kind> m_kinds;
+  std::map<std::pair<const SceneryModel*, bool>, int> m_kindIndices;
+  std::map<std::pair<int, int>, Cell> m_cells;
 };
 
 }  // namespace cs

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/render/listed.h"
 #include "engine/render/texture.h"
-#include "engine/scene/component.h"
 
 namespace cs {
 
+class DrawQueue;
 class Material;
+class TerrainPatches;
+struct View;
 
 /// A square grid of heights with up to four ground layers. Coordinates are metres from its lowest corner.
 struct TerrainData {
@@ -29,7 +32,7 @@ struct TerrainData {
 };
 
 /// Draws a terrain whose lowest corner in x and z is the object's position.
-class Terrain : public Component {
+class Terrain : public Listed<Terrain> {
  public:
   explicit Terrain(std::shared_ptr<const TerrainData> data = {}) : data(std::move(data)) {}
 
@@ -51,6 +54,11 @@ class Terrain : public Component {
   static Ref<Terrain> Active();
   /// The ground's world height below or above a world point.
   float HeightAt(Vec3 point) const;
+
+  void Submit(const View& view, DrawQueue& queue);
+
+ private:
+  std::shared_ptr<TerrainPatches> m_patches;  // made when first drawn
 };
 
 }  // namespace cs

@@ -9,6 +9,10 @@
 
 namespace cs {
 
+namespace gl {
+class TextureStore;
+}
+
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
@@ -29,12 +33,28 @@ class Texture {
   /// A cube map from the colour seen in each direction, made when first drawn.
   static TexturePtr Cube(int side, std::function<Color(Vec3 direction)> paint);
 
-  int Width() const;
-  int Height() const;
+  int Width() const { return m_width; }
+  int Height() const { return m_height; }
   /// A render target is first drawn by its cameras, as the scene stands now, and read back.
   const Image& Pixels();
   /// For changing the pixels; they are sent again before the next draw.
   Image& Edit();
+
+  bool IsCube() const { return bool(m_paintCube); }
+  /// For the renderer: the GPU's copy, brought up to date.
+  gl::TextureStore& Store();
+
+ private:
+  void Upload();
+
+  int m_width = 0, m_height = 0;
+  Sampling m_sampling;
+  Image m_image;
+  std::function<Image()> m_paint;  // set until someone asks for the pixels
+  std::function<Color(Vec3)> m_paintCube;
+  bool m_isTarget = false;
+  bool m_stale = true;
+  std::shared_ptr<gl::TextureStore> m_store;
 };
 
 /// A picture, or a piece of one, for the UI and for sprite renderers.

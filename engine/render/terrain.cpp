@@ -1,0 +1,40 @@
+#include "engine/render/terrain.h"
+
+#include "engine/render/terrain_patches.h"
+
+namespace cs {
+
+float TerrainData::HeightAt(float x, float z) const {
+  if (resolution < 2) return 0;
+  const auto last = float(resolution - 1);
+  const Vec2 grid{Clamp(x / CellSize(), 0, last), Clamp(z / CellSize(), 0, last)};
+  const int column = std::min(FloorToInt(grid.x), resolution - 2), row = std::min(FloorToInt(grid.y), resolution - 2);
+  const float* corner = &heights[std::size_t(row) * resolution + column];
+  return HeightInCell({corner[0], corner[1], corner[resolution], corner[resolution + 1]}, grid - Vec2(column, row));
+}
+
+Vec3 TerrainData::NormalAt(float x, float z) const {
+  if (resolution < 2) return kUp;
+  const float step = CellSize();
+  return Normalized(
+      Vec3(HeightAt(x - step, z) - HeightAt(x + step, z), 2 * step, HeightAt(x, z - step) - HeightAt(x, z + step)));
+}
+
+Ref<Terrain> Terrain::Active() {
+  Terrain* active = nullptr;
+  ForEachRunning([&](Terrain& terrain) { active = active ? active : &terrain; });
+  return active;
+}
+
+float Terrain::HeightAt(Vec3 point) const {
+  const Vec3 corner = Object().Position();
+  return corner.y + (data ? data->HeightAt(point.x - corner.x, point.z - corner.z) : 0);
+}
+
+void Terrain::Submit(const View& view, DrawQueue& queue) {
+  if (!data || !TerrainPatches::CanDraw(*data)) return;
+  if (!m_patches || !m_patches->IsFor(*data)) m_patches = std::make_shared<TerrainPatches>(data);
+  m_patches->Submit(*this, view, queue);
+}
+
+}  // namespace cs

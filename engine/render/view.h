@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/math/shapes.h"
+#include "engine/scene/scene_object.h"
+
+namespace cs {
+
+/// The volume that a projection sees.
+class Frustum {
+ public:
+  Frustum() = default;
+  explicit Frustum(const Mat4& worldToClip) {
+    const Mat4 rows = glm::transpose(worldToClip);
+    for (int axis = 0; axis < 3; ++axis) {
+      m_planes[2 * axis] = rows[3] + rows[axis];
+      m_planes[2 * axis + 1] = rows[3] - rows[axis];
+    }
+  }
+
+  /// Whether the box may lie inside, somewhere on its way along `sweep`.
+  bool Touches(const Bounds& box, Vec3 sweep = {}) const {
+    const Vec3 center = (box.min + box.max) * 0.5f, half = box.max - center;
+    return std::ranges::all_of(m_planes, [&](const Vec4& plane) {
+      const Vec3 inwards(plane);
+      return Dot(inwards, center) + plane.w + Dot(glm::abs(inwards), half) + std::max(0.f, Dot(inwards, sweep)) >= 0;
+    });
+  }
+
+ private:
+  std::array<Vec4, 6> m_planes;
+};
+
+inline float Distance(const Bounds& box, Vec3 point) { return Distance(point, glm::clamp(point, box.min, box.max)); }
+
+/// What one camera sees and how finely, for deciding what to draw.
+struct View {
+  struct LayerRule {
+    float range = 0;   // nothing shows beyond it
+    float detail = 1;  // scales the distances at which scenery changes its level
+  };
+  /// Where the sun's shadows come from.
+  struct ShadowVolume {
+    Frustum frustum;
+    Vec3 sweep;      // how far a shadow is taken to fall
+    float distance;  // from the eye
+  };
+
+  Vec3 eye, right, up, forward;
+  bool orthographic = false;
+  Frustum frustum;
+  float range = 0;           // the fog hides what lies beyond
+  float pixelsPerMetre = 0;  // at a distance of one metre; at any for an orthographic view
+  float heightInPixels = 0;
+  LayerMask layerMask = kAllLayers;
+  std::array<LayerRule, 32> layers;
+  std::optional<ShadowVolume> shadows;
+
+  bool Shows(int layer) const { return layerMask & MaskOf(layer); }
+  bool Sees(const Bounds& box, int layer) const {
+    return Shows(layer) && Distance(box, eye) < layers[layer].range && frustum.Touches(box);
+  }
+  bool SeesShadowOf(const Bounds& box) const {
+    return shadows && shadows->frustum.Touches(box) && frustum.Touches(box, shadows->sweep);
+  }
+  bool HasShadowsAt(float distance) const { return shadows && distance < shadows->distance; }
+  /// The size in the picture of a length at that distance.
+  float Pixels(float metres, float distance) const {
+    return metres * pixelsPerMetre / (orthographic ? 1 : std::max(distance, 0.01f));
+  }
+};
+
+}  // namespace cs
