@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <utility>
+
 #include "engine/render/renderer.h"
 
 namespace cs {
