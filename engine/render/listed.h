@@ -12,6 +12,7 @@ class Listed : public Component {
  public:
   ~Listed() override { Unlist(); }
 
+  int Order() const override { return kFacilityOrder; }
   void OnEnable() override {
     if (m_place != kNowhere) return;
     m_place = List().size();
