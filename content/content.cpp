@@ -1,17 +1,25 @@
 #include "content/content.h"
 
+#include "content/game_assets.h"
 #include "engine/scene/scenes.h"
+#include "game/core/save/data_handler.h"
 
 namespace cs {
 
 void RegisterContent() {
   // Assets.
+  RegisterGameAssets();
 
   // Shipped scenes.
 
   // Developer scenes.
 }
 
-void StartGame(std::string_view scene) { Scenes::LoadNow(scene); }
+void StartGame(std::string_view scene) {
+  if (scene != kBootScene) AddSaveOwner();
+  Scenes::LoadNow(scene);
+}
+
+void AddSaveOwner() { SceneObject::Create("DataHandler").Add<DataHandler>(); }
 
 }  // namespace cs

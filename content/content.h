@@ -11,5 +11,7 @@ inline constexpr auto kBootScene = "Boot";
 void RegisterContent();
 /// Enters the first scene. Any but the boot scene gets what the boot scene would have set up.
 void StartGame(std::string_view scene = kBootScene);
+/// The boot scene's object that outlives it.
+void AddSaveOwner();
 
 }  // namespace cs

@@ -20,7 +20,7 @@ class MyPlayerManager : public PlayerVehicle {
   Ref<PlayerMove> playerMove;
   Ref<CarPhysics> carPhysics;
 
-  int Order() const override { return Order::kPlayerManager; }
+  int Order() const override { return CallOrder::kPlayerManager; }
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;

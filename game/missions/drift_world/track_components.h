@@ -54,7 +54,7 @@ class TrackComponents : public Component {
   float timeRemaining = kRunSeconds;
   bool timerIsRunning = false;
 
-  int Order() const override { return Order::kTrackComponents; }
+  int Order() const override { return CallOrder::kTrackComponents; }
   void OnCreate() override { instance = this; }
   void OnFirstFrame() override;
   void OnFrame() override;

@@ -1,0 +1,18 @@
+#include "content/game_assets.h"
+
+#include "engine/scene/resources.h"
+#include "game/core/assets/runtime_data.h"
+
+namespace cs {
+namespace {
+
+std::shared_ptr<RuntimeData> MakeRuntimeData() {
+  auto data = std::make_shared<RuntimeData>();
+  return data;
+}
+
+}  // namespace
+
+void RegisterGameAssets() { Resources::Register(RuntimeData::kPath, MakeRuntimeData); }
+
+}  // namespace cs

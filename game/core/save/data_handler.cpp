@@ -1,0 +1,54 @@
+#include "game/core/save/data_handler.h"
+
+#include "engine/platform/platform.h"
+#include "engine/storage/settings_store.h"
+#include "game/core/assets/runtime_data.h"
+#include "game/core/save/save_load_manager.h"
+
+namespace cs {
+
+void DataHandler::OnCreate() {
+  Instance = this;
+  Platform::Requested().frameRate = 60;
+  Platform::Requested().keepScreenAwake = true;
+  SaveLoadManager::SaveDefualtData(data);
+  Load();
+  // Driving pays into "coins" without writing the file. Taken here, before anything can change or save the balance.
+  data.balance = SettingsStore::GetInt("coins", data.balance);
+  selectedCarIndex = data.selectedCar;
+  Object().KeepAcrossScenes();
+}
+
+void DataHandler::OnApplicationPause(bool paused) {
+  if (paused) Save();
+}
+
+void DataHandler::Save() {
+  GameData owned = data;
+  owned.DropPreviews();
+  // "coins" wins at start-up, so a stale one must be gone before the new record is in place.
+  if (SettingsStore::GetInt("coins", data.balance) != data.balance) {
+    SettingsStore::Delete("coins");
+    SettingsStore::Save();
+  }
+  m_fileIsBehind = !SaveLoadManager::SaveDate(owned);
+  SettingsStore::SetInt("coins", data.balance);
+  SettingsStore::Save();
+}
+
+void DataHandler::Load() {
+  if (m_fileIsBehind) return;
+  if (std::optional<GameData> stored = SaveLoadManager::LoadData()) data = std::move(*stored);
+}
+
+void DataHandler::IncreamentBalance(int amount) { data.balance = SaturatingAdd(data.balance, amount); }
+void DataHandler::DecreamentBalance(int amount) { data.balance = SaturatingAdd(data.balance, -std::int64_t(amount)); }
+
+int DataHandler::ModeID() { return SettingsStore::GetInt("playMode", 1); }
+void DataHandler::SetModeID(int mode) { SettingsStore::SetInt("playMode", mode); }
+
+void DataHandler::InitializeGameplay() {
+  Instantiate(RuntimeData::Instance().levels.at(selectedLevelIndex).managerPrefab);
+}
+
+}  // namespace cs

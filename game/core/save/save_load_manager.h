@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "game/core/save/game_data.h"
+
+namespace cs {
+
+/// The save record's file, an MS-NRBF stream.
+struct SaveLoadManager {
+  static constexpr auto fileName = "RaceGameData";
+  /// Recorded in every stream the game writes; files with another name do not read back.
+  static constexpr auto kLibraryName = "Countersteer, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+  /// Writes the record only when there is no file yet.
+  static void SaveDefualtData(const GameData& data);
+  /// False after a failure, which is logged and leaves the old file.
+  static bool SaveDate(const GameData& data);
+  /// Nothing when the file is missing, or is damaged and has been set aside.
+  static std::optional<GameData> LoadData();
+
+  static std::string Encode(const GameData& data);
+  static std::optional<GameData> Decode(std::string_view stream);
+};
+
+}  // namespace cs
