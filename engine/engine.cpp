@@ -6,6 +6,8 @@
 #include "engine/math/random.h"
 #include "engine/physics/simulation.h"
 #include "engine/platform/platform.h"
+#include "engine/render/lighting.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/run_state.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/stage.h"
@@ -16,7 +18,10 @@ namespace cs {
 namespace {
 
 /// What each scene finds at its defaults.
-void ResetBetweenScenes() { Audio::TransitionTo({}, 0); }
+void ResetBetweenScenes() {
+  Environment::Current() = {};
+  Audio::TransitionTo({}, 0);
+}
 
 void RunPhysicsSteps(Stage& stage, Timeline& time) {
   stage.interpolator.BeginSteps();
@@ -76,7 +81,7 @@ void Engine::RunFrame(float seconds) {
   stage.Run(Component::kGui);
 }
 
-void Engine::Draw() {}
+void Engine::Draw() { Renderer::Draw({}); }
 
 void Engine::SetPaused(bool paused) {
   if (paused) InputFeed::ReleaseAll();

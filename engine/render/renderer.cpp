@@ -1,13 +1,183 @@
 #include "engine/render/renderer.h"
 
 #include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/screen_passes.h"
+#include "engine/render/gl/state.h"
+#include "engine/render/gl/surface_pass.h"
+#include "engine/render/gl/texture_store.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particles.h"
+#include "engine/render/scenery.h"
+#include "engine/render/shot.h"
+#include "engine/render/terrain.h"
 
 namespace cs::Renderer {
+namespace {
 
-void Draw(const DrawList&) {}
-Image Read(Texture& target) { return Image(target.Width(), target.Height()); }
-void Finish() {}
-Image Capture() { return Image(Screen::Width(), Screen::Height(), kBlack); }
-Statistics LastFrame() { return {}; }
+Rect WholeScreen() { return {0, 0, float(Screen::Width()), float(Screen::Height())}; }
+
+void Gather(const Shot& shot, DrawQueue& queue) {
+  const auto submit = [&](auto& component) { component.Submit(shot.view, queue); };
+  queue.Clear();
+  MeshRenderer::ForEachRunning(submit);
+  Scenery::ForEachRunning(submit);
+  Terrain::ForEachRunning(submit);
+  TrailRenderer::ForEachRunning(submit);
+  ParticleSystem::ForEachRunning(submit);
+  SpriteRenderer::SubmitAll(shot.view, queue);
+  if (shot.camera.showFlares) LensFlare::SubmitAll(shot.view, queue);
+  queue.Sort();
+}
+
+/// The materials of the camera's effects that want to run now.
+std::vector<MaterialPtr> PrepareEffects(const Camera& camera) {
+  std::vector<MaterialPtr> materials;
+  for (Component* component : camera.Object().Components()) {
+    auto* effect = dynamic_cast<ImageEffect*>(component);
+    if (!effect || !effect->IsRunning() || !effect->material) continue;
+    if (effect->material->Definition().kind != Shaders::Definition::Kind::Effect) continue;
+    Guarded(effect, [&] {
+      if (effect->Prepare()) materials.push_back(effect->material);
+    });
+  }
+  return materials;
+}
+
+/// The running cameras that `wanted` accepts, in drawing order.
+std::vector<Camera*> Cameras(auto&& wanted) {
+  std::vector<Camera*> cameras = Camera::Running(wanted);
+  std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair(!camera->target, camera->depth); });
+  return cameras;
+}
+
+void Clear(GLbitfield buffers, Color color) {
+  glDepthMask(GL_TRUE);
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(buffers);
+}
+
+void BindSized(gl::TextureStore& store, Rect pixels) {
+  const int width = int(pixels.width), height = int(pixels.height);
+  if (!store.HasSize(width, height)) store.Fill(width, height, nullptr, {.mipmaps = false});
+  store.BindAsTarget();
+}
+
+/// Everything that lives as long as the GL context.
+class Pipeline {
+ public:
+  static Pipeline& Current() {
+    static auto& current = *new std::optional<Pipeline>;  // outlives the driver's own clean-up
+    gl::RequireContext();
+    if (!current || current->m_screen.IsLost()) current.emplace();
+    return *current;
+  }
+
+  Pipeline() {
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+    glEnable(GL_SCISSOR_TEST);
+  }
+
+  void BindScreen() { gl::HasWindow() ? glBindFramebuffer(GL_FRAMEBUFFER, 0) : BindSized(m_screen, WholeScreen()); }
+
+  /// Blackens the screen, unless this camera is about to paint all of it.
+  void ClearScreenFor(const Camera* first) {
+    if (first && first->background != Camera::Background::Keep && first->PixelRect() == WholeScreen()) return;
+    BindScreen();
+    gl::SetViewport(WholeScreen());
+    Clear(GL_COLOR_BUFFER_BIT, kBlack);
+  }
+
+  void DrawCamera(const Camera& camera) {
+    if (!IsFinite(camera.Object().Position()) || !IsFinite(camera.Object().Rotation())) return;
+    const std::vector<MaterialPtr> effects = PrepareEffects(camera);
+    const Shot shot(camera);
+    Gather(shot, m_queue);
+    m_surfaces.Prepare(shot, m_queue);
+
+    DrawScene(shot, effects.empty() ? BindOutput(camera) : BindStage(m_scene, camera));
+    const gl::TextureStore* frame = &m_scene;
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+      gl::TextureStore& next = m_stages[i % m_stages.size()];
+      i + 1 == effects.size() ? BindOutput(camera) : BindStage(next, camera);
+      m_flat.DrawEffect(shot, *effects[i], *frame, m_scene);
+      frame = &next;
+    }
+  }
+
+  void DrawOverlay(const DrawList& overlay) {
+    BindScreen();
+    gl::SetViewport(WholeScreen());
+    m_flat.DrawOverlay(overlay, Screen::Size());
+  }
+
+ private:
+  // Each returns the pixels that the camera draws in.
+  Rect BindOutput(const Camera& camera) {
+    camera.target ? camera.target->Store().BindAsTarget() : BindScreen();
+    gl::SetViewport(camera.PixelRect());
+    return camera.PixelRect();
+  }
+  static Rect BindStage(gl::TextureStore& stage, const Camera& camera) {
+    const Rect pixels{0, 0, camera.PixelRect().width, camera.PixelRect().height};
+    BindSized(stage, pixels);
+    gl::SetViewport(pixels);
+    return pixels;
+  }
+
+  void DrawScene(const Shot& shot, Rect pixels) {
+    const Camera& camera = shot.camera;
+    const bool plain = camera.background == Camera::Background::Color;
+    Clear(GL_DEPTH_BUFFER_BIT | (plain ? GL_COLOR_BUFFER_BIT : 0), camera.backgroundColor);
+    m_surfaces.Draw(shot, m_queue.opaque);
+    for (const Projector* projector : Projector::Running([](const Projector& one) { return bool(one.material); })) {
+      m_surfaces.Project(shot, *projector, m_queue.opaque, pixels);
+    }
+    if (camera.background == Camera::Background::Sky) m_flat.DrawSky(shot);
+    m_surfaces.Draw(shot, m_queue.transparent);
+  }
+
+  gl::SurfacePass m_surfaces;
+  gl::ScreenPasses m_flat;
+  DrawQueue m_queue;
+  gl::TextureStore m_screen;                 // stands in for the window
+  gl::TextureStore m_scene;                  // before the first image effect
+  std::array<gl::TextureStore, 2> m_stages;  // between effects
+};
+
+}  // namespace
+
+void Draw(const DrawList& overlay) {
+  Pipeline& pipeline = Pipeline::Current();
+  gl::CollectGarbage();
+  gl::Counters() = {};
+  const std::vector<Camera*> cameras = Cameras([](const Camera&) { return true; });
+  const auto firstOnScreen = std::ranges::find_if(cameras, [](const Camera* camera) { return !camera->target; });
+  pipeline.ClearScreenFor(firstOnScreen == cameras.end() ? nullptr : *firstOnScreen);
+  for (const Camera* camera : cameras) pipeline.DrawCamera(*camera);
+  pipeline.DrawOverlay(overlay);
+}
+
+Image Read(Texture& target) {
+  Pipeline& pipeline = Pipeline::Current();
+  for (const Camera* camera : Cameras([&](const Camera& one) { return one.target.get() == &target; }))
+    pipeline.DrawCamera(*camera);
+  target.Store().BindAsTarget();
+  return gl::ReadPixels(target.Width(), target.Height());
+}
+
+void Finish() {
+  if (gl::ContextNumber() > 0) glFinish();
+}
+
+Image Capture() {
+  Pipeline::Current().BindScreen();
+  Image image = gl::ReadPixels(Screen::Width(), Screen::Height());
+  for (Color32& pixel : image.pixels) pixel.a = 255;
+  return image;
+}
+
+Statistics LastFrame() { return gl::Counters(); }
 
 }  // namespace cs::Renderer

@@ -1,0 +1,304 @@
+#include "engine/render/gl/surface_pass.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/mesh_buffers.h"
+#include "engine/render/gl/shader_sources.h"
+#include "engine/render/gl/state.h"
+#include "engine/render/gl/texture_store.h"
+#include "engine/render/noise_maps.h"
+#include "engine/render/shot.h"
+
+namespace cs::gl {
+namespace {
+
+using Kind = Shaders::Definition::Kind;
+
+/// The defines of the surface shader, as bits.
+// clang-format off
+enum Feature : unsigned {
+  kPaint = 1 << 0, kGlass = 1 << 1, kWater = 1 << 2, kUnlit = 1 << 3, kGround = 1 << 4, kPuff = 1 << 5,
+  kCutout = 1 << 6, kBlended = 1 << 7, kAdditive = 1 << 8, kTextured = 1 << 9, kGrained = 1 << 10, kCube = 1 << 11,
+  kDissolving = 1 << 12, kFog = 1 << 13, kShadowed = 1 << 14, kLamps = 1 << 15, kDepthOnly = 1 << 16,
+  kProjected = 1 << 17,
+};
+constexpr const char* kFeatureNames[] = {
+  "PAINT", "GLASS", "WATER", "UNLIT", "GROUND", "PUFF",
+  "CUTOUT", "BLENDED", "ADDITIVE", "TEXTURED", "GRAINED", "CUBE",
+  "DISSOLVING", "FOG", "SHADOWED", "LAMPS", "DEPTH_ONLY",
+  "PROJECTED",
+};
+// clang-format on
+
+constexpr float kShadowFade = 0.25f;  // of the shadow distance
+constexpr float kLampStrength = 2;
+constexpr float kFaintestProjection = 0.01f;
+
+unsigned FeaturesOf(Kind kind) {
+  switch (kind) {
+    case Kind::LitCutout:
+      return kCutout;
+    case Kind::LitTransparent:
+      return kBlended;
+    case Kind::Paint:
+      return kPaint;
+    case Kind::Glass:
+      return kGlass | kBlended;
+    case Kind::Water:
+      return kWater | kBlended;
+    case Kind::Unlit:
+      return kUnlit;
+    case Kind::UnlitTransparent:
+      return kUnlit | kBlended;
+    case Kind::Additive:
+      return kUnlit | kAdditive;
+    case Kind::Ground:
+      return kGround;
+    case Kind::Puff:
+      return kPuff | kBlended;
+    default:
+      return 0;
+  }
+}
+
+unsigned FeaturesOf(const Material& material) {
+  unsigned features = FeaturesOf(material.Definition().kind);
+  if (material.MainTexture()) features |= kTextured;
+  if (features & kGround && material.GetTexture("_Grain")) features |= kGrained;
+  if (features & kPaint && material.GetFloat("_SliceAmount") > 0) features |= kDissolving;
+  if (features & (kPaint | kGlass)) {
+    if (const TexturePtr cube = material.GetTexture("_Cube"); cube && cube->IsCube()) features |= kCube;
+  }
+  return features;
+}
+
+/// What the item's place adds to its material's features.
+unsigned FeaturesAt(const DrawItem& item, const Shot& shot, bool lit) {
+  const Vec3 farthest = glm::max(glm::abs(item.bounds.min - shot.view.eye), glm::abs(item.bounds.max - shot.view.eye));
+  const auto reaches = [&](const Light* lamp) {
+    return Distance(item.bounds, lamp->Object().Position()) < lamp->range;
+  };
+  unsigned features = 0;
+  if (item.material->fog && Length(farthest) > shot.ClearDistance()) features |= kFog;
+  if (lit && item.shadowed) features |= kShadowed;
+  if (lit && std::ranges::any_of(shot.lamps, reaches)) features |= kLamps;
+  return features;
+}
+
+bool IsTwoSided(const Material& material) {
+  const Kind kind = material.Definition().kind;
+  return material.twoSided || kind == Kind::LitCutout || kind == Kind::UnlitTransparent || kind == Kind::Additive ||
+         kind == Kind::Puff;
+}
+
+std::string Defines(unsigned features) {
+  std::string defines;
+  for (std::size_t bit = 0; bit < std::size(kFeatureNames); ++bit) {
+    if (features >> bit & 1) defines += std::string("#define ") + kFeatureNames[bit] + "\n";
+  }
+  return defines;
+}
+
+std::vector<Vec4> PackLamps(const Shot& shot) {
+  std::vector<Vec4> packed;
+  for (const Light* lamp : shot.lamps) {
+    const float edge = lamp->kind == Light::Kind::Spot ? std::cos(lamp->spotAngle / 2 * kDegToRad) : -2;
+    packed.emplace_back(lamp->Object().Position() - shot.view.eye, 1 / lamp->range);
+    packed.emplace_back(AsLight(lamp->color, lamp->intensity * kLampStrength), 3 / std::max(1 - edge, 1e-3f));
+    packed.emplace_back(lamp->Object().Forward(), edge);
+  }
+  return packed;
+}
+
+void SetDepthBias(int bias) {
+  SetEnabled(GL_POLYGON_OFFSET_FILL, bias != 0);
+  glPolygonOffset(-0.4f * float(bias), -4.f * float(bias));
+}
+
+Mat4 ProjectionOf(const Projector& projector) {
+  if (!projector.orthographic) {
+    return glm::perspectiveLH_NO(projector.fieldOfView * kDegToRad, projector.aspect, projector.nearClip,
+                                 projector.farClip);
+  }
+  const Vec2 half = Vec2(projector.aspect, 1) * projector.orthographicSize;
+  return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, projector.nearClip, projector.farClip);
+}
+
+/// The part of `pixels` that a frustum may cover, given the way from its clip space to the camera's.
+Rect CoveredPixels(const Mat4& toCamera, Rect pixels) {
+  Vec2 low(1), high(-1);
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec4 clip = toCamera * Vec4(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1, 1);
+    if (clip.w <= 0) return pixels;
+    low = glm::min(low, Vec2(clip) / clip.w);
+    high = glm::max(high, Vec2(clip) / clip.w);
+  }
+  const auto toPixels = [&](Vec2 clip) {
+    return pixels.Min() + glm::clamp(clip * 0.5f + 0.5f, 0.f, 1.f) * pixels.Size();
+  };
+  const Vec2 corner = toPixels(low), size = toPixels(high) - corner;
+  return {corner.x, corner.y, size.x, size.y};
+}
+
+}  // namespace
+
+SurfacePass::SurfacePass() : m_waves(WaveMap()) {
+  // What a mesh without normals or colours has.
+  glVertexAttrib3f(kNormal, 0, 1, 0);
+  glVertexAttrib4f(kColor, 1, 1, 1, 1);
+
+  BindTexture(kScratchUnit, m_shadowMap);
+  SetSampling(GL_TEXTURE_2D, {.mipmaps = false});
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, Shot::kShadowMapSide, Shot::kShadowMapSide);
+  glBindFramebuffer(GL_FRAMEBUFFER, m_shadowTarget);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_shadowMap, 0);
+}
+
+void SurfacePass::Prepare(const Shot& shot, const DrawQueue& queue) {
+  ++m_shotNumber;
+  glBindBuffer(GL_ARRAY_BUFFER, m_instances);
+  glBufferData(GL_ARRAY_BUFFER, std::span(queue.instances).size_bytes(), queue.instances.data(), GL_STREAM_DRAW);
+  if (shot.view.shadows) DrawShadowMap(shot, queue.casters);
+}
+
+void SurfacePass::DrawShadowMap(const Shot& shot, std::span<const DrawItem> casters) {
+  glBindFramebuffer(GL_FRAMEBUFFER, m_shadowTarget);
+  SetViewport({0, 0, Shot::kShadowMapSide, Shot::kShadowMapSide});
+  SetBlend(Blend::None);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.2f, 6);
+  for (const DrawItem& item : casters) {
+    const bool cutout = item.material->Definition().kind == Kind::LitCutout;
+    const unsigned features = kDepthOnly | (cutout ? FeaturesOf(*item.material) : 0);
+    Program* program = Use(features, shot);
+    if (!program) continue;
+    if (cutout) SetMaterial(*program, features, *item.material);
+    DrawMesh(item, false);
+  }
+}
+
+void SurfacePass::Draw(const Shot& shot, std::span<const DrawItem> items) {
+  glEnable(GL_DEPTH_TEST);
+  for (const DrawItem& item : items) {
+    unsigned features = FeaturesOf(*item.material);
+    features |= FeaturesAt(item, shot, !(features & (kUnlit | kPuff | kWater)));
+    Program* program = Use(features, shot);
+    if (!program) continue;
+    SetMaterial(*program, features, *item.material);
+    SetBlend(features & kAdditive ? Blend::Add : features & kBlended ? Blend::Alpha : Blend::None);
+    glDepthMask(!(features & (kAdditive | kBlended)));
+    SetDepthBias(item.material->depthBias);
+    DrawMesh(item, shot.camera.invertCulling);
+  }
+}
+
+void SurfacePass::Project(const Shot& shot, const Projector& projector, std::span<const DrawItem> items, Rect pixels) {
+  const Color color = projector.material->MainColor();
+  const bool additive = projector.material->Definition().kind == Kind::Additive;
+  if ((additive ? std::max({color.r, color.g, color.b}) : color.a) < kFaintestProjection) return;
+
+  const Vec3 source = projector.Object().Position() - shot.view.eye, axis = projector.Object().Forward();
+  const Mat4 toProjector = ProjectionOf(projector) * glm::inverse(Placement(source, projector.Object().Rotation()));
+  const Frustum beam(toProjector * Placement(-shot.view.eye));
+  const Rect covered = CoveredPixels(shot.toClip * glm::inverse(toProjector), pixels);
+  if (covered.width < 1 || covered.height < 1) return;
+
+  const TexturePtr slide = projector.material->GetTexture("_ShadowTex");
+  SetScissor(covered);
+  SetBlend(additive ? Blend::Add : Blend::Alpha);
+  glDepthMask(GL_FALSE);
+  for (const DrawItem& item : items) {
+    if (projector.onlyOn && (projector.onlyOn != item.object || item.slot != 0)) continue;
+    if (projector.ignoreLayers & MaskOf(item.layer) || item.instanceCount > 1 || !beam.Touches(item.bounds)) continue;
+    const unsigned features =
+        kProjected | (additive ? kAdditive : 0u) | (slide ? kTextured : 0u) | FeaturesAt(item, shot, !additive);
+    Program* program = Use(features, shot);
+    if (!program) continue;
+    program->Set("uColor", color);
+    program->Set("uToProjector", toProjector);
+    program->Set("uProjectorDepth",
+                 Vec4(axis, -Dot(axis, source) - projector.nearClip) / (projector.farClip - projector.nearClip));
+    program->Set("uProjectorSource", projector.orthographic ? Vec4(-axis, 0) : Vec4(source, 1));
+    if (slide) Bind(*program, "uMainTexture", *slide);
+    SetDepthBias(item.material->depthBias);
+    DrawMesh(item, shot.camera.invertCulling);
+  }
+  SetScissor(pixels);
+}
+
+Program* SurfacePass::Use(unsigned features, const Shot& shot) {
+  auto found = m_variants.find(features);
+  if (found == m_variants.end()) {
+    const std::string defines = Defines(features);
+    found =
+        m_variants.try_emplace(features, defines + glsl::kSurfaceVertex, defines + glsl::kAir + glsl::kSurfaceFragment)
+            .first;
+  }
+  Program& program = found->second.program;
+  if (!program.IsValid()) return nullptr;
+  program.Use();
+  if (std::exchange(found->second.shotNumber, m_shotNumber) != m_shotNumber) SetShot(program, features, shot);
+  if (features & kShadowed) BindTexture(program.UnitOf("uShadowMap"), m_shadowMap);
+  return &program;
+}
+
+void SurfacePass::SetShot(Program& program, unsigned features, const Shot& shot) const {
+  program.Set("uEye", shot.view.eye);
+  program.Set("uToClip", features & kDepthOnly ? shot.toShadow : shot.toClip);
+  if (features & kDepthOnly) return;
+
+  SetAir(program, shot);
+  program.Set("uFog", shot.fog);
+  program.Set("uFlatFog", shot.camera.backgroundColor.WithAlpha(shot.camera.background == Camera::Background::Color));
+  if (features & kShadowed) {
+    const float distance = shot.view.shadows->distance;
+    program.Set("uToShadow", shot.toShadow);
+    program.Set("uShadowReach", Vec3(distance, 1 / (distance * kShadowFade), shot.shadowTexel));
+  }
+  if (features & kLamps) {
+    program.Set("uLampCount", float(shot.lamps.size()));
+    program.SetArray("uLamps", PackLamps(shot));
+  }
+}
+
+void SurfacePass::SetMaterial(Program& program, unsigned features, const Material& material) const {
+  const Material::Property* main = material.Find("_MainTex");
+  program.Set("uColor", material.MainColor());
+  program.Set("uUvTransform", main ? Vec4(main->scale, main->offset) : Vec4(1, 1, 0, 0));
+  program.Set("uEmission", material.HasKeyword("_EMISSION") ? material.GetColor("_EmissionColor") : kClear);
+  if (features & kTextured) Bind(program, "uMainTexture", *main->texture);
+  if (features & kUnlit) program.Set("uDisplacement", material.GetFloat("_DispAmount"));
+  if (features & kCube) Bind(program, "uCube", *material.GetTexture("_Cube"));
+  if (features & kDissolving)
+    program.Set("uDissolve", Vec3(material.GetFloat("_SliceAmount"), material.GetFloat("_EmissionAmount"), 0));
+  if (features & (kPaint | kGlass | kWater)) {
+    const float usual = features & kPaint ? 0.6f : 0.9f;
+    program.Set("uReflection", material.Find("_Reflection") ? material.GetFloat("_Reflection") : usual);
+    program.Set("uRimColor", material.GetColor("_FresnelColor"));
+  }
+  if (features & kGrained) {
+    const Material::Property& grain = *material.Find("_Grain");
+    Bind(program, "uGrain", *grain.texture);
+    program.Set("uGrainSpread", Vec3(grain.scale.x, 1 / material.GetFloat("_GrainDistance"), 0));
+  }
+  if (features & kWater) {
+    const TexturePtr swell = material.GetTexture("_DistortTex"), ripples = material.GetTexture("_RefractionLayer");
+    Bind(program, "uSwell", swell ? *swell : *m_waves);
+    Bind(program, "uRipples", ripples ? *ripples : *m_waves);
+    program.Set("uWaveOffsets",
+                Vec4(material.GetTextureOffset("_DistortTex"), material.GetTextureOffset("_RefractionLayer")));
+  }
+}
+
+void SurfacePass::DrawMesh(const DrawItem& item, bool mirroredView) const {
+  SetEnabled(GL_CULL_FACE, !IsTwoSided(*item.material));
+  glFrontFace(item.mirrored == mirroredView ? GL_CW : GL_CCW);
+  CountDraw(MeshBuffers::Of(*item.mesh).Draw(item, m_instances));
+}
+
+}  // namespace cs::gl

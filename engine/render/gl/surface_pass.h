@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/draw_queue.h"
+#include "engine/render/gl/program.h"
+
+namespace cs {
+class Projector;
+struct Shot;
+}  // namespace cs
+
+namespace cs::gl {
+
+/// Draws a queue's meshes, each with the smallest variant of the surface shader that will do.
+class SurfacePass {
+ public:
+  SurfacePass();
+
+  /// Takes the queue's placements, and draws the shadow map if the shot has one. That changes the target.
+  void Prepare(const Shot& shot, const DrawQueue& queue);
+  void Draw(const Shot& shot, std::span<const DrawItem> items);
+  /// Throws a projector's picture onto items drawn before, which lie in `pixels` of the target.
+  void Project(const Shot& shot, const Projector& projector, std::span<const DrawItem> items, Rect pixels);
+
+ private:
+  struct Variant {
+    Variant(std::string_view vertex, std::string_view fragment) : program(vertex, fragment) {}
+
+    Program program;
+    int shotNumber = 0;  // that its shared uniforms were set for
+  };
+
+  void DrawShadowMap(const Shot& shot, std::span<const DrawItem> casters);
+  /// Null if it does not compile.
+  Program* Use(unsigned features, const Shot& shot);
+  void SetShot(Program& program, unsigned features, const Shot& shot) const;
+  void SetMaterial(Program& program, unsigned features, const Material& material) const;
+  void DrawMesh(const DrawItem& item, bool mirroredView) const;
+
+  std::map<unsigned, Variant> m_variants;
+  int m_shotNumber = 0;
+  Handle m_instances{Handle::Kind::Buffer};
+  Handle m_shadowMap{Handle::Kind::Texture};
+  Handle m_shadowTarget{Handle::Kind::Framebuffer};
+  TexturePtr m_waves;
+};
+
+}  // namespace cs::gl

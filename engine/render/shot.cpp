@@ -1,0 +1,126 @@
+#include "engine/render/shot.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/terrain.h"
+
+namespace cs {
+namespace {
+
+constexpr float kHazeEnd = 0.98f;  // of the far clip
+constexpr float kNoFog = 1e9f;
+constexpr float kSunStrength = 1.25f, kAmbientStrength = 0.85f;
+constexpr float kCheapDetail = 0.7f;
+constexpr float kAuthoredBillboardDistance = 20;
+
+// The shadow map covers a disc of ground ahead of the eye, in shares of the shadow distance.
+constexpr float kShadowLead = 0.42f, kShadowRadius = 0.56f;
+constexpr float kShadowHeadroom = 14;   // metres above and below that disc
+constexpr float kFarthestCaster = 110;  // metres towards the sun
+constexpr float kLongestShadow = 70;    // metres
+
+Mat4 Unrotate(Quat rotation) { return glm::mat4_cast(Inverse(rotation)); }
+
+}  // namespace
+
+Shot::Shot(const Camera& camera) : camera(camera) {
+  Aim();
+  SetFog();
+  SetLayerRules();
+  const Light* sun = SetDaylight();
+  if (sun && sun->shadows && !camera.vertexLit && !camera.orthographic && !camera.target &&
+      environment.shadowDistance > 0)
+    FitShadows();
+  PickLamps();
+}
+
+void Shot::Aim() {
+  const SceneObject& object = camera.Object();
+  const Mat4 projection = camera.ProjectionMatrix();
+  toClip = projection * Unrotate(object.Rotation());
+  view.eye = object.Position();
+  view.right = object.Right();
+  view.up = object.Up();
+  view.forward = object.Forward();
+  view.orthographic = camera.orthographic;
+  view.frustum = Frustum(toClip * Placement(-view.eye));
+  view.heightInPixels = camera.PixelRect().height;
+  view.pixelsPerMetre = std::abs(projection[1][1]) * view.heightInPixels / 2;
+  view.layerMask = camera.layers;
+}
+
+void Shot::SetFog() {
+  fog = {kNoFog, 0, kNoFog, 0};
+  view.range = kInfinity;
+  if (camera.orthographic) return;
+
+  const auto span = [](float start, float end) { return Vec2(start, 1 / std::max(end - start, 0.01f)); };
+  view.range = camera.farClip * kHazeEnd;
+  const Vec2 haze = span(std::min(camera.farClip * environment.hazeStart, view.range), view.range);
+  fog = Vec4(haze, environment.fog ? span(environment.fogStart, environment.fogEnd) : Vec2(kNoFog, 0));
+  if (environment.fog) view.range = std::min(view.range, environment.fogEnd);
+}
+
+void Shot::SetLayerRules() {
+  for (std::size_t layer = 0; layer < view.layers.size(); ++layer) {
+    const float limit = camera.layerCullDistances[layer];
+    view.layers[layer] = {limit > 0 ? std::min(limit, view.range) : view.range, camera.vertexLit ? kCheapDetail : 1};
+  }
+  const auto restrict = [this](int layer, float range, float detail) {
+    if (layer < 0 || layer >= int(view.layers.size())) return;
+    view.layers[layer].range = std::min(view.layers[layer].range, range);
+    view.layers[layer].detail *= detail;
+  };
+  Terrain::ForEachRunning([&](const Terrain& terrain) {
+    restrict(terrain.treeLayer, terrain.treeDistance, terrain.treeBillboardDistance / kAuthoredBillboardDistance);
+    restrict(terrain.detailLayer, terrain.detailDensity > 0 ? terrain.detailDistance : 0, 1);
+  });
+}
+
+const Light* Shot::SetDaylight() {
+  const float daylight = Square(environment.sky.daylight);
+  skyLight = AsLight(environment.skyLight, daylight * kAmbientStrength);
+  groundLight = AsLight(environment.groundLight, daylight * kAmbientStrength);
+  const std::vector<Light*> suns =
+      Light::Running([](const Light& light) { return light.kind == Light::Kind::Directional; });
+  if (suns.empty()) {
+    toSun = -kUp;
+    return nullptr;
+  }
+  toSun = -suns.front()->Object().Forward();
+  sunLight = AsLight(suns.front()->color, std::max(suns.front()->intensity, 0.f) * daylight * kSunStrength);
+  return suns.front();
+}
+
+void Shot::FitShadows() {
+  const float distance = std::min(environment.shadowDistance, view.range);
+  const float radius = distance * kShadowRadius;
+  // A low sun sees the disc flattened, which leaves more texels for it.
+  const Vec2 half{radius, std::min(radius, radius * std::abs(toSun.y) + kShadowHeadroom)};
+  const Vec2 texel = half * 2.f / float(kShadowMapSide);
+  const Quat sunRotation = LookRotation(-toSun, std::abs(toSun.y) > 0.999f ? kForward : kUp);
+
+  // The map moves in whole texels, or the edges of shadows would crawl.
+  Vec3 center = Inverse(sunRotation) * (view.eye + view.forward * distance * kShadowLead);
+  center = Vec3(glm::round(Vec2(center) / texel) * texel, center.z);
+  toShadow = glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, -kFarthestCaster, 2 * radius) *
+             Placement(Inverse(sunRotation) * view.eye - center) * Unrotate(sunRotation);
+  shadowTexel = texel.x;
+  view.shadows = {Frustum(toShadow * Placement(-view.eye)), -toSun * kLongestShadow, distance};
+}
+
+void Shot::PickLamps() {
+  std::vector<Light*> lit = Light::Running([this](const Light& light) {
+    return light.kind != Light::Kind::Directional && light.intensity > 0 && light.range > 0 &&
+           view.frustum.Touches(Bounds::Around(light.Object().Position(), Vec3(2 * light.range)));
+  });
+  std::ranges::stable_sort(lit, {},
+                           [this](const Light* light) { return Distance(light->Object().Position(), view.eye); });
+  int pixelLightsLeft = environment.pixelLights;
+  for (Light* light : lit) {
+    if (lamps.size() < kMostLamps && (light->perVertex || pixelLightsLeft-- > 0)) lamps.push_back(light);
+  }
+}
+
+}  // namespace cs
