@@ -7,19 +7,15 @@
 namespace cs::cars {
 namespace {
 
-constexpr int kLiverySide = 512, kPaintShopSide = 1024;  // texels
-constexpr float kPaintReflection = 0.5f;
+constexpr int kPaintShopSide = 1024;  // texels
 constexpr float kSideStickerHeight = 0.44f, kSideStickerAspect = 4;
 
-/// Hides the factory wing for as long as the spoiler on this object shows.
+/// Shows the factory wing only while no spoiler is fitted.
 class WingSwap : public Component {
  public:
-  Ref<SceneObject> factoryWing;
+  Ref<SceneObject> factoryWing, spoiler;
 
-  void OnEnable() override { factoryWing->SetActive(false); }
-  void OnDisable() override {
-    if (factoryWing && !Object().IsActiveSelf()) factoryWing->SetActive(true);
-  }
+  void OnLateFrame() override { factoryWing->SetActive(!spoiler->IsActiveSelf()); }
 };
 
 /// Makes the projector on this object throw what another one throws.
@@ -32,24 +28,6 @@ class ProjectorTwin : public Component {
     twin->SetEnabled(original->IsEnabled());
   }
 };
-
-const TexturePtr& LiveryOf(Kind kind) {
-  static const auto liveries = [] {
-    std::array<TexturePtr, kKindCount> textures;
-    for (int i = 0; i < kKindCount; ++i) {
-      textures[i] = Texture::Painted(kLiverySide, kLiverySide, [i] { return PaintBody(Kind(i), kWhite, kLiverySide); });
-    }
-    return textures;
-  }();
-  return liveries[std::size_t(kind)];
-}
-
-MaterialPtr MakePaint(Kind kind, const Paint& paint) {
-  MaterialPtr material = MakeMaterial(Shaders::kPaint, paint.base, LiveryOf(kind));
-  material->SetColor("_FresnelColor", paint.sheen);
-  material->SetFloat("_Reflection", kPaintReflection);
-  return material;
-}
 
 MaterialPtr MakeLampMaterial() {
   MaterialPtr material = MakeMaterial(Shaders::kLit);
@@ -98,8 +76,9 @@ void AddSpoiler(CarModel& model, const Bodywork& bodywork, const MaterialPtr& pa
   };
   model.spoiler = add("Spoiler", SpoilerMesh(std::max(fitted, 0)), fitted != kNone);
   if (!bodywork.wing) return;
-  SceneObject& wing = add("FactoryWing", bodywork.wing, fitted == kNone).Object();
-  model.spoiler->Object().Add<WingSwap>().factoryWing = wing;
+  WingSwap& swap = model.chassis->Add<WingSwap>();
+  swap.factoryWing = add("FactoryWing", bodywork.wing, fitted == kNone).Object();
+  swap.spoiler = model.spoiler->Object();
 }
 
 /// Throws a picture of the given size onto the body round a point, from half a metre away.

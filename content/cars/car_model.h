@@ -20,7 +20,7 @@ struct CarLook {
   int sideSticker = kNone;
 };
 
-/// The pieces of a car that the game reaches for. None has a collider or a behaviour.
+/// The pieces of a car that the game reaches for. None has a collider.
 struct CarModel {
   /// "Chassis": holds everything but the wheels, so that it can lean.
   Ref<SceneObject> chassis;
@@ -47,9 +47,10 @@ struct CarModel {
 /// Builds the car at full detail below `parent`, whose origin is the road under mid-wheelbase.
 CarModel BuildCarModel(SceneObject& parent, const CarLook& look);
 
-/// A light car in one mesh, wheels included, for traffic and parked cars. Police and taxi keep their own colours.
+/// A car in one piece, wheels included: a light mesh, which is returned, and below it one that takes over close up.
+/// Police and taxi keep their own colours.
 MeshRenderer& BuildTrafficModel(SceneObject& parent, Kind kind, Color paint);
-/// The same car with its paint in the vertex colours and one slot, for materials::Glossy() in a Scenery.
+/// The light mesh with its paint in the vertex colours and one slot, for materials::Glossy() in a Scenery.
 MeshPtr ParkedCarMesh(Kind kind, Color paint);
 
 /// The body's texture with the colour in it, for the paint shop, where "_Color" must be white.

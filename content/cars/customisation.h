@@ -31,6 +31,7 @@ struct Paint {
   Color base;
   Color sheen;  // at grazing angles
 };
+constexpr Paint Metallic(Color base) { return {base, Lerp(base, kWhite, 0.45f)}; }
 /// In the order of PaintName.
 std::span<const Paint> Paints();
 

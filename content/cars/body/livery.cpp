@@ -5,6 +5,8 @@
 namespace cs::cars {
 namespace {
 
+constexpr int kLiverySide = 512;  // texels
+constexpr float kPaintReflection = 0.5f;
 constexpr float kEdgeWidth = 0.012f;  // metres
 constexpr float kGapShade = 0.4f;
 constexpr float kBleed = 2.5f;  // texels painted beyond each face, so that no seam shows
@@ -60,7 +62,25 @@ void ForTexels(const Mesh& mesh, std::size_t firstIndex, int side, float margin,
   }
 }
 
+const TexturePtr& LiveryOf(Kind kind) {
+  static const auto liveries = [] {
+    std::array<TexturePtr, kKindCount> textures;
+    for (int i = 0; i < kKindCount; ++i) {
+      textures[i] = Texture::Painted(kLiverySide, kLiverySide, [i] { return PaintBody(Kind(i), kWhite, kLiverySide); });
+    }
+    return textures;
+  }();
+  return liveries[std::size_t(kind)];
+}
+
 }  // namespace
+
+MaterialPtr MakePaint(Kind kind, const Paint& paint) {
+  MaterialPtr material = MakeMaterial(Shaders::kPaint, paint.base, LiveryOf(kind));
+  material->SetColor("_FresnelColor", paint.sheen);
+  material->SetFloat("_Reflection", kPaintReflection);
+  return material;
+}
 
 float Band(float value, float low, float high) {
   return Clamp01(std::min(value - low, high - value) / kEdgeWidth + 0.5f);

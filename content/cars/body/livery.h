@@ -1,7 +1,8 @@
 #pragma once
 
 #include "content/cars/car_layout.h"
-#include "engine/render/image.h"
+#include "content/cars/customisation.h"
+#include "engine/render/material.h"
 
 namespace cs::cars {
 
@@ -19,5 +20,7 @@ float Band(float value, float low, float high);
 
 /// The body's texture: the paint, under the design's livery and the gaps between the panels.
 Image PaintBody(Kind kind, Color paint, int side);
+/// A new material for the painted panels, whose "_Color" can be changed at any time.
+MaterialPtr MakePaint(Kind kind, const Paint& paint);
 
 }  // namespace cs::cars

@@ -131,6 +131,7 @@ void DressTaxi(Fitter& fit) {
 }
 
 void DressVan(Fitter& fit) {
+  fit.Front({{0.47f, 0.61f}, {0.82f, 0.61f}, {0.84f, 0.88f}, {0.53f, 0.85f}}, kBlackGloss);
   fit.Front({{0.5f, 0.7f}, {0.8f, 0.7f}, {0.82f, 0.86f}, {0.55f, 0.83f}}, kHeadLamp);
   fit.Front(Slab({0.55f, 0.63f}, {0.8f, 0.68f}), kIndicator).Front(Across(0, 0.54f, 1, 1), kPlastic);
   fit.Grille(0.62f, 0.82f, 0.44f, 2, kAlloy);

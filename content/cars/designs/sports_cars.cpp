@@ -50,7 +50,7 @@ void DressMuscle(Fitter& fit) {
 }
 
 void DressRoadster(Fitter& fit) {
-  fit.Front(Oval({0.56f, 0.6f}, {0.135f, 0.085f}), kChrome).Front(Oval({0.56f, 0.6f}, {0.112f, 0.068f}), kHeadLamp);
+  fit.Front(Oval({0.56f, 0.6f}, {0.135f, 0.085f}), kBlackGloss).Front(Oval({0.56f, 0.6f}, {0.112f, 0.068f}), kHeadLamp);
   fit.Front(Oval({0, 0.36f}, {0.44f, 0.11f}), kVoid).Front(Oval({0.6f, 0.36f}, {0.06f, 0.03f}), kIndicator);
   fit.Side(Slab({0.62f, 0.56f}, {0.8f, 0.59f}), kChrome);
 

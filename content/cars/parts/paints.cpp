@@ -2,11 +2,6 @@
 #include "content/modelling/palette.h"
 
 namespace cs::cars {
-namespace {
-
-constexpr Paint Metallic(Color base) { return {base, Lerp(base, kWhite, 0.45f)}; }
-
-}  // namespace
 
 std::span<const Paint> Paints() {
   using namespace palette;
