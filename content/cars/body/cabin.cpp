@@ -5,6 +5,7 @@ namespace {
 
 constexpr float kRoofCamber = 0.085f;
 constexpr float kBulge = 0.025f;
+constexpr float kArch = 0.035f;  // how much a sloping line rises in the middle, for each metre that it runs
 constexpr Slope kWindscreenBow{0.2f, 0.09f};  // how far the glass's corners lie behind its middle
 constexpr Slope kRearWindowBow{0.08f, 0.05f};
 constexpr float kPillarWidth = 0.07f;
@@ -67,7 +68,7 @@ class Cabin {
     const auto ahead = [&](float bow) -> Slope {
       return {m_shape.windscreen.foot - kWindscreenBow.foot * bow, m_shape.windscreen.top - kWindscreenBow.top * bow};
     };
-    AddPost(ahead(1.65f), {1, 0.25f}, Pane::Painted);
+    AddPost(ahead(1.75f), {1, 0.25f}, Pane::Painted);
     AddPost(ahead(1), {0.5f, 1}, Pane::Windscreen, 0.055f);
     if (m_full) AddPost(ahead(0.28f), {0.15f, 1}, Pane::Windscreen, 0.055f, 0.55f);
     AddPost(ahead(0), {0, 1}, Pane::Windscreen, 0, 0);
@@ -91,7 +92,9 @@ class Cabin {
                      {unwrap::kCabinStart + flat.z - m_shape.rearWindow.foot, unwrap::kCabinLine + flat.x}});
     };
     const auto wall = [&](float share) {
-      return Lerp(foot, eave, share) + outwards * (kBulge * 4 * share * (1 - share));
+      
+const Vec3 swell = outwards * kBulge + kUp * (kArch * std::abs(eave.z - foot.z));
+return Lerp(foot, eave, share) + swell * (4 * share * (1 - share));
     };
     const auto roof = [&](Vec3 point, float below) { return Vec3(point.x, RoofAt(point.z) - below, point.z); };
 
@@ -103,7 +106,7 @@ class Cabin {
       add(wall(Lerp(sill, 1, 0.5f)));
     }
     add(eave);
-    const Vec3 rail = eave - outwards * Vec3(0.05f, 0, 0.1f);
+    const Vec3 rail = eave - outwards * Vec3(0.05f, 0, 0.08f);
     if (m_full) {
       add(roof(rail, 0.04f));
       add(roof(Lerp(rail, ridge, 0.4f), 0.01f));

@@ -35,7 +35,7 @@ void Fitter::Splitter() {
   const float reach = Body().halfWidth - Body().nose.taper - 0.11f;
   std::vector<Vec2> plan{{-Body().halfWidth + 0.02f, Body().wheelbase / 2 + m_surface.ArchRadius()}};
   for (const float share : {-1.f, -0.7f, -0.3f, 0.3f, 0.7f, 1.f}) {
-    plan.push_back({share * (reach + 0.08f), OnEnd(Body().nose, {share * reach, height + 0.08f}).z + 0.03f});
+    plan.push_back({share * (reach + 0.08f), OnEnd(Body().nose, {share * reach, height + 0.08f}).z + 0.01f});
   }
   plan.push_back(plan.front() * Vec2(-1, 1));
   Solid(kPlastic).Faceted().Prism(plan, height - 0.03f, height + 0.004f);

@@ -22,6 +22,7 @@ void DressHatchback(Fitter& fit) {
   fit.Diffuser(0.41f, 0.62f, 3);
   fit.TwinExhausts({0.5f, 0.32f}, 0.05f);
   fit.RoofSpoiler(kBlackGloss);
+fit.Top(Slab({-0.38f, -0.55f}, {0.38f, -0.05f}, 0.04f), kGlass);
 }
 
 void DressSaloon(Fitter& fit) {
@@ -159,8 +160,7 @@ Design Hatchback() {
                     .sideGlassEnd = {-1.32f, -1.1f},
                     .pillars = {-0.42f},
                     .height = 1.43f,
-                    .roofHalfWidth = 0.62f,
-                    .blackRoof = true},
+                    .roofHalfWidth = 0.62f},
           .doorEdges = {0.76f, -0.45f},
           .dress = DressHatchback};
 }

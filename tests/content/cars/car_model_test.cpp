@@ -1,5 +1,6 @@
 #include "content/cars/car_model.h"
 
+#include "content/cars/body/fitter.h"
 #include "content/cars/customisation.h"
 #include "content/modelling/polygons.h"
 #include "engine/scene/template.h"
@@ -35,12 +36,12 @@ int OverlappingTexels(const Mesh& mesh, int side) {
   return int(std::ranges::count_if(faces, [](int count) { return count > 1; }));
 }
 
-TEST_F(Cars, EveryBodyCanBePaintedAndDented) {
+TEST(CarBodies, CanBePaintedAndDented) {
   constexpr float kDentRadius = 0.5f;
   for (int kind = 0; kind < kKindCount; ++kind) {
     const CarLayout& layout = LayoutOf(Kind(kind));
     SCOPED_TRACE(layout.name);
-    const Mesh& body = *Build({Kind(kind)}).body->mesh;
+    const Mesh& body = *BodyworkOf(Kind(kind), Detail::Full)[Piece::Body];
 
     for (const Vec2& uv : body.uvs) ASSERT_TRUE(Rect(0, 0, 1, 1).Contains(uv));
     EXPECT_EQ(OverlappingTexels(body, 512), 0);
