@@ -30,7 +30,8 @@ class ProjectorTwin : public Component {
 };
 
 MaterialPtr MakeLampMaterial() {
-  MaterialPtr material = MakeMaterial(Shaders::kLit);
+  constexpr Color kSwitchedOff = kWhite.Shaded(0.72f);
+  MaterialPtr material = MakeMaterial(Shaders::kLit, kSwitchedOff);
   material->EnableKeyword("_EMISSION");
   return material;
 }
@@ -42,7 +43,7 @@ void AddBodywork(CarModel& model, const Bodywork& bodywork, const MaterialPtr& p
     return model.dentable.emplace_back(renderer);
   };
   model.body = add("Body", Piece::Body, paint);
-  model.trim = add("Trim", Piece::Trim, materials::Glossy());
+  model.trim = add("Trim", Piece::Trim, TrimMaterial());
   add("RunningLights", Piece::Glow, materials::Glowing());
   model.headLamps = add("HeadLamps", Piece::HeadLamps, MakeLampMaterial());
   model.brakeLamps = add("BrakeLamps", Piece::BrakeLamps, MakeLampMaterial());

@@ -29,9 +29,9 @@ enum class SpoilerName {
 
 struct Paint {
   Color base;
-  Color sheen;  // at grazing angles
+  Color sheen;  // added at grazing angles, by its alpha
 };
-constexpr Paint Metallic(Color base) { return {base, Lerp(base, kWhite, 0.45f)}; }
+constexpr Paint Metallic(Color base) { return {base, Lerp(base, kWhite, 0.45f).WithAlpha(0.2f)}; }
 /// In the order of PaintName.
 std::span<const Paint> Paints();
 

@@ -93,7 +93,7 @@ MeshRenderer& BuildTrafficModel(SceneObject& parent, Kind kind, Color paint) {
   MeshRenderer& distant = model.Add<MeshRenderer>(distantMesh);
   distant.materials = {materials::Glossy(), materials::Glowing()};
   MeshRenderer& closeUp = model.AddChild("CloseUp").Add<MeshRenderer>(closeUpMeshes[kind]);
-  closeUp.materials = {MakePaint(kind, Metallic(CoatOf(kind, paint))), materials::Glossy(), materials::Glowing()};
+  closeUp.materials = {MakePaint(kind, Metallic(CoatOf(kind, paint))), TrimMaterial(), materials::Glowing()};
   distant.minDistance = closeUp.maxDistance = kCloseUpDistance;
   return distant;
 }

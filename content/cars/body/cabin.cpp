@@ -92,9 +92,8 @@ class Cabin {
                      {unwrap::kCabinStart + flat.z - m_shape.rearWindow.foot, unwrap::kCabinLine + flat.x}});
     };
     const auto wall = [&](float share) {
-      
-const Vec3 swell = outwards * kBulge + kUp * (kArch * std::abs(eave.z - foot.z));
-return Lerp(foot, eave, share) + swell * (4 * share * (1 - share));
+      const Vec3 swell = outwards * kBulge + kUp * (kArch * std::abs(eave.z - foot.z));
+      return Lerp(foot, eave, share) + swell * (4 * share * (1 - share));
     };
     const auto roof = [&](Vec3 point, float below) { return Vec3(point.x, RoofAt(point.z) - below, point.z); };
 

@@ -19,8 +19,8 @@ constexpr Finish Glow(Color color) { return {Piece::Glow, color}; }
 
 inline constexpr Finish kPaint{Piece::Body, kWhite};
 inline constexpr Finish kGlass = Gloss(Rgb(0x1b2a3a));
-inline constexpr Finish kBlackGloss = Gloss(Rgb(0x16171b, 0.55f));
-inline constexpr Finish kPlastic = Gloss(Rgb(0x2c2e34, 0.08f));
+inline constexpr Finish kBlackGloss = Gloss(Rgb(0x16171b, 0.35f));
+inline constexpr Finish kPlastic = Gloss(Rgb(0x2c2e34, 0.05f));
 inline constexpr Finish kVoid = Gloss(Rgb(0x0c0d10, 0));
 inline constexpr Finish kChrome = Gloss(palette::kChrome);
 inline constexpr Finish kAlloy = Gloss(palette::kSteel.WithAlpha(0.4f));

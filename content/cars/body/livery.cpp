@@ -28,7 +28,8 @@ float PanelGap(const Design& design, const PaintSpot& spot) {
   } else if (spot.IsOnTop() && at.y < design.cabin.height - 0.2f) {
     const float bonnetFront = body.nose.z - 0.3f - 0.3f * Square(at.x), cowl = design.cabin.windscreen.foot - 0.15f;
     const float lidEdge = body.halfWidth - 0.27f - 0.1f * InverseLerp(cowl, body.nose.z, at.z);
-    const float onLid = Band(at.z, cowl, bonnetFront) + Band(at.z, body.tail.z, design.cabin.rearWindow.foot) * Band(at.y, body.tail.bumperTop + 0.1f, 2);
+    const float onLid = Band(at.z, cowl, bonnetFront) + Band(at.z, body.tail.z, design.cabin.rearWindow.foot) *
+                                                            Band(at.y, body.tail.bumperTop + 0.1f, 2);
     gap = std::max(Line(at.x - lidEdge) * onLid, Line(at.z - bonnetFront) * Band(at.x, -1, lidEdge));
   }
   return gap;
@@ -74,6 +75,15 @@ const TexturePtr& LiveryOf(Kind kind) {
 }
 
 }  // namespace
+
+const MaterialPtr& TrimMaterial() {
+  static const MaterialPtr trim = [] {
+    MaterialPtr material = MakeMaterial(Shaders::kPaint);
+    material->SetFloat("_Reflection", 1);
+    return material;
+  }();
+  return trim;
+}
 
 MaterialPtr MakePaint(Kind kind, const Paint& paint) {
   MaterialPtr material = MakeMaterial(Shaders::kPaint, paint.base, LiveryOf(kind));

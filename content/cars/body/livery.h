@@ -20,6 +20,8 @@ float Band(float value, float low, float high);
 
 /// The body's texture: the paint, under the design's livery and the gaps between the panels.
 Image PaintBody(Kind kind, Color paint, int side);
+/// For Piece::Trim. It mirrors fully, so that each finish sets its own gloss.
+const MaterialPtr& TrimMaterial();
 /// A new material for the painted panels, whose "_Color" can be changed at any time.
 MaterialPtr MakePaint(Kind kind, const Paint& paint);
 

@@ -22,7 +22,7 @@ void DressHatchback(Fitter& fit) {
   fit.Diffuser(0.41f, 0.62f, 3);
   fit.TwinExhausts({0.5f, 0.32f}, 0.05f);
   fit.RoofSpoiler(kBlackGloss);
-fit.Top(Slab({-0.38f, -0.55f}, {0.38f, -0.05f}, 0.04f), kGlass);
+  fit.Top(Slab({-0.38f, -0.55f}, {0.38f, -0.05f}, 0.04f), kGlass);
 }
 
 void DressSaloon(Fitter& fit) {

@@ -46,9 +46,9 @@ void BonnetFlames(Painter& painter) {
 }
 
 void Roundel(Painter& painter) {
-  painter.Circle({128, 128}, 96, kRubber)
-      .Circle({128, 128}, 88, kChalk)
-      .Text("27", {128, 128}, 124, kRubber, Font::BoldItalic);
+  painter.Circle({128, 128}, 96, kRubber).Circle({128, 128}, 88, kChalk);
+  const std::vector<Vec2> seven{{88, 184}, {180, 184}, {176, 162}, {122, 66}, {90, 66}, {142, 158}, {83, 158}};
+  painter.Polygon(seven, kRubber);
 }
 
 void Star(Painter& painter) {

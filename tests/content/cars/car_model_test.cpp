@@ -63,7 +63,9 @@ TEST_F(Cars, EveryCarHasItsLampsAndKeepsToItsTriangleBudget) {
     EXPECT_FALSE(layout.exhausts.empty());
 
     int triangles = 0;
-    Build({Kind(kind)}).chassis->Root().ForEach<MeshRenderer>([&](MeshRenderer& piece) { triangles += piece.mesh->TriangleCount(); });
+    Build({Kind(kind)}).chassis->Root().ForEach<MeshRenderer>([&](MeshRenderer& piece) {
+      triangles += piece.mesh->TriangleCount();
+    });
     EXPECT_LT(triangles, 3800);
     EXPECT_LT(ParkedCarMesh(Kind(kind), kWhite)->TriangleCount(), 650);
   }
