@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/cars/customisation.h"
 #include "content/game_assets.h"
 #include "engine/scene/scenes.h"
 #include "game/core/save/data_handler.h"
@@ -8,6 +9,7 @@ namespace cs {
 
 void RegisterContent() {
   // Assets.
+  cars::RegisterCustomisation();
   RegisterGameAssets();
 
   // Shipped scenes.

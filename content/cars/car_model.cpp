@@ -29,9 +29,8 @@ class ProjectorTwin : public Component {
   }
 };
 
-MaterialPtr MakeLampMaterial() {
-  constexpr Color kSwitchedOff = kWhite.Shaded(0.72f);
-  MaterialPtr material = MakeMaterial(Shaders::kLit, kSwitchedOff);
+MaterialPtr MakeLampMaterial(float unlitBrightness = 0.72f) {
+  MaterialPtr material = MakeMaterial(Shaders::kLit, kWhite.Shaded(unlitBrightness));
   material->EnableKeyword("_EMISSION");
   return material;
 }
@@ -45,7 +44,7 @@ void AddBodywork(CarModel& model, const Bodywork& bodywork, const MaterialPtr& p
   model.body = add("Body", Piece::Body, paint);
   model.trim = add("Trim", Piece::Trim, TrimMaterial());
   add("RunningLights", Piece::Glow, materials::Glowing());
-  model.headLamps = add("HeadLamps", Piece::HeadLamps, MakeLampMaterial());
+  model.headLamps = add("HeadLamps", Piece::HeadLamps, MakeLampMaterial(1.15f));
   model.brakeLamps = add("BrakeLamps", Piece::BrakeLamps, MakeLampMaterial());
   model.reverseLamps = add("ReverseLamps", Piece::ReverseLamps, MakeLampMaterial());
   model.leftIndicators = add("LeftIndicators", Piece::LeftIndicators, MakeLampMaterial());

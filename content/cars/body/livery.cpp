@@ -6,7 +6,7 @@ namespace cs::cars {
 namespace {
 
 constexpr int kLiverySide = 512;  // texels
-constexpr float kPaintReflection = 0.5f;
+constexpr float kPaintReflection = 0.8f;
 constexpr float kEdgeWidth = 0.012f;  // metres
 constexpr float kGapShade = 0.4f;
 constexpr float kBleed = 2.5f;  // texels painted beyond each face, so that no seam shows
