@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/math/curve.h"
@@ -36,6 +36,8 @@ class Quorv1_CarControllerV3 : public Component, private ReadsVehicleSettings {
   static constexpr float kFullBoost = 2.5f;
   /// Pedals and the handbrake count as pressed from here.
   static constexpr float kPressed = 0.1f;
+  /// `turboBoost` at full pressure, and `NoS` when full.
+  static constexpr float kFullTurbo = 30, kFullReserve = 100;
 
   static inline Ref<Quorv1_CarControllerV3> instance;  // the last one created
   // Raised when a car is enabled, and again on its first frame.
@@ -207,6 +209,9 @@ class Quorv1_CarControllerV3 : public Component, private ReadsVehicleSettings {
   void CreateWheelColliders();
 
  private:
+  /// The boost is spent once `NoS` is down to this.
+  static constexpr float kEmptyReserve = 5;
+
   struct originalMeshVerts {
     std::vector<Vec3> meshVerts;
   };
@@ -277,8 +282,7 @@ class Quorv1_CarControllerV3 : public Component, private ReadsVehicleSettings {
   Ref<Quorv1_Camera> carCamera;
 
   float orgSteerAngle = 0;
-  Quat orgSteeringWheelRot;
-  bool m_knowsSteeringWheelRest = false;
+  std::optional<Quat> orgSteeringWheelRot;
 
   float orgMaxSpeed = 0, orgGearShiftingThreshold = 0;  // what the torque curves were built for
   float fuelInput = 0;
@@ -303,6 +307,9 @@ class Quorv1_CarControllerV3 : public Component, private ReadsVehicleSettings {
   Ref<AudioSource> NOSSound, turboSound, blowSound;
   float lastStablePitch = 0, lastStablePitchCount = 0;
 };
+
+/// Where a centre-of-mass marker lies in its vehicle's own space.
+Vec3 LocalCenterOfMass(const SceneObject& vehicle, const SceneObject& marker);
 
 /// The scene's cars that the player drives now.
 std::vector<Ref<Quorv1_CarControllerV3>> FindPlayerDrivenCars();

@@ -4,7 +4,6 @@
 
 namespace cs {
 
-class Body;
 class NavigationAgent;
 class Quorv1_AIWaypointsContainer;
 class Quorv1_CarControllerV3;
@@ -37,7 +36,7 @@ class Quorv1_AICarController : public Component {
   void OnTriggerExit(Collider& other) override;
 
  private:
-  bool HasSomewhereToGo();
+  const char* WhatIsMissing() const;
   void Navigation();
   void ChoosePedals(float pathSteer);
   void PassWaypoint();
@@ -46,13 +45,11 @@ class Quorv1_AICarController : public Component {
   void Resetting();
 
   Ref<Quorv1_CarControllerV3> carController;
-  Ref<Body> rigid;
   Ref<NavigationAgent> navigator;
   Ref<SceneObject> navigatorObject;
 
   float steerInput = 0, gasInput = 0, brakeInput = 0;
   float rayInput = 0;  // the steering that avoids obstacles
-  bool raycasting = false;
   bool ignoreWaypointNow = false;
   float maximumSpeedInBrakeZone = 0;
   float resetTime = 0;  // seconds stuck

@@ -35,6 +35,8 @@ class Quorv1_MobileButtons : public Component, private ReadsVehicleSettings {
   void ChangeController(int index);
   void ChangeCamera();
   void GetVehicles();
+  /// The wheel wins when the settings ask for both it and tilt.
+  static Steering ChosenSteering(const Quorv1_Settings& settings);
   /// 0 for a button that is not there.
   static float GetInput(const Ref<Quorv1_UIController>& button) { return button ? button->input : 0; }
 
@@ -55,6 +57,7 @@ class Quorv1_MobileButtons : public Component, private ReadsVehicleSettings {
 
   std::vector<Ref<Quorv1_CarControllerV3>> carControllers;
   Spot orgBrakeButtonPos;
+  std::optional<Steering> m_shownSteering;
 };
 
 }  // namespace cs

@@ -63,7 +63,9 @@ class Quorv1_WheelCollider : public Component {
 
   // wheel_collider.cpp
   void Drive();
+  std::optional<float> TorqueShare() const;
   void Brake();
+  void BrakeForStability();
   void ApplyMotorTorque(float torque);
   float TractionControlled(float torque);
   void ApplySteering();
@@ -97,13 +99,12 @@ class Quorv1_WheelCollider : public Component {
   float orgForwardStiffness = 1, orgSidewaysStiffness = 1;
 
   float wheelRotation = 0;  // degrees
-  float m_appliedRoll = kInfinity;
+  float m_appliedCamber = kInfinity;
   Ref<Quorv1_Skidmarks> skidmarks;
   int lastSkidmark = -1;
   Ref<AudioSource> audioSource;
   AudioClipPtr audioClip;
-  bool showParticle = false;
-  Ref<ParticleSystem> emission;
+  Ref<ParticleSystem> emission;  // only rear wheels have one
 };
 
 }  // namespace cs
