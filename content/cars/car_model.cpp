@@ -29,7 +29,7 @@ class ProjectorTwin : public Component {
   }
 };
 
-MaterialPtr MakeLampMaterial(float unlitBrightness = 0.72f) {
+MaterialPtr MakeLampMaterial(float unlitBrightness = 0.55f) {
   MaterialPtr material = MakeMaterial(Shaders::kLit, kWhite.Shaded(unlitBrightness));
   material->EnableKeyword("_EMISSION");
   return material;

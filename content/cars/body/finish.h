@@ -26,10 +26,10 @@ inline constexpr Finish kChrome = Gloss(palette::kChrome);
 inline constexpr Finish kAlloy = Gloss(palette::kSteel.WithAlpha(0.4f));
 inline constexpr Finish kPlate = Gloss(palette::kChalk.WithAlpha(0.1f));
 inline constexpr Finish kHeadLamp{Piece::HeadLamps, Rgb(0xf4f8ff)};
-inline constexpr Finish kBrakeLamp{Piece::BrakeLamps, Rgb(0xe01818)};
+inline constexpr Finish kBrakeLamp{Piece::BrakeLamps, Rgb(0xff2620)};
 inline constexpr Finish kReverseLamp{Piece::ReverseLamps, Rgb(0xd8dade)};
 inline constexpr Finish kIndicator{Piece::RightIndicators, Rgb(0xffa01e)};
-inline constexpr Finish kRunningLight = Glow(Rgb(0xeaf4ff));
-inline constexpr Finish kTailGlow = Glow(Rgb(0xff3524));
+
+inline constexpr Finish kTailGlow = Glow(Rgb(0xe8261c));
 
 }  // namespace cs::cars

@@ -1,6 +1,26 @@
 #include "content/cars/body/fitter.h"
 
 namespace cs::cars {
+namespace {
+
+/// "CS 24" in square strokes, facing backwards.
+void AddRegistration(MeshBuilder& mesh, Vec3 middle) {
+  const Vec2 cell(0.042f, 0.031f);
+  constexpr float kStroke = 0.016f;
+  const std::vector<std::vector<Vec2>> letters{
+      {{-2.7f, 1}, {-3.7f, 1}, {-3.7f, -1}, {-2.7f, -1}},
+      {{-0.9f, 1}, {-1.9f, 1}, {-1.9f, 0}, {-0.9f, 0}, {-0.9f, -1}, {-1.9f, -1}},
+      {{0.9f, 1}, {1.9f, 1}, {1.9f, 0}, {0.9f, 0}, {0.9f, -1}, {1.9f, -1}},
+      {{2.7f, 1}, {2.7f, 0}, {3.7f, 0}, {3.7f, 1}, {3.7f, -1}}};
+  for (const std::vector<Vec2>& letter : letters) {
+    for (std::size_t i = 1; i < letter.size(); ++i) {
+      const Vec2 from = letter[i - 1] * cell, to = letter[i] * cell;
+      mesh.Panel(middle + Vec3((from + to) / 2.f, 0), glm::abs(to - from) + kStroke, -kForward);
+    }
+  }
+}
+
+}  // namespace
 
 void Fitter::Grille(float bottom, float top, float halfWidth, int bars, Finish barFinish) {
   Front(Slab({-halfWidth, bottom}, {halfWidth, top}, IsFull() ? 0.025f : 0), kVoid);
@@ -11,9 +31,14 @@ void Fitter::Grille(float bottom, float top, float halfWidth, int bars, Finish b
 }
 
 void Fitter::RearPlate(float height) {
-  if (IsFull()) Rear(Across(height - 0.07f, height + 0.07f, 0.235f, 0.255f), kPlastic);
-  Rear(Across(height - 0.05f, height + 0.05f, 0.2f, 0.2f), kPlate);
-  Rear(Slab({0.02f, height - 0.022f}, {0.15f, height + 0.022f}), Gloss(palette::kSlate.WithAlpha(0)));
+  const Vec2 size(0.42f, 0.115f);
+  float z = 0;
+  for (const float rise : {-size.y / 2, 0.f, size.y / 2}) z = std::min(z, OnEnd(Body().tail, {0, height + rise}).z);
+  const Vec3 middle(0, height, z - 0.02f);
+  Solid(kPlate).Panel(middle, size, -kForward);
+  if (!IsFull()) return;
+  Solid(kPlastic).Box(middle + kForward * 0.045f, {size + 0.035f, 0.08f});
+  AddRegistration(Solid(Gloss(palette::kNavy.WithAlpha(0))), middle - kForward * 0.004f);
 }
 
 void Fitter::Diffuser(float top, float halfWidth, int fins) {

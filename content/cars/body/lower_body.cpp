@@ -8,6 +8,8 @@ using enum BodySurface::Level;
 
 constexpr float kWellDepth = 0.36f;  // from the side inwards
 constexpr float kTubWall = 0.03f;
+constexpr int kFlareSteps = 12;
+constexpr float kFlareCrease = 80;  // degrees
 
 /// Where the body has a cross-section, and how high the wheel arch cuts into it there.
 struct Station {
@@ -48,9 +50,7 @@ class LowerBody {
   bool IsInTub(float z) const { return m_shape.tub && z > m_shape.tub->rear && z < m_shape.tub->front; }
 
   /// (z, y) round the arch, from its rear foot to its front one.
-  std::vector<Vec2> ArchLine(float axle, float radius) const {
-    const int steps = m_full ? 8 : 3;
-    if (!m_full) radius *= 1.1f;
+  std::vector<Vec2> ArchLine(float axle, float radius, int steps) const {
     std::vector<Vec2> line;
     for (int step = 0; step <= steps; ++step) {
       const float angle = kPi * float(step) / float(steps);
@@ -63,11 +63,12 @@ class LowerBody {
 
   std::vector<Station> Stations() const {
     const float archEdge = m_shape.wheelbase / 2 + m_surface.ArchRadius();
+    const float archRadius = m_surface.ArchRadius() * (m_full ? 1 : 1.1f);  // three sides need more room
     std::vector<Station> stations;
     for (const float end : {m_shape.tail.z, m_shape.nose.z}) {
       const float way = Sign(end);
       stations.push_back({end});
-      for (const Vec2& point : ArchLine(way * m_shape.wheelbase / 2, m_surface.ArchRadius())) {
+      for (const Vec2& point : ArchLine(way * m_shape.wheelbase / 2, archRadius, m_full ? 8 : 3)) {
         stations.push_back({point.x, point.y});
       }
       if (!m_full) continue;
@@ -126,11 +127,12 @@ class LowerBody {
   /// The lip round a wheel arch.
   void AddFlare(float axle, float sheetOffset) {
     const float radius = m_surface.ArchRadius(), crest = m_shape.halfWidth + m_shape.flare;
-    const std::vector<Vec2> inner = ArchLine(axle, radius - 0.006f), lip = ArchLine(axle, radius + 0.022f);
-    const std::vector<Vec2> outer = ArchLine(axle, radius + 0.05f + m_shape.flare);
+    const std::vector<Vec2> inner = ArchLine(axle, radius - 0.012f, kFlareSteps),
+                            lip = ArchLine(axle, radius + 0.02f, kFlareSteps);
+    const std::vector<Vec2> outer = ArchLine(axle, radius + 0.05f + m_shape.flare, kFlareSteps);
     std::vector<Shell::Rib> ribs;
     for (std::size_t i = 0; i < inner.size(); ++i) {
-      const Vec2 sheet(unwrap::kArchesStart + 0.125f * float(i), unwrap::kCabinLine + sheetOffset);
+      const Vec2 sheet(unwrap::kArchesStart + float(i) / kFlareSteps, unwrap::kCabinLine + sheetOffset);
       const float rootHeight = std::min(outer[i].y, m_surface.SectionAt(outer[i].x)[kBelt].y - 0.02f);
       const Vec3 root(m_surface.SideAt(outer[i].x, rootHeight) - 0.008f, rootHeight, outer[i].x);
       ribs.push_back({{{crest - 0.1f, inner[i].y, inner[i].x}, sheet},
@@ -138,7 +140,11 @@ class LowerBody {
                       {{crest, lip[i].y, lip[i].x}, sheet + Vec2(0, 0.13f)},
                       {m_surface.Rounded(root, kShoulder), sheet + Vec2(0, 0.2f)}});
     }
-    m_shell.Skin(ribs, [&](int, int step) { return step == 0 ? kVoid : m_shape.plasticArches ? kPlastic : kPaint; });
+    m_shell.Skin(
+        ribs, [&](int, int step) { return step == 0               ? kVoid
+                                          : m_shape.plasticArches ? kPlastic
+                                                                  : kPaint; },
+        kFlareCrease);
   }
 
   Shell& m_shell;

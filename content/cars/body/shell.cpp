@@ -7,7 +7,6 @@
 namespace cs::cars {
 namespace {
 
-constexpr float kCreaseDegrees = 36;
 constexpr float kSameSpot = 0.001f;  // metres
 
 std::array<int, 3> SpotOf(Vec3 position) {
@@ -27,12 +26,12 @@ Vec2 unwrap::Mirrored(Vec2 uv) {
   return {uv.x, 2 * line / kSheetSize - uv.y};
 }
 
-void Shell::Skin(const std::vector<Rib>& ribs, const std::function<Finish(int, int)>& finishOf) {
+void Shell::Skin(const std::vector<Rib>& ribs, const std::function<Finish(int, int)>& finishOf, float creaseDegrees) {
   const auto addFace = [&](const std::array<Point, 3>& points, Finish finish) {
     constexpr float kLeastArea = 1e-6f;
     const Vec3 area = Cross(points[1].position - points[0].position, points[2].position - points[0].position);
     if (Length(area) < kLeastArea) return;
-    Face& face = faces.emplace_back(Face{.facing = FacingOf(area), .finish = finish});
+    Face& face = faces.emplace_back(Face{.facing = FacingOf(area), .finish = finish, .creaseDegrees = creaseDegrees});
     for (int i = 0; i < 3; ++i) {
       face.corners[i] = {points[i].position, face.facing, points[i].sheet / unwrap::kSheetSize, finish.color};
     }
@@ -59,8 +58,8 @@ void Shell::SmoothNormals() {
     for (int i = 0; i < 3; ++i) shares[SpotOf(face.corners[i].position)].push_back({face.facing, CornerAngle(face, i)});
   }
 
-  const float creaseCosine = std::cos(kCreaseDegrees * kDegToRad);
   for (Face& face : faces) {
+    const float creaseCosine = std::cos(face.creaseDegrees * kDegToRad);
     for (MeshBuilder::Vertex& corner : face.corners) {
       Vec3 sum{};
       for (const Share& share : shares[SpotOf(corner.position)]) {

@@ -30,6 +30,7 @@ struct Shell {
     std::array<MeshBuilder::Vertex, 3> corners;
     Vec3 facing{};
     Finish finish;
+    float creaseDegrees = 0;
   };
   struct Point {
     Vec3 position{};
@@ -40,8 +41,9 @@ struct Shell {
   std::vector<Face> faces;
 
   /// Faces you where the ribs run upwards and follow each other to the right.
-  void Skin(const std::vector<Rib>& ribs, const std::function<Finish(int rib, int step)>& finishOf);
-  /// Rounds the shading over every edge but the sharp ones.
+  void Skin(const std::vector<Rib>& ribs, const std::function<Finish(int rib, int step)>& finishOf,
+            float creaseDegrees = 36);
+  /// Rounds the shading over every edge that is gentler than its faces' crease angle.
   void SmoothNormals();
   /// Where a line that comes in against `outwards` and passes through `point` first meets the skin.
   std::optional<Vec3> Probe(Vec3 point, Vec3 outwards) const;

@@ -16,7 +16,7 @@ std::vector<Vec2> Flame(Vec2 root, Vec2 tip, float width) {
   for (int step = 0; step <= kSteps; ++step) {
     const float share = float(step) / kSteps;
     const Vec2 spine = Lerp(root, tip, share) + sideways * (0.3f * share * std::sin(share * 8));
-    const Vec2 half = sideways * (0.5f * std::sin(kPi * Lerp(0.15f, 1, share)) * (1 - share * 0.5f));
+    const Vec2 half = sideways * (0.5f * std::sin(kPi * std::pow(share, 0.6f)) * (1 - share * 0.5f));
     outline[step] = spine + half;
     outline[2 * kSteps - step] = spine - half;
   }
