@@ -2,17 +2,19 @@
 
 namespace cs::materials {
 
+MaterialPtr MakeGlossy(float reflection) {
+  MaterialPtr material = MakeMaterial(Shaders::kPaint);
+  material->SetFloat("_Reflection", reflection);
+  return material;
+}
+
 const MaterialPtr& Matte() {
   static const MaterialPtr matte = MakeMaterial(Shaders::kLit);
   return matte;
 }
 
 const MaterialPtr& Glossy() {
-  static const MaterialPtr glossy = [] {
-    MaterialPtr material = MakeMaterial(Shaders::kPaint);
-    material->SetFloat("_Reflection", 0.5f);
-    return material;
-  }();
+  static const MaterialPtr glossy = MakeGlossy(0.5f);
   return glossy;
 }
 

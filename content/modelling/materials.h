@@ -11,4 +11,7 @@ const MaterialPtr& Glossy();
 /// As bright in the shade as in the sun: lamps, lit windows, markers.
 const MaterialPtr& Glowing();
 
+/// A glossy material of the caller's own, which reflects by 0..1.
+MaterialPtr MakeGlossy(float reflection);
+
 }  // namespace cs::materials

@@ -1,6 +1,7 @@
 #include "content/cars/body/livery.h"
 
 #include "content/cars/body/fitter.h"
+#include "content/modelling/materials.h"
 
 namespace cs::cars {
 namespace {
@@ -77,18 +78,15 @@ const TexturePtr& LiveryOf(Kind kind) {
 }  // namespace
 
 const MaterialPtr& TrimMaterial() {
-  static const MaterialPtr trim = [] {
-    MaterialPtr material = MakeMaterial(Shaders::kPaint);
-    material->SetFloat("_Reflection", 1);
-    return material;
-  }();
+  static const MaterialPtr trim = materials::MakeGlossy(1);
   return trim;
 }
 
 MaterialPtr MakePaint(Kind kind, const Paint& paint) {
-  MaterialPtr material = MakeMaterial(Shaders::kPaint, paint.base, LiveryOf(kind));
+  MaterialPtr material = materials::MakeGlossy(kPaintReflection);
+  material->SetMainTexture(LiveryOf(kind));
+  material->SetColor(paint.base);
   material->SetColor("_FresnelColor", paint.sheen);
-  material->SetFloat("_Reflection", kPaintReflection);
   return material;
 }
 
