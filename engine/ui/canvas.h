@@ -17,6 +17,10 @@ class UiCanvas : public Component {
 
   /// Pixels a unit.
   float ScaleFactor() const;
+
+  void OnCreate() override;
+  /// The running canvases, bottom first.
+  static std::vector<UiCanvas*> Running();
 };
 
 /// An object's rectangle within its parent's, y up. An object without one fills its parent. The object's local scale
@@ -48,7 +52,7 @@ class UiGroup : public Component {
 /// Cuts off what lies below it at its rectangle.
 class UiClip : public Component {};
 
-/// Places the active children one after another, each at its own size.
+/// Places the active children one after another, each at its own size. Those anchored to stretch share what is left.
 class UiStack : public Component {
  public:
   bool horizontal = false;  // else from the top down

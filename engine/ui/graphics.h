@@ -6,12 +6,18 @@
 
 namespace cs {
 
+struct DrawList;
+struct UiFrame;
+
 /// Something drawn in its object's rectangle.
 class UiGraphic : public Component {
  public:
   Color color = kWhite;
+  Color bottomTint = kWhite;   // shades the colour towards the lower edge
   float alpha = 1;             // on top of the colour's, for fades
   bool blocksPointer = false;  // a backdrop that nothing behind can be tapped through
+
+  virtual void Draw(DrawList& list, const UiFrame& frame, Color tint) const = 0;
 };
 
 /// A sprite, sliced when it has a border; a plain rectangle without one.
@@ -29,6 +35,8 @@ class UiImage : public UiGraphic {
   /// Sizes the rectangle to the sprite.
   void SetNativeSize();
 
+  void Draw(DrawList& list, const UiFrame& frame, Color tint) const override;
+
  private:
   float m_fillAmount = 1;
 };
@@ -43,7 +51,10 @@ class UiText : public UiGraphic {
   bool richText = true;
   bool wrap = false;
   bool shrinkToFit = true;
+  bool fitHeight = false;  // makes the rectangle as tall as the text
   Color shadow = kClear;
+
+  void Draw(DrawList& list, const UiFrame& frame, Color tint) const override;
 };
 
 }  // namespace cs
