@@ -1,5 +1,7 @@
 #include "engine/ui/text_layout.h"
 
+#include <utility>
+
 #include "engine/ui/markup.h"
 
 namespace cs {
