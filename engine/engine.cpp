@@ -2,6 +2,8 @@
 
 #include "engine/animation/tween.h"
 #include "engine/audio/mixer.h"
+#include "engine/gui/gui_pass.h"
+#include "engine/ui/ui_system.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/physics/simulation.h"
@@ -68,6 +70,7 @@ void Engine::RunFrame(float seconds) {
   InputFeed::BeginFrame(time.unscaledDelta);
 
   stage.RunFirstFrames();
+  UiSystem::RouteInput();
   RunPhysicsSteps(stage, time);
 
   stage.Run(Component::kFrame);
@@ -78,7 +81,9 @@ void Engine::RunFrame(float seconds) {
   stage.DestroyDoomed();
   Mixer::Get().Advance(time.unscaledDelta);
 
-  stage.Run(Component::kGui);
+  GuiPass::Begin();
+  stage.Run(Component::kGui, GuiPass::BeginComponent);
+  GuiPass::End();
 }
 
 void Engine::Draw() { Renderer::Draw({}); }

@@ -162,6 +162,7 @@ float Input::Axis(std::string_view name) {
 }
 
 void InputFeed::SetKey(Key key, bool down) { state->fed.keys.push_back({key, down}); }
+void InputFeed::Swallow(Key key) { state->changed.erase(key); }
 void InputFeed::Type(std::string_view text) { state->fed.text += text; }
 void InputFeed::TouchDown(int id, Vec2 position) { state->fed.touches.push_back({id, Touch::Phase::Began, position}); }
 void InputFeed::TouchMove(int id, Vec2 position) { state->fed.touches.push_back({id, Touch::Phase::Moved, position}); }

@@ -73,6 +73,8 @@ void Scroll(float notches);
 void Tilt(Vec3 acceleration);
 /// Lets go of every key and finger, as on losing focus.
 void ReleaseAll();
+/// Hides this frame's press of the key from those who have not seen it yet.
+void Swallow(Key key);
 /// For the engine: makes what was fed the state of a new frame.
 void BeginFrame(float seconds);
 

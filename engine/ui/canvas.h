@@ -18,6 +18,7 @@ class UiCanvas : public Component {
   /// Pixels a unit.
   float ScaleFactor() const;
 
+  int Order() const override { return kFacilityOrder; }
   void OnCreate() override;
   /// The running canvases, bottom first.
   static std::vector<UiCanvas*> Running();
