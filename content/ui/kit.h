@@ -171,6 +171,9 @@ void PopIn(SceneObject& object, float delay = 0);
 void SlideIn(SceneObject& object, Vec2 offset, float delay = 0);
 /// Swells and shrinks, to draw the eye.
 void Pulse(SceneObject& object, float amount = 0.05f);
+/// Glue for what an editor would bind: a call each time the object is shown, or in each frame that it is.
+void WhenShown(SceneObject& object, std::function<void()> call);
+void EachFrame(SceneObject& object, std::function<void()> call);
 /// Plays the object "ClicButton", making it if need be. Every button of the kit does.
 void PlayClick();
 

@@ -51,6 +51,22 @@ class Pulsing : public Component {
   }
 };
 
+class ShownCall : public Component {
+ public:
+  explicit ShownCall(std::function<void()> call) : m_call(std::move(call)) {}
+  void OnEnable() override { m_call(); }
+
+ private:
+  std::function<void()> m_call;
+};
+
+class FrameCall : public Component {
+ public:
+  std::function<void()> call;
+
+  void OnFrame() override { call(); }
+};
+
 Entrance& AddEntrance(SceneObject& object, float delay) {
   auto& group = object.Add<UiGroup>();
   auto& entrance = object.Add<Entrance>();
@@ -66,5 +82,9 @@ void PopIn(SceneObject& object, float delay) { AddEntrance(object, delay).fromSc
 void SlideIn(SceneObject& object, Vec2 offset, float delay) { AddEntrance(object, delay).fromOffset = offset; }
 
 void Pulse(SceneObject& object, float amount) { object.Add<Pulsing>().amount = amount; }
+
+void WhenShown(SceneObject& object, std::function<void()> call) { object.Add<ShownCall>(std::move(call)); }
+
+void EachFrame(SceneObject& object, std::function<void()> call) { object.Add<FrameCall>().call = std::move(call); }
 
 }  // namespace cs::ui

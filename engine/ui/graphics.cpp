@@ -1,5 +1,6 @@
 #include "engine/ui/graphics.h"
 
+#include "engine/animation/tween.h"
 #include "engine/ui/drawing.h"
 
 namespace cs {
@@ -10,6 +11,11 @@ constexpr float kSmallestWrapScale = 0.4f;
 constexpr float kLeadingShare = 0.2f;  // of the size; blank, so it may overhang the rectangle
 
 }  // namespace
+
+void UiImage::TweenFill(float to, float seconds) {
+  StopTweens(*this);
+  TweenValue(*this, m_fillAmount, to, seconds, [this](float amount) { SetFillAmount(amount); });
+}
 
 void UiImage::SetNativeSize() {
   const Ref<UiRect> rect = Get<UiRect>();

@@ -32,6 +32,8 @@ class UiImage : public UiGraphic {
 
   float FillAmount() const { return m_fillAmount; }
   void SetFillAmount(float amount) { m_fillAmount = Clamp01(amount); }
+  /// Eases the fill amount there, in place of any tween of this image.
+  void TweenFill(float to, float seconds);
   /// Sizes the rectangle to the sprite.
   void SetNativeSize();
 
