@@ -2,6 +2,7 @@
 
 #include "content/cars/customisation.h"
 #include "content/game_assets.h"
+#include "content/ui/kit.h"
 #include "engine/scene/scenes.h"
 #include "game/core/save/data_handler.h"
 
@@ -11,6 +12,7 @@ void RegisterContent() {
   // Assets.
   cars::RegisterCustomisation();
   RegisterGameAssets();
+  ui::RegisterResources();
 
   // Shipped scenes.
 

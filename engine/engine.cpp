@@ -3,7 +3,6 @@
 #include "engine/animation/tween.h"
 #include "engine/audio/mixer.h"
 #include "engine/gui/gui_pass.h"
-#include "engine/ui/ui_system.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/physics/simulation.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/stage.h"
 #include "engine/scene/timeline.h"
 #include "engine/storage/settings_store.h"
+#include "engine/ui/ui_system.h"
 
 namespace cs {
 namespace {
@@ -86,7 +86,11 @@ void Engine::RunFrame(float seconds) {
   GuiPass::End();
 }
 
-void Engine::Draw() { Renderer::Draw({}); }
+void Engine::Draw() {
+  DrawList overlay;
+  UiSystem::Draw(overlay);
+  Renderer::Draw(overlay);
+}
 
 void Engine::SetPaused(bool paused) {
   if (paused) InputFeed::ReleaseAll();

@@ -93,7 +93,8 @@ ButtonParts Tile(SceneObject& parent, std::string name, const Place& place, Colo
 UiSlider& Slider(SceneObject& parent, std::string name, const Place& place, float minValue, float maxValue) {
   constexpr float kKnob = 32, kTrack = 10;
   SceneObject& object = Node(parent, std::move(name), place);
-  SceneObject& track = Panel(object, "Track", {{0, 0.5f}, {1, 0.5f}, Vec2(0.5f), {}, {-kKnob, kTrack}}, kSunken, kRound);
+  SceneObject& track =
+      Panel(object, "Track", {{0, 0.5f}, {1, 0.5f}, Vec2(0.5f), {}, {-kKnob, kTrack}}, kSunken, kRound);
   auto& slider = object.Add<UiSlider>();
   slider.minValue = minValue;
   slider.maxValue = maxValue;

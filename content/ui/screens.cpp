@@ -94,7 +94,8 @@ ButtonParts Card::Button(std::string label) {
 }
 
 ButtonParts Card::CloseButton() {
-  return IconButton(*m_title->Object().Parent(), "Close", "close", At(Align::TopRight, {-20, -12}, {56, 56}), Look::Plain);
+  return IconButton(*m_title->Object().Parent(), "Close", "close", At(Align::TopRight, {-20, -12}, {56, 56}),
+                    Look::Plain);
 }
 
 PageParts Page(SceneObject& panel, std::string title, Color backdrop) {

@@ -25,7 +25,9 @@ Ink Opacity(std::function<float(Vec2)> alphaAt) {
 
 Sprite Fade(Align opaqueEdge) {
   const Vec2 towards = 2.f * ShareOf(opaqueEdge) - 1.f;
-  const auto alphaAt = [towards](Vec2 point) { return SmoothStep(-kMiddle.x, kMiddle.x, Dot(point - kMiddle, towards)); };
+  const auto alphaAt = [towards](Vec2 point) {
+    return SmoothStep(-kMiddle.x, kMiddle.x, Dot(point - kMiddle, towards));
+  };
   return Shape(kSide, [alphaAt](Painter& painter) { painter.Fill(Opacity(alphaAt)); });
 }
 
@@ -48,8 +50,7 @@ void PaintStar(Painter& painter) {
 
 void PaintCoin(Painter& painter) {
   const Color deep = Rgb(0xd98410);
-  painter
-      .Circle(kMiddle, 61, Ink::Linear({30, 120}, Rgb(0xffe890), {100, 10}, deep))
+  painter.Circle(kMiddle, 61, Ink::Linear({30, 120}, Rgb(0xffe890), {100, 10}, deep))
       .Circle(kMiddle, 48, Ink::Linear({30, 120}, Rgb(0xf0a51c), {100, 10}, kGold))
       .Text("$", kMiddle + Vec2(2, -3), 76, deep.Shaded(0.8f))
       .Text("$", kMiddle, 76, Rgb(0xfff3c0));
@@ -59,7 +60,10 @@ void PaintCoin(Painter& painter) {
 
 Sprite RoundedSprite() {
   static const Sprite sprite = Shape(
-      kSlicedSide, [](Painter& painter) { painter.Box({0, 0, kSlicedSide, kSlicedSide}, kWhite, kCornerTexels); },
+      kSlicedSide,
+      [](Painter& painter) {
+        painter.Box({0, 0, kSlicedSide, kSlicedSide}, kWhite, kCornerTexels);
+      },
       kCornerTexels);
   return sprite;
 }
@@ -67,7 +71,9 @@ Sprite RoundedSprite() {
 Sprite OutlineSprite() {
   static const Sprite sprite = Shape(
       kSlicedSide,
-      [](Painter& painter) { painter.BoxOutline({0, 0, kSlicedSide, kSlicedSide}, 7, kWhite, kCornerTexels); },
+      [](Painter& painter) {
+        painter.BoxOutline({0, 0, kSlicedSide, kSlicedSide}, 7, kWhite, kCornerTexels);
+      },
       kCornerTexels);
   return sprite;
 }
@@ -77,13 +83,14 @@ Sprite ShadowSprite() {
     const Vec2 intoBorder = glm::abs(point - kSlicedSide / 2.f) - (kSlicedSide / 2.f - kCornerTexels);
     return Square(SmoothStep(kCornerTexels, 0, Length(glm::max(intoBorder, Vec2(0)))));
   };
-  static const Sprite sprite =
-      Shape(kSlicedSide, [alphaAt](Painter& painter) { painter.Fill(Opacity(alphaAt)); }, kCornerTexels);
+  static const Sprite sprite = Shape(
+      kSlicedSide, [alphaAt](Painter& painter) { painter.Fill(Opacity(alphaAt)); }, kCornerTexels);
   return sprite;
 }
 
 Sprite DiscSprite() {
-  static const Sprite sprite = Shape(2 * kSide, [](Painter& painter) { painter.Circle(Vec2(kSide), kSide - 1, kWhite); });
+  static const Sprite sprite =
+      Shape(2 * kSide, [](Painter& painter) { painter.Circle(Vec2(kSide), kSide - 1, kWhite); });
   return sprite;
 }
 

@@ -42,7 +42,8 @@ void DrawItem(DrawList& list, const GuiPass::Item& item) {
   if (style.background) DrawSprite(list, item.frame, style.background, {shade, kBackgroundCornerScale});
   if (item.text.empty()) return;
   const Vec2 size = item.frame.size - Vec2(style.marginLeft + style.marginRight, 0);
-  const TextLayout text = LayOutText(item.text, {style.font, float(style.fontSize), true, style.wrap ? size.x : kInfinity});
+  const TextLayout text =
+      LayOutText(item.text, {style.font, float(style.fontSize), true, style.wrap ? size.x : kInfinity});
   const float scale = item.isButton && text.size.x > size.x ? size.x / text.size.x : 1;
   DrawText(list, item.frame.Inner({float(style.marginLeft), 0, size.x, size.y}), text,
            {style.textColor, shade, style.shadow, style.align, scale});

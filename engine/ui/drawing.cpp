@@ -85,7 +85,8 @@ void DrawSector(DrawList& list, const UiFrame& frame, const Sprite& sprite, cons
   };
   constexpr float kEighth = 0.125f;
   for (float turn = 0; turn < look.fillAmount; turn += kEighth) {
-    list.AddTriangle(sprite.texture, {vertex(Vec2(0.5f)), onEdge(turn), onEdge(std::min(turn + kEighth, look.fillAmount))});
+    list.AddTriangle(sprite.texture,
+                     {vertex(Vec2(0.5f)), onEdge(turn), onEdge(std::min(turn + kEighth, look.fillAmount))});
   }
 }
 

@@ -36,7 +36,8 @@ UiHit HitTest(const std::vector<UiNode>& nodes, Vec2 pixels) {
     if (const std::optional<Rect> button = GuiPass::ButtonAt(pixels)) return {.covered = true, .guiButton = button};
   }
   if (top == nodes.rend()) return {};
-  return {.covered = true, .object = top->object, .pressable = top->interactable && !LiveControls(*top->object).empty()};
+  return {
+      .covered = true, .object = top->object, .pressable = top->interactable && !LiveControls(*top->object).empty()};
 }
 
 bool TakesTap(const std::vector<UiNode>& nodes, const UiNode& node) {

@@ -7,9 +7,9 @@ namespace cs {
 
 /// What a finger would land on.
 struct UiHit {
-  bool covered = false;               // by anything, also what takes no press
-  SceneObject* object = nullptr;      // the topmost control or backdrop
-  bool pressable = false;             // that object has a control to press
+  bool covered = false;                // by anything, also what takes no press
+  SceneObject* object = nullptr;       // the topmost control or backdrop
+  bool pressable = false;              // that object has a control to press
   std::optional<Rect> guiButton = {};  // or else an immediate-mode button
 };
 

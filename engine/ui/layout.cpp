@@ -151,7 +151,8 @@ void LayOutBranch(UiNode node, LayoutFor purpose, std::vector<UiNode>& nodes) {
   }
   nodes.push_back(node);
   if (object.Children().empty()) return;
-  if (Enabled<UiClip>(object) || Enabled<UiScrollView>(object)) node.clip = Intersection(node.clip, node.frame.Bounds());
+  if (Enabled<UiClip>(object) || Enabled<UiScrollView>(object))
+    node.clip = Intersection(node.clip, node.frame.Bounds());
 
   const std::vector<SceneObject*> children = ShownChildren(object);
   const std::vector<Rect> rects = PlaceChildren(object, children, node.frame.size);

@@ -93,8 +93,8 @@ void PointerRouter::Drag(Hold& hold, const Touch& touch) {
   PointerEvent event{hold.id, touch.position, touch.position - hold.position};
   hold.position = touch.position;
 
-  const bool givesDragsAway =
-      std::ranges::all_of(hold.controls, [](const Ref<UiControl>& control) { return !control || control->ActsOnTap(); });
+  const bool givesDragsAway = std::ranges::all_of(
+      hold.controls, [](const Ref<UiControl>& control) { return !control || control->ActsOnTap(); });
   const Ref<UiScrollView> view = givesDragsAway ? ScrollViewAround(*hold.object) : nullptr;
   if (view && Distance(hold.start, hold.position) > kDragThreshold * FrameOf(view->Object()).pixelsPerUnit) {
     Let(hold, Release::Cancel);

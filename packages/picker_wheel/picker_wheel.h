@@ -17,8 +17,8 @@ struct WheelPiece {
 class PickerWheel : public Component {
  public:
   std::vector<WheelPiece> pieces;
-  Ref<SceneObject> circle;   // what turns
-  Ref<AudioSource> tick;     // optional; plays as each piece passes
+  Ref<SceneObject> circle;  // what turns
+  Ref<AudioSource> tick;    // optional; plays as each piece passes
   float spinSeconds = 4.5f;
   int fullTurns = 5;
 

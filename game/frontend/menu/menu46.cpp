@@ -92,9 +92,7 @@ void Menu46::SelectUi(std::string_view panel) {
   uiAds->SetActive(panel == "Ads");
   uiPub->SetActive(false);
   if (panel == "Pub" || panel == "Quit") ShowPromotionPanel(panel == "Quit");
-  if (panel == "Menu" && std::exchange(HaveToRefreshAdsBackscreen, false)) {
-    // REFRESH
-  }
+  if (panel == "Menu") HaveToRefreshAdsBackscreen = false;
   if (panel == "Ads") {
     After(kAdvertPanelSeconds, [this] {
       if (StepDraw == "Ads") SelectUiMenu();
