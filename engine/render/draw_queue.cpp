@@ -11,8 +11,11 @@ int TransparentRank(const Material& material) {
   return material.depthBias > 0 ? 1 : 2;
 }
 
-/// The ground lies under everything else, and is the dearest to shade twice.
-int OpaqueRank(const Material& material) { return material.Definition().kind == Kind::Ground ? 1 : 0; }
+/// The ground lies under what stands near it, so it waits for that.
+float OpaqueDistance(const DrawItem& item) {
+  constexpr float kGroundDelay = 25;
+  return item.material->Definition().kind == Kind::Ground ? item.distance * 1.3f + kGroundDelay : item.distance;
+}
 
 }  // namespace
 
@@ -43,6 +46,12 @@ void DrawQueue::Place(DrawItem& item, std::span<const Instance> placements) {
   item.firstInstance = int(instances.size());
   item.instanceCount = int(placements.size());
   instances.insert(instances.end(), placements.begin(), placements.end());
+  Vec4 squares;
+  for (const Instance& placed : placements) {
+    const glm::mat3x4 squared = glm::matrixCompMult(placed.rows, placed.rows);
+    squares = glm::max(squares, squared[0] + squared[1] + squared[2]);
+  }
+  item.scale = std::sqrt(std::max({squares.x, squares.y, squares.z}));
 }
 
 void DrawQueue::Show(const DrawItem& item) { (IsTransparent(*item.material) ? transparent : opaque).push_back(item); }
@@ -52,8 +61,7 @@ void DrawQueue::CastShadow(const DrawItem& item) {
 }
 
 void DrawQueue::Sort() {
-  std::ranges::stable_sort(opaque, {},
-                           [](const DrawItem& item) { return std::pair(OpaqueRank(*item.material), item.distance); });
+  std::ranges::stable_sort(opaque, {}, OpaqueDistance);
   std::ranges::stable_sort(transparent, {}, [](const DrawItem& item) {
     return std::tuple(item.material->drawOrder, TransparentRank(*item.material), -item.distance);
   });

@@ -36,6 +36,7 @@ struct DrawItem {
   bool shadowed = false;
   const SceneObject* object = nullptr;  // of a mesh renderer
   int firstInstance = 0, instanceCount = 1;
+  float scale = 1;  // the greatest of any placement, along any axis
 };
 
 /// Everything that one camera draws, sorted by pass.

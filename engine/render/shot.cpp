@@ -16,9 +16,10 @@ constexpr float kAuthoredBillboardDistance = 20;
 
 // The shadow map covers a disc of ground ahead of the eye, in shares of the shadow distance.
 constexpr float kShadowLead = 0.42f, kShadowRadius = 0.56f;
-constexpr float kShadowHeadroom = 14;   // metres above and below that disc
-constexpr float kFarthestCaster = 110;  // metres towards the sun
-constexpr float kLongestShadow = 70;    // metres
+constexpr float kShadowEnd = 0.9f, kShadowFade = 0.25f;  // along the line of sight
+constexpr float kShadowHeadroom = 14;                    // metres above and below that disc
+constexpr float kFarthestCaster = 110;                   // metres towards the sun
+constexpr float kLongestShadow = 70;                     // metres
 
 Mat4 Unrotate(Quat rotation) { return glm::mat4_cast(Inverse(rotation)); }
 
@@ -106,6 +107,9 @@ void Shot::FitShadows() {
   center = Vec3(glm::round(Vec2(center) / texel) * texel, center.z);
   toShadow = glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, -kFarthestCaster, 2 * radius) *
              Placement(Inverse(sunRotation) * view.eye - center) * Unrotate(sunRotation);
+  Mat4 rows = glm::transpose(Placement(Vec3(0.5f), {}, Vec3(0.5f)) * toShadow);
+  rows[3] = Vec4(-view.forward, distance * kShadowEnd) / (distance * kShadowFade);
+  toShadowMap = glm::transpose(rows);
   shadowTexel = texel.x;
   view.shadows = {Frustum(toShadow * Placement(-view.eye)), -toSun * kLongestShadow, distance};
 }

@@ -9,7 +9,7 @@ class Camera;
 
 /// One camera's picture in the making: what it sees, and in what light. Matrices take points relative to the eye.
 struct Shot {
-  static constexpr int kShadowMapSide = 1024;
+  static constexpr int kShadowMapSide = 1536;
   static constexpr int kMostLamps = 4;
 
   explicit Shot(const Camera& camera);
@@ -22,8 +22,9 @@ struct Shot {
   Vec3 toSun = kUp;
   Vec3 sunLight, skyLight, groundLight;  // squared, so that they add up as light does
   std::vector<Light*> lamps;             // the point and spot lights that count
-  Mat4 toShadow;
-  float shadowTexel = 0;  // metres
+  Mat4 toShadow;                         // the sun's clip space
+  Mat4 toShadowMap;                      // the map's coordinates, and in w the strength that distance leaves
+  float shadowTexel = 0;                 // metres
 
   /// The distance up to which the air is clear.
   float ClearDistance() const { return std::min(fog.x, fog.z); }

@@ -3,6 +3,19 @@
 #include "engine/platform/log.h"
 
 namespace cs::gl {
+namespace {
+
+float LongestEdgeOf(const Mesh& mesh) {
+  float longest = 0;
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const Vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]],
+               c = mesh.positions[mesh.indices[i + 2]];
+    longest = std::max({longest, LengthSquared(b - a), LengthSquared(c - b), LengthSquared(a - c)});
+  }
+  return std::sqrt(longest);
+}
+
+}  // namespace
 
 void PointAttribute(int attribute, int components, GLenum type, std::size_t stride, std::size_t offset) {
   glEnableVertexAttribArray(attribute);
@@ -26,6 +39,7 @@ void MeshBuffers::Fill(const Mesh& mesh) {
   if (mesh.indices.empty()) return;
   if (std::ranges::max(mesh.indices) >= count) return Log::Error("A mesh has an index beyond its vertices");
   m_indexCount = std::uint32_t(mesh.indices.size());
+  m_longestEdge = LongestEdgeOf(mesh);
 
   const GLenum usage = mesh.dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW;
   const auto bytesOf = [count](const auto& values) {

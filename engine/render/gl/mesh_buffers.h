@@ -20,6 +20,8 @@ class MeshBuffers {
   /// Draws the item's slot, with its placements from `instances`. Returns the number of triangles.
   int Draw(const DrawItem& item, GLuint instances) const;
 
+  float LongestEdge() const { return m_longestEdge; }
+
  private:
   void Fill(const Mesh& mesh);
 
@@ -27,6 +29,7 @@ class MeshBuffers {
   Handle m_vertices{Handle::Kind::Buffer};
   Handle m_indices{Handle::Kind::Buffer};
   std::uint32_t m_indexCount = 0;
+  float m_longestEdge = 0;
 };
 
 }  // namespace cs::gl

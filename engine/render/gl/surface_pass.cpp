@@ -21,17 +21,19 @@ enum Feature : unsigned {
   kPaint = 1 << 0, kGlass = 1 << 1, kWater = 1 << 2, kUnlit = 1 << 3, kGround = 1 << 4, kPuff = 1 << 5,
   kCutout = 1 << 6, kBlended = 1 << 7, kAdditive = 1 << 8, kTextured = 1 << 9, kGrained = 1 << 10, kCube = 1 << 11,
   kDissolving = 1 << 12, kFog = 1 << 13, kShadowed = 1 << 14, kLamps = 1 << 15, kDepthOnly = 1 << 16,
-  kProjected = 1 << 17,
+  kProjected = 1 << 17, kPerVertex = 1 << 18,
 };
 constexpr const char* kFeatureNames[] = {
   "PAINT", "GLASS", "WATER", "UNLIT", "GROUND", "PUFF",
   "CUTOUT", "BLENDED", "ADDITIVE", "TEXTURED", "GRAINED", "CUBE",
   "DISSOLVING", "FOG", "SHADOWED", "LAMPS", "DEPTH_ONLY",
-  "PROJECTED",
+  "PROJECTED", "PER_VERTEX",
 };
 // clang-format on
 
-constexpr float kShadowFade = 0.25f;  // of the shadow distance
+constexpr float kLongestFoggedEdge =
+    130;  // metres; fog is not linear, so it would show wrongly between farther vertices
+constexpr int kTrianglesPerFlush = 12000;
 constexpr float kLampStrength = 2;
 constexpr float kFaintestProjection = 0.01f;
 
@@ -90,6 +92,11 @@ bool IsTwoSided(const Material& material) {
   const Kind kind = material.Definition().kind;
   return material.twoSided || kind == Kind::LitCutout || kind == Kind::UnlitTransparent || kind == Kind::Additive ||
          kind == Kind::Puff;
+}
+
+bool CanShadePerVertex(const DrawItem& item, unsigned features) {
+  if (features & ~(kGround | kGrained | kTextured | kFog | kShadowed) || item.material->twoSided) return false;
+  return !(features & kFog) || MeshBuffers::Of(*item.mesh).LongestEdge() * item.scale < kLongestFoggedEdge;
 }
 
 std::string Defines(unsigned features) {
@@ -184,9 +191,17 @@ void SurfacePass::DrawShadowMap(const Shot& shot, std::span<const DrawItem> cast
 
 void SurfacePass::Draw(const Shot& shot, std::span<const DrawItem> items) {
   glEnable(GL_DEPTH_TEST);
+  const int trianglesBefore = Counters().triangles;
+  int flushes = 0;
   for (const DrawItem& item : items) {
+    // A software rasteriser fills nothing until it is flushed; this lets it work while more triangles are set up.
+    if (Counters().triangles - trianglesBefore > (flushes + 1) * kTrianglesPerFlush) {
+      glFlush();
+      ++flushes;
+    }
     unsigned features = FeaturesOf(*item.material);
     features |= FeaturesAt(item, shot, !(features & (kUnlit | kPuff | kWater)));
+    if (CanShadePerVertex(item, features)) features |= kPerVertex;
     Program* program = Use(features, shot);
     if (!program) continue;
     SetMaterial(*program, features, *item.material);
@@ -234,10 +249,11 @@ void SurfacePass::Project(const Shot& shot, const Projector& projector, std::spa
 Program* SurfacePass::Use(unsigned features, const Shot& shot) {
   auto found = m_variants.find(features);
   if (found == m_variants.end()) {
-    const std::string defines = Defines(features);
-    found =
-        m_variants.try_emplace(features, defines + glsl::kSurfaceVertex, defines + glsl::kAir + glsl::kSurfaceFragment)
-            .first;
+    const std::string common = Defines(features) + glsl::kAir;
+    const bool matte = features & kPerVertex;
+    const std::string vertex = common + glsl::kPlacement + (matte ? glsl::kMatteVertex : glsl::kSurfaceVertex);
+    found = m_variants.try_emplace(features, vertex, common + (matte ? glsl::kMatteFragment : glsl::kSurfaceFragment))
+                .first;
   }
   Program& program = found->second.program;
   if (!program.IsValid()) return nullptr;
@@ -256,9 +272,8 @@ void SurfacePass::SetShot(Program& program, unsigned features, const Shot& shot)
   program.Set("uFog", shot.fog);
   program.Set("uFlatFog", shot.camera.backgroundColor.WithAlpha(shot.camera.background == Camera::Background::Color));
   if (features & kShadowed) {
-    const float distance = shot.view.shadows->distance;
-    program.Set("uToShadow", shot.toShadow);
-    program.Set("uShadowReach", Vec3(distance, 1 / (distance * kShadowFade), shot.shadowTexel));
+    program.Set("uToShadow", shot.toShadowMap);
+    program.Set("uShadowTexel", shot.shadowTexel);
   }
   if (features & kLamps) {
     program.Set("uLampCount", float(shot.lamps.size()));

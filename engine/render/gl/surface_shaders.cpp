@@ -2,57 +2,22 @@
 
 namespace cs::gl::glsl {
 
-const char* const kAir = R"(
-uniform vec3 uToSun, uZenith, uHorizon, uSunGlow;
-uniform vec3 uSunLight, uSkyLight, uGroundLight;  // squared, so that they add up as light does
-uniform float uTime;
-
-float Saturate(float x) { return clamp(x, 0.0, 1.0); }
-float Pow4(float x) { x *= x; return x * x; }
-
-// The cloudless sky. Fog has this colour too, so that what it hides leaves no outline.
-vec3 AirColor(vec3 direction) {
-  float low = Pow4(1.0 - max(direction.y, 0.0));
-  float glow = Pow4(max(dot(direction, uToSun), 0.0));
-  vec3 gradient = mix(uZenith, uHorizon, low) + low * (1.0 - low) * uZenith * 0.35;
-  return mix(gradient, uSunGlow, glow * (0.3 * low + 0.45 * Pow4(glow)));
-}
-)";
-
 const char* const kSurfaceVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec4 aRow0;
-layout(location = 5) in vec4 aRow1;
-layout(location = 6) in vec4 aRow2;
-layout(location = 7) in vec4 aTint;
-
-uniform mat4 uToClip;
-uniform vec3 uEye;
-uniform vec4 uUvTransform;
 uniform float uDisplacement;
 
-invariant gl_Position;
 out vec3 vOffset;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 
 void main() {
-  mat3 basis = mat3(aRow0.xyz, aRow1.xyz, aRow2.xyz);
 #ifdef UNLIT
-  vec3 local = aPosition + aNormal * uDisplacement;
+  vOffset = Place(aPosition + aNormal * uDisplacement);
 #else
-  vec3 local = aPosition;
+  vOffset = Place(aPosition);
 #endif
-  vOffset = local * basis + (vec3(aRow0.w, aRow1.w, aRow2.w) - uEye);
-  gl_Position = uToClip * vec4(vOffset, 1.0);
-
-  vec3 scaleSquared = basis[0] * basis[0] + basis[1] * basis[1] + basis[2] * basis[2];
-  vNormal = (aNormal / max(scaleSquared, 1e-12)) * basis;
-  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+  vNormal = PlacedNormal();
+  vUv = PlacedUv();
   vColor = aColor * aTint;
 }
 )";
@@ -83,15 +48,9 @@ vec4 Pattern() {
 #endif
 }
 
-// Fog
-
-uniform vec4 uFog;      // for the haze and for the weather: the start, and one over the depth
-uniform vec4 uFlatFog;  // replaces the sky's colour by its alpha
-
 float FogAmount() {
 #ifdef FOG
-  vec2 amounts = clamp((Distance() - uFog.xz) * uFog.yw, 0.0, 1.0);
-  return max(amounts.x * amounts.x * (3.0 - 2.0 * amounts.x), amounts.y);
+  return FogAt(Distance());
 #else
   return 0.0;
 #endif
@@ -99,24 +58,15 @@ float FogAmount() {
 
 vec3 Fogged(vec3 color) {
 #ifdef FOG
-  return mix(color, mix(AirColor(Sight()), uFlatFog.rgb, uFlatFog.a), FogAmount());
+  return mix(color, FogColor(Sight()), FogAmount());
 #else
   return color;
 #endif
 }
 
-// Light
-
-uniform sampler2DShadow uShadowMap;
-uniform mat4 uToShadow;
-uniform vec3 uShadowReach;  // the distance where shadows end, one over their fade, and a texel in metres
-
 float Sunshine(vec3 normal) {
 #ifdef SHADOWED
-  vec3 at = (uToShadow * vec4(vOffset + normal * uShadowReach.z, 1.0)).xyz;
-  float inside = Saturate((1.0 - max(abs(at.x), abs(at.y))) * 10.0);
-  float strength = inside * Saturate((uShadowReach.x - Distance()) * uShadowReach.y);
-  return mix(1.0, texture(uShadowMap, at * 0.5 + 0.5), strength);
+  return SunshineAt(ShadowPoint(vOffset, normal));
 #else
   return 1.0;
 #endif
@@ -128,8 +78,7 @@ uniform vec4 uLamps[12];  // three a lamp: place and one over range, colour and 
 #endif
 
 vec3 Lighting(vec3 normal, float sunshine) {
-  vec3 light = mix(uGroundLight, uSkyLight, normal.y * 0.35 + 0.65);
-  light += uSunLight * (max(dot(normal, uToSun), 0.0) * sunshine);
+  vec3 light = Daylight(normal, sunshine);
 #ifdef LAMPS
   for (int i = 0; i < 3 * uLampCount; i += 3) {
     vec3 toLamp = (uLamps[i].xyz - vOffset) * uLamps[i].w;

@@ -1,0 +1,211 @@
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_queue.h"
+#include "engine/render/lighting.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particles.h"
+#include "engine/render/renderer.h"
+#include "engine/render/scenery.h"
+#include "engine/render/terrain.h"
+#include "tests/support/engine_test.h"
+
+namespace cs {
+namespace {
+
+constexpr Color kRed = Rgb(0xff0000), kGreen = Rgb(0x00ff00), kBlue = Rgb(0x0000ff);
+
+/// A square that faces -Z, or with `level` faces up.
+MeshPtr Square(float side, bool level = false) {
+  auto mesh = std::make_shared<Mesh>();
+  AddQuad(*mesh, Vec3(), kRight * side / 2.f, (level ? kForward : kUp) * side / 2.f, kWhite);
+  mesh->RecalculateNormals();
+  return mesh;
+}
+
+MeshRenderer& Show(MeshPtr mesh, Vec3 position, MaterialPtr material) {
+  return SceneObject::Create("Thing", position).Add<MeshRenderer>(std::move(mesh), std::move(material));
+}
+
+class Picture : public EngineTest {
+ protected:
+  Picture() : EngineTest({.width = 320, .height = 180}) { camera.background = Camera::Background::Color; }
+
+  void Draw(const DrawList& overlay = {}) {
+    Renderer::Draw(overlay);
+    picture = Renderer::Capture();
+  }
+  Color At(Vec3 worldPoint) const {
+    const Vec3 pixel = camera.ToScreen(worldPoint);
+    return picture.At(int(pixel.x), int(pixel.y)).ToColor();
+  }
+
+  Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+  Image picture;
+};
+
+TEST_F(Picture, ShowsFrontFacesAlsoOfMirroredThingsAndInAMirror) {
+  const MaterialPtr red = MakeMaterial(Shaders::kUnlit, kRed);
+  Show(Square(1), {2, 1, 5}, red);
+  Show(Square(1), {0, 1, 5}, red).Object().SetLocalScale({-1, 1, 1});
+  Show(Square(1), {-2, 1, 5}, red).Object().SetEulerAngles({0, 180, 0});
+  for (const bool mirror : {false, true}) {
+    if (mirror) camera.projection = glm::scale(camera.ProjectionMatrix(), {-1, 1, 1});
+    camera.invertCulling = mirror;
+    Draw();
+    EXPECT_EQ(At({2, 1, 5}), kRed);
+    EXPECT_EQ(At({0, 1, 5}), kRed);
+    EXPECT_EQ(At({-2, 1, 5}), kBlack);
+  }
+}
+
+TEST_F(Picture, TheSunCastsShadowsExceptOnTheCheapPath) {
+  camera.Object().SetPose({{0, 6, -10}, Euler(30, 0, 0)});
+  SceneObject::Create("Sun", {}, Euler(45, 90, 0)).Add<Light>().kind = Light::Kind::Directional;
+  Show(Square(60, true), {}, MakeMaterial(Shaders::kLit, Rgb(0x808080)));
+  Show(Square(2, true), {0, 3, 0}, MakeMaterial(Shaders::kLit));
+  Draw();
+  EXPECT_LT(At({3, 0, 0}).r, At({-3, 0, 0}).r * 0.7f);
+  camera.vertexLit = true;
+  Draw();
+  EXPECT_EQ(At({3, 0, 0}), At({-3, 0, 0}));
+}
+
+TEST_F(Picture, SceneryChangesLevelWithDistanceAndFadesBeforeItIsCulled) {
+  auto model = std::make_shared<SceneryModel>();
+  model->levels = {{Square(40), 100}, {Square(40)}};
+  model->levels[0].mesh->colors.assign(4, kRed);
+  model->material = MakeMaterial(Shaders::kUnlit);
+  model->layer = 13;
+  SceneObject::Create("Scenery").Add<Scenery>().Add(model, Placement({}));
+  const auto seenFrom = [&](float distance) {
+    camera.Object().SetPosition({0, 0, -distance});
+    Draw();
+    return At({});
+  };
+  EXPECT_EQ(seenFrom(90), kRed);
+  EXPECT_EQ(seenFrom(110), kWhite);
+  EXPECT_LT(seenFrom(770).r, 0.02f);
+  EXPECT_EQ(Renderer::LastFrame().triangles, 2);
+
+  camera.layerCullDistances[13] = 105;
+  seenFrom(110);
+  EXPECT_EQ(Renderer::LastFrame().triangles, 0);
+}
+
+TEST_F(Picture, CoarseTerrainHasNoCracksAndLeavesARoadInACuttingUncovered) {
+  auto data = std::make_shared<TerrainData>(TerrainData{.size = 512, .resolution = 129, .layers = {{kGreen}}});
+  constexpr int kRoadRow = 67;
+  for (int row = 0; row < data->resolution; ++row) {
+    for (int column = 0; column < data->resolution; ++column) {
+      const bool cutting = row == kRoadRow || row == kRoadRow + 1;
+      data->heights.push_back(cutting ? 0 : 0.6f + 0.5f * std::sin(float(column * row)));
+    }
+  }
+  SceneObject::Create("Ground").Add<Terrain>(data).pixelError = 800;
+  const Vec3 road{256, 0.05f, (kRoadRow + 0.5f) * data->CellSize()};
+  Show(Square(1, true), road, MakeMaterial(Shaders::kUnlit, kRed)).Object().SetLocalScale({500, 1, 4});
+  camera.backgroundColor = kBlue;
+  Environment::Current().hazeStart = 0.9f;
+
+  for (const float height : {60.f, 90.f, 150.f}) {
+    camera.Object().SetPose({road + Vec3(0, height, -20), Euler(80, 0, 0)});
+    Draw();
+    for (const float along : {-40.f, 0.f, 25.f}) EXPECT_EQ(At(road + kRight * along), kRed) << height;
+    EXPECT_EQ(std::ranges::count(picture.pixels, Color32(kBlue)), 0) << height;
+  }
+  EXPECT_LT(Renderer::LastFrame().triangles, 4000);
+}
+
+TEST_F(Picture, ARenderTargetReadsBackItsSpritesInOrderWithoutAFrameBeingDrawn) {
+  camera.orthographic = true;
+  camera.orthographicSize = 0.5f;
+  camera.target = Texture::RenderTarget(32, 32);
+  const Sprite dot{Texture::FromImage(Image(25, 25, kWhite))};
+  const auto stamp = [&](Vec3 position, Color color, int order) {
+    auto& sprite = SceneObject::Create("Stroke", position).Add<SpriteRenderer>();
+    sprite.sprite = dot;
+    sprite.color = color;
+    sprite.order = order;
+  };
+  stamp({0.25f, 0.25f, 1}, kRed, 0);
+  stamp({0.25f, 0.25f, 1}, kGreen, 0);
+  stamp({-0.25f, -0.25f, 1}, kBlue, 1);
+  stamp({-0.25f, -0.25f, 1}, kRed, 0);
+
+  const Image& canvas = camera.target->Pixels();
+  EXPECT_EQ(canvas.At(24, 24), Color32(kGreen));
+  EXPECT_EQ(canvas.At(8, 8), Color32(kBlue));
+  EXPECT_EQ(canvas.At(8, 24), Color32(kBlack));
+}
+
+TEST_F(Picture, ImageEffectsChainUnderTheClippedOverlay) {
+  Shaders::RegisterEffect("Swap", "vec4 Effect(vec2 uv) { return Frame(uv).grba; }");
+  Shaders::RegisterEffect("Near", R"(uniform float _Limit;
+      vec4 Effect(vec2 uv) { return Depth(uv) < _Limit ? Frame(uv) : vec4(1); })");
+  camera.Object().Add<ImageEffect>().material = MakeMaterial("Swap");
+  (camera.Object().Add<ImageEffect>().material = MakeMaterial("Near"))->SetFloat("_Limit", 6);
+  Show(Square(1), {-1, 0, 5}, MakeMaterial(Shaders::kUnlit, kRed));
+  Show(Square(1), {1, 0, 7}, MakeMaterial(Shaders::kUnlit, kRed));
+
+  DrawList overlay;
+  overlay.clip = {0, 0, 10, 10};
+  overlay.AddTriangle({}, {{{{0, 0}, {}, kBlue}, {{0, 99}, {}, kBlue}, {{99, 0}, {}, kBlue}}});
+  Draw(overlay);
+  EXPECT_EQ(At({-1, 0, 5}), kGreen);
+  EXPECT_EQ(At({1, 0, 7}), kWhite);
+  EXPECT_EQ(picture.At(5, 5), Color32(kBlue));
+  EXPECT_EQ(picture.At(15, 5), Color32(kWhite));
+}
+
+TEST_F(Picture, AProjectorMarksOnlyWhatLiesInItsBeam) {
+  Show(Square(8), {0, 0, 6}, MakeMaterial(Shaders::kUnlit, kBlack));
+  auto& projector = SceneObject::Create("Projector", {1, 0, 5}).Add<Projector>();
+  projector.orthographic = true;
+  projector.material = MakeMaterial(Shaders::kAdditive, kRed);
+  projector.material->SetTexture("_ShadowTex", Texture::FromImage(Image(2, 2, kWhite)));
+  Draw();
+  EXPECT_GT(At({1, 0, 6}).r, 0.9f);
+  EXPECT_EQ(At({-0.5f, 0, 6}), kBlack);
+
+  projector.ignoreLayers = MaskOf(0);
+  Draw();
+  EXPECT_EQ(At({1, 0, 6}), kBlack);
+}
+
+TEST_F(Picture, EveryShaderAndMovingEffectLeavesAMark) {
+  using namespace Shaders;
+  const Vec3 middle{0, 0, 5};
+  SceneObject::Create("Lamp", {0, 1, 3}).Add<Light>();
+  const auto expectMark = [&](SceneObject& object, std::string_view what) {
+    Draw();
+    EXPECT_NE(At(middle), kBlack) << what;
+    object.SetActive(false);
+  };
+  for (const char* shader :
+       {kLit, kLitCutout, kLitTransparent, kPaint, kGlass, kWater, kUnlit, kUnlitTransparent, kAdditive}) {
+    const MaterialPtr material = MakeMaterial(shader, kWhite, Texture::FromImage(Image(2, 2, kWhite)));
+    material->SetTexture("_Cube", Texture::Cube(4, [](Vec3) { return kBlue; }));
+    material->SetFloat("_SliceAmount", 0.001f);
+    expectMark(Show(Square(2), middle, material).Object(), shader);
+  }
+  expectMark(SceneObject::Create("Flare", middle).Add<LensFlare>().Object(), "flare");
+
+  auto& puffs = SceneObject::Create("Puffs", middle).Add<ParticleSystem>();
+  puffs.Emit(1);
+  expectMark(puffs.Object(), "particles");
+
+  auto& trail = SceneObject::Create("Trail", middle - kRight).Add<TrailRenderer>();
+  RunFrames(1);
+  trail.Object().SetPosition(middle + kRight);
+  RunFrames(1);
+  expectMark(trail.Object(), "trail");
+
+  camera.background = Camera::Background::Sky;
+  Environment::Current().sky.stars = 1;
+  Draw();
+  EXPECT_NE(At(middle), kBlack);
+}
+
+}  // namespace
+}  // namespace cs
