@@ -3,6 +3,7 @@
 #include <iostream>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "app/command_line.h"
 #include "content/content.h"
@@ -81,8 +82,7 @@ void Play(const LaunchOptions& options) {
                  .height = options.height,
                  .seed = std::random_device()(),
                  .android = options.touch,
-                 .sound = EngineOptions::Sound::Device,
-                 .backgroundLoading = true});
+                 .backgroundLoading = true, .sound = EngineOptions::Sound::Device});
   RegisterContent();
   StartGame(options.scene);
   RunUntilClosed(engine, window);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/scene/ref.h"
-
 namespace cs {
 
 class AdCalling;
@@ -23,5 +21,8 @@ void AddPromotionBanner(SceneObject& place, int entry = 0);
 
 /// Makes a UI object, already placed and sized, a view on a slot of the catalogue; as invisible until it has an advert.
 void AddCatalogueBanner(SceneObject& place, int slot = 1, int offset = 0);
+
+/// Makes a tap on a logo open the publisher's page, if there is one.
+void LinkToPublisher(SceneObject& logo);
 
 }  // namespace cs

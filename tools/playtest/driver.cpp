@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "game/core/save/data_handler.h"
 
 namespace cs {
 namespace {
@@ -128,7 +129,7 @@ Vec2 Driver::MiddleOf(std::string_view nameOrLabel) const {
 
 std::string Driver::Scene() const { return Scenes::ActiveName(); }
 
-int Driver::Balance() const { return 0; }
+int Driver::Balance() const { return DataHandler::Instance ? DataHandler::Instance->data.balance : 0; }
 
 Ref<SceneObject> Driver::VehicleObject() const {
   // Parts of a vehicle may carry the tag too.
