@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/adverts/adverts.h"
 #include "content/cars/customisation.h"
 #include "content/game_assets.h"
 #include "content/ui/kit.h"
@@ -10,6 +11,7 @@ namespace cs {
 
 void RegisterContent() {
   // Assets.
+  RegisterAdverts();
   cars::RegisterCustomisation();
   RegisterGameAssets();
   ui::RegisterResources();

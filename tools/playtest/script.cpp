@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/math/text.h"
 #include "engine/platform/log.h"
 #include "engine/scene/find.h"
 #include "game/core/config.h"
@@ -12,15 +13,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::string_view kBlanks = " \t\r";
-
 /// The words of one command, taken from the left.
 class Words {
  public:
-  explicit Words(std::string_view line) : m_rest(line.substr(0, line.find('#'))) { Trim(); }
+  explicit Words(std::string_view line) : m_rest(Trimmed(line.substr(0, line.find('#')))) {}
 
   bool AreUsedUp() const { return m_rest.empty(); }
-  std::string Next(std::string_view what) { return Take(m_rest.find_first_of(kBlanks), what); }
+  std::string Next(std::string_view what) { return Take(m_rest.find_first_of(" \t"), what); }
   /// Names may hold spaces.
   std::string Rest(std::string_view what) { return Take(m_rest.npos, what); }
 
@@ -41,14 +40,8 @@ class Words {
   std::string Take(std::size_t length, std::string_view what) {
     if (AreUsedUp()) throw std::runtime_error(Concat("expected ", what));
     const std::string taken(m_rest.substr(0, length));
-    m_rest.remove_prefix(taken.size());
-    Trim();
+    m_rest = Trimmed(m_rest.substr(taken.size()));
     return taken;
-  }
-
-  void Trim() {
-    m_rest.remove_prefix(std::min(m_rest.find_first_not_of(kBlanks), m_rest.size()));
-    m_rest = m_rest.substr(0, m_rest.find_last_not_of(kBlanks) + 1);
   }
 
   std::string_view m_rest;

@@ -1,5 +1,6 @@
 #include "game/frontend/promotion/cp_manager.h"
 
+#include "engine/math/text.h"
 #include "engine/net/http.h"
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"

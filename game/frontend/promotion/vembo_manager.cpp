@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/math/text.h"
 #include "engine/platform/application.h"
 #include "engine/storage/base64.h"
 #include "engine/storage/settings_store.h"
@@ -109,11 +110,11 @@ std::string Vembo_Manager::EncodeVemboData() const {
       }
     }
   }
-  return Base64::Encode(WriteCatalogue(stored));
+  return EncodeBase64(WriteCatalogue(stored));
 }
 
 std::optional<Catalogue> Vembo_Manager::DecodeVemboData(std::string_view rawBase64Data) {
-  const std::optional<std::string> stream = Base64::Decode(rawBase64Data);
+  const std::optional<std::string> stream = DecodeBase64(rawBase64Data);
   return stream ? ReadCatalogue(*stream) : std::nullopt;
 }
 
