@@ -82,7 +82,8 @@ void Play(const LaunchOptions& options) {
                  .height = options.height,
                  .seed = std::random_device()(),
                  .android = options.touch,
-                 .backgroundLoading = true, .sound = EngineOptions::Sound::Device});
+                 .backgroundLoading = true,
+                 .sound = EngineOptions::Sound::Device});
   RegisterContent();
   StartGame(options.scene);
   RunUntilClosed(engine, window);

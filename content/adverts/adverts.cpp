@@ -51,7 +51,8 @@ AdCalling& BuildAdverts() {
 
   SceneObject& adverts = SceneObject::Create("Adverts");
   auto& handler = adverts.Add<OfflineAdverts>();
-  handler.rewardCard = {"RewardedAdvert", [seconds = handler.cardSeconds](SceneObject& root) { BuildRewardCard(root, seconds); }};
+  handler.rewardCard = {"RewardedAdvert",
+                        [seconds = handler.cardSeconds](SceneObject& root) { BuildRewardCard(root, seconds); }};
   return adverts.Add<AdCalling>();
 }
 

@@ -6,7 +6,8 @@ namespace cs {
 
 testing::AssertionResult Player::WaitUntil(const std::function<bool()>& condition, float seconds) {
   for (int framesLeft = RoundToInt(seconds / FrameSeconds()); !condition(); --framesLeft) {
-    if (framesLeft <= 0) return testing::AssertionFailure() << "waited " << seconds << " s in vain. " << DescribeScreen();
+    if (framesLeft <= 0)
+      return testing::AssertionFailure() << "waited " << seconds << " s in vain. " << DescribeScreen();
     RunFrame();
   }
   return testing::AssertionSuccess();

@@ -138,12 +138,14 @@ int Vembo_Manager::GetSlotIndex(int jsonFileId, int wantedSlotInt, Catalogue* cu
   return found == slots.end() ? -1 : int(found - slots.begin());
 }
 
-AdData* Vembo_Manager::GetAdDataByChar(int jsonFileId, int wantedSlotInt, char16_t wantedSlotChar, Catalogue* customData) {
+AdData* Vembo_Manager::GetAdDataByChar(int jsonFileId, int wantedSlotInt, char16_t wantedSlotChar,
+                                       Catalogue* customData) {
   const int index = GetAdIndex(jsonFileId, wantedSlotInt, wantedSlotChar, customData);
   return index < 0 ? nullptr : &GetAdSlotData(jsonFileId, wantedSlotInt, customData)->advert[index];
 }
 
-bool Vembo_Manager::DoesSlotCharExist(int jsonFileId, int wantedSlotInt, char16_t wantedSlotChar, Catalogue* customData) {
+bool Vembo_Manager::DoesSlotCharExist(int jsonFileId, int wantedSlotInt, char16_t wantedSlotChar,
+                                      Catalogue* customData) {
   return GetAdIndex(jsonFileId, wantedSlotInt, wantedSlotChar, customData) >= 0;
 }
 

@@ -22,7 +22,7 @@ class Vembo_Manager : public Component {
 
   int internalScriptVersion = 18;
   Device platform = Device::Standard;
-  std::string serverAddress;                         // empty: nothing is asked of it
+  std::string serverAddress;                        // empty: nothing is asked of it
   std::vector<std::string> jsonUrls{"/ad/1.json"};  // paths on the server, or whole addresses
   float timeoutSeconds = 15;
   int slotIdDecimalOffset = 'a';  // from an advert's position to its letter

@@ -70,7 +70,8 @@ char16_t Vembo_Manager::GetSlotChar(int jsonFileId, int wantedSlotInt, int offse
   if (!slot || slot->advert.empty()) return 0;
   const int position = PositionAhead(*slot, std::int64_t(offset) + (customData ? 0 : CountSkipped(*slot, offset)));
   Trace("WantedSlotCharId: ", position);
-  const bool ranOut = !customData && GetUniqueUsableAdCount(jsonFileId, wantedSlotInt) < offset && position + 1 < offset;
+  const bool ranOut =
+      !customData && GetUniqueUsableAdCount(jsonFileId, wantedSlotInt) < offset && position + 1 < offset;
   return ranOut ? 0 : char16_t(position + slotIdDecimalOffset);
 }
 
