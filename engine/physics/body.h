@@ -65,6 +65,7 @@ class Body : public Component {
   bool IsSleeping() const;
   void WakeUp();
 
+  int Order() const override { return kFacilityOrder; }
   void OnEnable() override;
   void OnDisable() override;
   void OnPlacementChanged() override;

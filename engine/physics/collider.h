@@ -36,6 +36,7 @@ class Collider : public Component {
   Bounds WorldBounds() const;
   void Changed();
 
+  int Order() const override { return kFacilityOrder; }
   void OnEnable() override;
   void OnDisable() override;
   void OnPlacementChanged() override;

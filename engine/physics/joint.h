@@ -19,6 +19,7 @@ class Joint : public Component {
 
   ~Joint() override;
 
+  int Order() const override { return kFacilityOrder; }
   void OnEnable() override;
   void OnDisable() override;
 

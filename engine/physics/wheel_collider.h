@@ -57,6 +57,7 @@ class WheelCollider : public Component {
   /// Where the wheel's model belongs: sprung, steered and rolled.
   Pose WorldPose() const;
 
+  int Order() const override { return kFacilityOrder; }
   void OnEnable() override;
   void OnDisable() override;
 

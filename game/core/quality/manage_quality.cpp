@@ -8,6 +8,7 @@
 #include "game/core/helpers/utils.h"
 #include "game/core/layers.h"
 #include "game/core/player/my_player_manager.h"
+#include "packages/traffic/traffic_spawner.h"
 
 namespace cs {
 namespace {
@@ -101,7 +102,11 @@ void ManageQuality::SetViewQuality(float q) const {
                    QualityToV3(CameraCullingLarge_C));
 }
 
-void ManageQuality::SetTrafficQuality() const {}
+void ManageQuality::SetTrafficQuality() const {
+  if (!myFTS) return;
+  myFTS->carCount = RoundToInt(QualityToV3(isInCity ? FTSnbCarCity_C : FTSnbCarOffroad_C));
+  myFTS->closeRange = QualityToV3(FTSdistImposter_C);
+}
 
 void ManageQuality::FollowCityLimits() {
   if (!Config::MyPlayer) return;

@@ -6,6 +6,7 @@ namespace cs {
 
 class Camera;
 class Material;
+class TrafficSpawner;
 
 /// Applies the quality preset, and raises Config::refreshObjectQuality for one frame each second.
 class ManageQuality : public Component {
@@ -17,6 +18,7 @@ class ManageQuality : public Component {
   float citySize = 860;
   Ref<SceneObject> SkyboxCube;         // optional backdrop, scaled to the view distance
   std::shared_ptr<Material> GlassCar;  // optional
+  Ref<TrafficSpawner> myFTS;  // optional
 
   void OnCreate() override;
   void OnFirstFrame() override;
