@@ -22,10 +22,10 @@ struct FleetCar {
 };
 
 constexpr FleetCar kFleet[] = {
-    {Kind::Hatchback, Red}, {Kind::Hatchback, Teal}, {Kind::Hatchback, White}, {Kind::Saloon, Steel},
-    {Kind::Saloon, Blue},   {Kind::Saloon, Graphite}, {Kind::Wagon, Green},    {Kind::Wagon, White},
-    {Kind::Pickup, Orange}, {Kind::Pickup, Steel},   {Kind::Van, White},       {Kind::Van, Blue},
-    {Kind::Taxi, Yellow},   {Kind::Taxi, Yellow},    {Kind::Coupe, Violet},    {Kind::Police, White},
+    {Kind::Hatchback, Red}, {Kind::Hatchback, Teal},  {Kind::Hatchback, White}, {Kind::Saloon, Steel},
+    {Kind::Saloon, Blue},   {Kind::Saloon, Graphite}, {Kind::Wagon, Green},     {Kind::Wagon, White},
+    {Kind::Pickup, Orange}, {Kind::Pickup, Steel},    {Kind::Van, White},       {Kind::Van, Blue},
+    {Kind::Taxi, Yellow},   {Kind::Taxi, Yellow},     {Kind::Coupe, Violet},    {Kind::Police, White},
 };
 
 constexpr float kGroundClearance = 0.28f;

@@ -108,7 +108,8 @@ void WalkableGround::Bake(int x, int z, const std::vector<int>& corners) {
   const Owned<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail(), rcFreePolyMeshDetail);
   baked = baked && rcBuildCompactHeightfield(&log, kHeadroomCells, kClimbCells, *solid, *open) &&
           rcErodeWalkableArea(&log, int(std::ceil(m_agentRadius / m_cellSize)), *open) &&
-          rcBuildLayerRegions(&log, *open, m_borderCells, 0) && rcBuildContours(&log, *open, kEdgeError, 0, *outlines) &&
+          rcBuildLayerRegions(&log, *open, m_borderCells, 0) &&
+          rcBuildContours(&log, *open, kEdgeError, 0, *outlines) &&
           rcBuildPolyMesh(&log, *outlines, DT_VERTS_PER_POLYGON, *polygons) &&
           rcBuildPolyMeshDetail(&log, *polygons, *open, kDetailSpacing, kDetailError, *detail);
   if (!baked) return Log::Error("A tile of the navigation mesh could not be baked");

@@ -8,14 +8,14 @@ constexpr float kBraking = 4.5f;    // m/s^2 that the driver counts on
 constexpr float kCornering = 3.5f;  // likewise, sideways
 constexpr float kProbeSpacing = 2.5f;
 constexpr float kSightMargin = 12;
-constexpr float kStandingGap = 5;      // from its middle to the nearest part of what it stops behind
+constexpr float kStandingGap = 5;  // from its middle to the nearest part of what it stops behind
 constexpr float kStopLineGap = 3;
-constexpr float kClearance = 1.9f;     // between its way and the spine of another car
+constexpr float kClearance = 1.9f;  // between its way and the spine of another car
 constexpr float kHalfSpine = 1.5f;
 constexpr float kHeadroom = 3;
-constexpr float kCrawl = 0.5f;         // m/s
-constexpr float kTurnAngle = 30;       // degrees
-constexpr float kUpsideDown = 0.3f;    // of up · up
+constexpr float kCrawl = 0.5f;       // m/s
+constexpr float kTurnAngle = 30;     // degrees
+constexpr float kUpsideDown = 0.3f;  // of up · up
 
 /// The speed from which the car can slow to `speed` in `distance`.
 float SpeedBefore(float distance, float speed = 0) {

@@ -12,9 +12,9 @@ namespace cs {
 class TrafficAI : public Component {
  public:
   int id = 0;
-  float speedScale = 1;       // m/s for each unit of the speed that the car reports
+  float speedScale = 1;        // m/s for each unit of the speed that the car reports
   float turningRadius = 3.3f;  // metres at full lock, near the player
-  float farTurnRate = 150;    // degrees a second at full lock, far from the player
+  float farTurnRate = 150;     // degrees a second at full lock, far from the player
   bool crashed = false;
 
   /// Steering, brake, throttle, whether the car is upside down, and the seconds since the last call.

@@ -11,9 +11,9 @@ constexpr int kStepsPerRestock = 25;
 constexpr int kStepsPerLook = 4;
 constexpr float kRangeSlack = 8;  // so that a car at the edge of the close range does not flicker
 constexpr float kNearestAtFirst = 45;
-constexpr float kRoomToSpawn = 35;   // from other cars
-constexpr float kRoomToBrake = 20;   // before the lane's end
-constexpr float kLost = 15;          // metres off its lane
+constexpr float kRoomToSpawn = 35;  // from other cars
+constexpr float kRoomToBrake = 20;  // before the lane's end
+constexpr float kLost = 15;         // metres off its lane
 
 }  // namespace
 
@@ -78,7 +78,9 @@ std::optional<TrafficSpawner::Spot> TrafficSpawner::FindSpot(float nearest) cons
     for (std::size_t i = 0; lane.distances[i] < lane.Length() - kRoomToBrake; ++i) {
       const Vec3 point = lane.points[i];
       const float distance = Distance(point, player);
-      const auto crowds = [&](const TrafficAI* car) { return Distance(car->Object().Position(), point) < kRoomToSpawn; };
+      const auto crowds = [&](const TrafficAI* car) {
+        return Distance(car->Object().Position(), point) < kRoomToSpawn;
+      };
       if (distance > nearest && distance < farthestSpawn && std::ranges::none_of(m_driving, crowds)) {
         spots.push_back({&lane, lane.distances[i]});
       }

@@ -17,7 +17,7 @@ struct TrafficPath;
 class TrafficSpawner : public Component {
  public:
   int carCount = 7;
-  float closeRange = 20;    // metres; a car within it has full physics
+  float closeRange = 20;     // metres; a car within it has full physics
   float nearestSpawn = 130;  // metres from the player
   float farthestSpawn = 220;
   float removalRange = 250;

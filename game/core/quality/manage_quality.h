@@ -18,7 +18,7 @@ class ManageQuality : public Component {
   float citySize = 860;
   Ref<SceneObject> SkyboxCube;         // optional backdrop, scaled to the view distance
   std::shared_ptr<Material> GlassCar;  // optional
-  Ref<TrafficSpawner> myFTS;  // optional
+  Ref<TrafficSpawner> myFTS;           // optional
 
   void OnCreate() override;
   void OnFirstFrame() override;

@@ -39,6 +39,7 @@ void TSSimpleCar::OnEnable() {
   if (crashedSmokes) crashedSmokes->Object().SetActive(false);
   UpdateMaxSpeed();
   vitesseXZ_imposter = currentMaxSpeed / 2;
+  currentSpeed_imposter = Object().Forward() * vitesseXZ_imposter;
   // Staggered, so that the cars do not all cast in one step.
   countRefreshTime = RefreshTime * (1 + float(m_ai->id) / 10);
 }

@@ -24,7 +24,9 @@ TEST_F(Navigation, AnAgentIsLedRoundAGapAndKeepsItsCourseOffTheMesh) {
   auto& agent = car.Add<NavigationAgent>();
   agent.speed = 0.5f;
   EXPECT_FALSE(agent.IsOnMesh());
-  SceneObject::Create("Ground").Add<NavigationMesh>().ground = ground;
+  auto& mesh = SceneObject::Create("Ground").Add<NavigationMesh>();
+  mesh.ground = ground;
+  mesh.agentRadius = 2;
 
   const Vec3 goal(94, 40, 6);
   agent.SetDestination(goal);
