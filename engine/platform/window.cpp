@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kMouseTouch = 0;  // fingers count from 1
 constexpr int kSmallestWidth = 320, kSmallestHeight = 200;
+constexpr int kEdgeSamples = 4;
 
 [[noreturn]] void Fail(std::string_view problem) {
   throw std::runtime_error(std::string(problem) + " (" + SDL_GetError() + ").");
@@ -25,6 +26,12 @@ bool HasVisibleDriver() {
   return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
 }
 
+/// Smoothed edges are nearly free on a GPU, and half the frame without one.
+bool IsSoftwareRenderer() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return !name || SDL_strstr(name, "pipe") || SDL_strstr(name, "Software") || SDL_strstr(name, "SwiftShader");
+}
+
 }  // namespace
 
 struct Window::State {
@@ -34,12 +41,25 @@ struct Window::State {
   std::map<SDL_FingerID, int> fingers;
 
   ~State() {
-    if (context) {
-      gl::UseWindowContext(false);
-      SDL_GL_DeleteContext(context);
-    }
-    if (window) SDL_DestroyWindow(window);
+    gl::UseWindowContext(false);
+    Close();
     SDL_Quit();
+  }
+
+  /// Replaces the window and its context. `samples` above 0 smooths edges.
+  bool Open(const std::string& title, int width, int height, int samples) {
+    Close();
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+    context = window ? SDL_GL_CreateContext(window) : nullptr;
+    return context != nullptr;
+  }
+
+  void Close() {
+    if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
+    if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
   }
 
   void FollowSize() const {
@@ -116,13 +136,15 @@ Window::Window(const std::string& title, int width, int height) : m_state(std::m
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  m_state->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
-  if (m_state->window) m_state->context = SDL_GL_CreateContext(m_state->window);
-  if (!m_state->context) Fail("The game needs OpenGL ES 3, which this system does not offer");
+  bool open = m_state->Open(title, width, height, 0);
+  if (open && !IsSoftwareRenderer()) {
+    open = m_state->Open(title, width, height, kEdgeSamples) || m_state->Open(title, width, height, 0);
+  }
+  if (!open) Fail("The game needs OpenGL ES 3, which this system does not offer");
 
   gl::UseWindowContext(true);
   SDL_SetWindowMinimumSize(m_state->window, kSmallestWidth, kSmallestHeight);
+  SDL_ShowWindow(m_state->window);
   // Late frames are shown at once where the driver can; waiting for the next refresh would halve the rate.
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
 }

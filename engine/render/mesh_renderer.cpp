@@ -62,7 +62,7 @@ void MeshRenderer::Submit(const View& view, DrawQueue& queue) const {
   const Bounds bounds = WorldBounds();
   const float distance = Distance(bounds, view.eye);
   if (distance >= view.layers[layer].range || view.Pixels(Length(bounds.Size()), distance) < kSmallestPixels) return;
-  const bool seen = view.frustum.Touches(bounds);
+  const bool seen = view.InSight(bounds);
   const bool casts = castShadows && view.SeesShadowOf(bounds);
   if (!seen && !casts) return;
 

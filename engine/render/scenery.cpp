@@ -62,7 +62,7 @@ void Scenery::Submit(const View& view, DrawQueue& queue) {
   std::vector<std::pair<float, const Cell*>> cells;
   for (const auto& [place, cell] : m_cells) {
     const float distance = Distance(cell.bounds, view.eye);
-    if (distance < view.range && (view.frustum.Touches(cell.bounds) || view.SeesShadowOf(cell.bounds))) {
+    if (distance < view.range && (view.InSight(cell.bounds) || view.SeesShadowOf(cell.bounds))) {
       cells.emplace_back(distance, &cell);
     }
   }
@@ -97,7 +97,7 @@ void Scenery::Submit(const View& view, DrawQueue& queue) {
       if (distance >= rule.range || !view.Shows(model.layer)) continue;
       const SceneryModel::Level* level = LevelAt(model, distance, rule.detail);
       if (!level || view.Pixels(Length(thing.bounds.Size()), distance) < kSmallestPixels) continue;
-      if (view.frustum.Touches(thing.bounds)) {
+      if (view.InSight(thing.bounds)) {
         addToBatch(thing, *level, view.HasShadowsAt(distance) ? Use::Shadowed : Use::Plain, distance);
       }
       if (cellCasts && model.castShadows && view.SeesShadowOf(thing.bounds))

@@ -29,6 +29,7 @@ Shot::Shot(const Camera& camera) : camera(camera) {
   Aim();
   SetFog();
   SetLayerRules();
+  FindHorizon();
   const Light* sun = SetDaylight();
   if (sun && sun->shadows && !camera.vertexLit && !camera.orthographic && !camera.target &&
       environment.shadowDistance > 0)
@@ -77,6 +78,12 @@ void Shot::SetLayerRules() {
     restrict(terrain.treeLayer, terrain.treeDistance, terrain.treeBillboardDistance / kAuthoredBillboardDistance);
     restrict(terrain.detailLayer, terrain.detailDensity > 0 ? terrain.detailDistance : 0, 1);
   });
+}
+
+void Shot::FindHorizon() {
+  const Ref<Terrain> terrain = Terrain::Active();
+  if (!terrain || camera.orthographic || !view.Shows(terrain->Object().Layer())) return;
+  view.horizon = Horizon(*terrain, view.eye, view.layers[terrain->Object().Layer()].range);
 }
 
 const Light* Shot::SetDaylight() {

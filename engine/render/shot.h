@@ -33,6 +33,7 @@ struct Shot {
   void Aim();
   void SetFog();
   void SetLayerRules();
+  void FindHorizon();
   const Light* SetDaylight();
   void FitShadows();
   void PickLamps();

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/math/shapes.h"
+#include "engine/render/horizon.h"
 #include "engine/scene/scene_object.h"
 
 namespace cs {
@@ -51,6 +52,7 @@ struct View {
   Vec3 eye, right, up, forward;
   bool orthographic = false;
   Frustum frustum;
+  Horizon horizon;
   float range = 0;           // the fog hides what lies beyond
   float pixelsPerMetre = 0;  // at a distance of one metre; at any for an orthographic view
   float heightInPixels = 0;
@@ -59,8 +61,9 @@ struct View {
   std::optional<ShadowVolume> shadows;
 
   bool Shows(int layer) const { return layerMask & MaskOf(layer); }
+  bool InSight(const Bounds& box) const { return frustum.Touches(box) && !horizon.Hides(box); }
   bool Sees(const Bounds& box, int layer) const {
-    return Shows(layer) && Distance(box, eye) < layers[layer].range && frustum.Touches(box);
+    return Shows(layer) && Distance(box, eye) < layers[layer].range && InSight(box);
   }
   bool SeesShadowOf(const Bounds& box) const {
     return shadows && shadows->frustum.Touches(box) && frustum.Touches(box, shadows->sweep);

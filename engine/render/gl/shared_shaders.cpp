@@ -29,8 +29,11 @@ float FogAt(float metres) {
   return max(amounts.x * amounts.x * (3.0 - 2.0 * amounts.x), amounts.y);
 }
 
+// The sky is taken to be brighter to one side of the sun, so that faces in the shade still differ.
 vec3 Daylight(vec3 normal, float sunshine) {
-  return mix(uGroundLight, uSkyLight, normal.y * 0.35 + 0.65) + uSunLight * (max(dot(normal, uToSun), 0.0) * sunshine);
+  float side = normal.x * uToSun.z - normal.z * uToSun.x;
+  vec3 ambient = mix(uGroundLight, uSkyLight, normal.y * 0.4 + 0.6) * (1.25 - 0.2 * normal.y + 0.5 * side);
+  return ambient + uSunLight * (max(dot(normal, uToSun), 0.0) * sunshine);
 }
 
 uniform sampler2DShadow uShadowMap;

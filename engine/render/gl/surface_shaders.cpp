@@ -168,8 +168,8 @@ void main() {
 
   // The pigment takes on the light and dark of its surroundings; the clear coat mirrors them on top.
   vec3 color = pattern.rgb * uColor.rgb * Lighting(normal, sunshine);
-  color *= mix(1.0, 0.55 + dot(surroundings, vec3(0.3)), gloss);
-  color = mix(color, surroundings, gloss * (0.07 + 0.6 * rim));
+  color *= mix(1.0, 0.5 + dot(surroundings, vec3(0.36)), gloss);
+  color = mix(color, surroundings, gloss * (0.09 + 0.7 * rim));
   color += Glint(mirrored, sunshine) * min(2.0 * gloss, 1.0) + uRimColor.rgb * (uRimColor.a * rim * vColor.a);
   color += uEmission * pattern.rgb;
 #ifdef DISSOLVING
@@ -214,7 +214,8 @@ void main() {
   mirrored = normalize(mirrored);
   float mirror = uReflection * (0.06 + 0.8 * Pow4(Grazing(normal)));
 
-  vec3 color = mix(tint.rgb * Lighting(normal, 1.0), AirColor(mirrored), mirror) + Glint(mirrored, 1.0);
+  vec3 color = mix(tint.rgb * Lighting(normal, 1.0), AirColor(mirrored), mirror);
+  color = mix(color, sqrt(uSunLight), Saturate(Glint(mirrored, 1.0).r));
   fragment = vec4(Fogged(color), mix(uColor.a, 1.0, mirror) * vColor.a);
 }
 

@@ -117,6 +117,21 @@ TEST_F(Picture, CoarseTerrainHasNoCracksAndLeavesARoadInACuttingUncovered) {
   EXPECT_LT(Renderer::LastFrame().triangles, 4000);
 }
 
+TEST_F(Picture, AHillSparesDrawingWhatItHidesButNotWhatShowsAboveIt) {
+  auto data = std::make_shared<TerrainData>(TerrainData{.size = 512, .resolution = 33, .layers = {{kGreen}}});
+  for (int i = 0; i < 33 * 33; ++i) data->heights.push_back(i / 33 == 4 ? 10 : 0);
+  SceneObject::Create("Ground", {-256, -2, 0}).Add<Terrain>(data);
+  Draw();
+  const int groundAlone = Renderer::LastFrame().triangles;
+
+  SceneObject& sign = Show(Square(8), {0, 4, 150}, MakeMaterial(Shaders::kUnlit, kRed)).Object();
+  Draw();
+  EXPECT_EQ(Renderer::LastFrame().triangles, groundAlone);
+  sign.SetPosition({0, 18, 150});
+  Draw();
+  EXPECT_EQ(At({0, 21, 150}), kRed);
+}
+
 TEST_F(Picture, ARenderTargetReadsBackItsSpritesInOrderWithoutAFrameBeingDrawn) {
   camera.orthographic = true;
   camera.orthographicSize = 0.5f;
