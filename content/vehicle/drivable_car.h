@@ -12,6 +12,7 @@ class Quorv1_CarControllerV3;
 struct DrivableCarOptions {
   bool aiDriven = false;
   std::optional<Color> paint{};  // none: the car's own colour
+  bool contactShadow = true;     // off for a car that brings a shadow of its own
 };
 
 /// Turns a sleeping root into simulated car `carIndex` (0..9), with its origin on the road under mid-wheelbase: body,
