@@ -4,7 +4,6 @@
 #include "content/cars/customisation.h"
 #include "content/game_assets.h"
 #include "content/ui/kit.h"
-#include "content/vehicle/vehicle_assets.h"
 #include "engine/scene/scenes.h"
 #include "game/core/save/data_handler.h"
 
@@ -15,7 +14,6 @@ void RegisterContent() {
   RegisterAdverts();
   cars::RegisterCustomisation();
   RegisterGameAssets();
-  RegisterVehicleAssets();
   ui::RegisterResources();
 
   // Shipped scenes.

@@ -109,32 +109,48 @@ void EaseAxis(float& axis, bool negative, bool positive, float seconds) {
   axis = MoveTowards(axis, target, kAxisSpeed * seconds);
 }
 
+/// Letters and digits are their own names.
+constexpr std::pair<Key, std::string_view> kKeyNames[] = {
+    {Key::Backspace, "Backspace"},
+    {Key::Tab, "Tab"},
+    {Key::Return, "Return"},
+    {Key::Escape, "Escape"},
+    {Key::Space, "Space"},
+    {Key::Delete, "Delete"},
+    {Key::Up, "Up"},
+    {Key::Down, "Down"},
+    {Key::Right, "Right"},
+    {Key::Left, "Left"},
+    {Key::RightShift, "Right Shift"},
+    {Key::LeftShift, "Left Shift"},
+    {Key::RightControl, "Right Ctrl"},
+    {Key::LeftControl, "Left Ctrl"},
+    {Key::RightAlt, "Right Alt"},
+    {Key::LeftAlt, "Left Alt"},
+};
+
+std::string Lowered(std::string_view text) {
+  std::string lower(text);
+  for (char& letter : lower) letter = char(std::tolower(static_cast<unsigned char>(letter)));
+  return lower;
+}
+
 }  // namespace
 
 std::optional<Key> KeyFromName(std::string_view name) {
-  static const std::map<std::string, Key> kNamed{
-      {"backspace", Key::Backspace},
-      {"tab", Key::Tab},
-      {"return", Key::Return},
-      {"escape", Key::Escape},
-      {"space", Key::Space},
-      {"delete", Key::Delete},
-      {"up", Key::Up},
-      {"down", Key::Down},
-      {"right", Key::Right},
-      {"left", Key::Left},
-      {"right shift", Key::RightShift},
-      {"left shift", Key::LeftShift},
-      {"right ctrl", Key::RightControl},
-      {"left ctrl", Key::LeftControl},
-      {"right alt", Key::RightAlt},
-      {"left alt", Key::LeftAlt},
-  };
-  std::string lower(name);
-  for (char& letter : lower) letter = char(std::tolower(static_cast<unsigned char>(letter)));
+  const std::string lower = Lowered(name);
   if (lower.size() == 1 && std::isalnum(static_cast<unsigned char>(lower[0]))) return Key(lower[0]);
-  const auto found = kNamed.find(lower);
-  return found == kNamed.end() ? std::optional<Key>() : found->second;
+  for (const auto& [key, keyName] : kKeyNames) {
+    if (Lowered(keyName) == lower) return key;
+  }
+  return {};
+}
+
+std::string NameOf(Key key) {
+  for (const auto& [named, keyName] : kKeyNames) {
+    if (named == key) return std::string(keyName);
+  }
+  return key == Key::None ? "None" : std::string(1, char(std::toupper(int(key))));
 }
 
 bool Input::IsHeld(Key key) { return state->held.contains(key); }

@@ -22,6 +22,7 @@ inline constexpr Key kBackKey = Key::Escape;
 
 /// "Up", "Space", "Left Shift", "W", "1"..., in any case.
 std::optional<Key> KeyFromName(std::string_view name);
+std::string NameOf(Key key);
 
 struct Touch {
   enum class Phase { Began, Moved, Stationary, Ended, Canceled };

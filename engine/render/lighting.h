@@ -34,6 +34,8 @@ struct Environment {
   int pixelLights = 2;  // how many point and spot lights count
 
   static Environment& Current();
+  /// Sets the two values above from 0, the cheapest, to 5, the finest. A scene starts at 3.
+  void SetQualityLevel(int level);
 };
 
 /// The first running directional light is the sun, shining along its object's +Z.
