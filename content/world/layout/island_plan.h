@@ -15,7 +15,7 @@ inline Vec2 CityCrossing(int column, int row) {
   return kCityCentre + (Vec2(column, row) - float(kCityStreets / 2)) * kCityBlock;
 }
 
-inline const Area kCity{kCityCentre, {520, 520}};
+inline const Area kCity{kCityCentre, {531, 531}};
 inline const Area kDocks{{-1140, -745}, {320, 250}};
 inline const Area kMallCarPark{{-295, -910}, {470, 250}};
 inline const Area kSpeedway{{450, -850}, {680, 400}};

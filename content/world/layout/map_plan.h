@@ -17,7 +17,8 @@ struct Plateau {
   float level = 0, blend = 0;
 };
 
-enum class Paving { Asphalt, Concrete };
+/// A district lays `Blocks` itself.
+enum class Paving { Asphalt, Concrete, Blocks };
 
 struct Yard {
   Area area{};

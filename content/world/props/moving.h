@@ -1,0 +1,15 @@
+#pragma once
+
+#include "content/world/landscape.h"
+
+// Scenery that turns.
+namespace cs::world {
+
+void AddWindTurbine(Landscape& land, Vec2 at);
+void AddFerrisWheel(Landscape& land, Vec2 at);
+/// Its axle runs east and west.
+void AddMillWheel(StageSet& set, Vec3 hub);
+void AddLighthouseBeam(StageSet& set, Vec3 lamp);
+void AddRadar(StageSet& set, Vec3 foot);
+
+}  // namespace cs::world
