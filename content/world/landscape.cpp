@@ -25,7 +25,8 @@ Vec2 TexelCentre(int column, int row) { return (Vec2(column, row) + 0.5f) * kTin
 /// Lush and parched patches, and snow on the heights.
 Image PaintGround(const Layout& layout) {
   Grid dryness(kTintSide / 4 + 1);
-  dryness.Everywhere([](Vec2 point, float& value) { value = SmoothStep(0.25f, 0.8f, FractalNoise(point / 120.f, 3, 5)); });
+  dryness.Everywhere(
+      [](Vec2 point, float& value) { value = SmoothStep(0.25f, 0.8f, FractalNoise(point / 120.f, 3, 5)); });
 
   const float snowLine = layout.plan->snowLine;
   Image tint(kTintSide, kTintSide, kNoTint);

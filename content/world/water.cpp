@@ -16,10 +16,10 @@
 namespace cs::world {
 namespace {
 
-constexpr float kTile = 100;       // metres; open water is one quad a tile
-constexpr int kShoreCells = 6;     // a tile with shallows is this many cells across
-constexpr float kSheet = 400;      // one mesh
-constexpr float kHorizon = 2800;   // as far as the sea reaches
+constexpr float kTile = 100;      // metres; open water is one quad a tile
+constexpr int kShoreCells = 6;    // a tile with shallows is this many cells across
+constexpr float kSheet = 400;     // one mesh
+constexpr float kHorizon = 2800;  // as far as the sea reaches
 constexpr float kDeep = 7;
 constexpr float kRippleSize = 40;
 constexpr float kLimit = 1560, kLimitDepth = 400;

@@ -80,7 +80,8 @@ class CityBuilder {
       for (int column = 0; column <= gaps.x; ++column) {
         if (row > 0 && row < gaps.y && column > 0 && column < gaps.x) continue;
         const Vec2 at = block.centre + (Vec2(column, row) / glm::max(Vec2(gaps), 1.f) - 0.5f) * room;
-        const bool tall = m_land.random.Chance(SmoothStep(1.3f * kDowntown, 0.3f * kDowntown, Distance(at, kCityCentre)));
+        const bool tall =
+            m_land.random.Chance(SmoothStep(1.3f * kDowntown, 0.3f * kDowntown, Distance(at, kCityCentre)));
         const Prop& building = m_land.random.Pick(tall ? props::Towers() : props::CityBlocks());
         m_land.Place(building, OnPavement(at), 90 * float(m_land.random.Int(0, 4)));
       }
@@ -137,7 +138,8 @@ class CityBuilder {
   void BuildPlaza(const Area& block) {
     for (int ring = 0; ring < 4; ++ring) {
       const Area square{block.centre, Vec2(52 - 12 * float(ring)), 45};
-      Surface(Fabric::Paving, square.Corners(), 0.012f * float(ring + 1), ring % 2 ? palette::kPlaster : palette::kBrick);
+      Surface(Fabric::Paving, square.Corners(), 0.012f * float(ring + 1),
+              ring % 2 ? palette::kPlaster : palette::kBrick);
     }
     for (const float heading : {0.f, 90.f, 180.f, 270.f}) {
       const Area side{block.centre, {}, heading};

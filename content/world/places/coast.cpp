@@ -40,7 +40,8 @@ void BuildHeadland(Landscape& land) {
   const Road& road = RoadBetween(land.layout, "Lookout", "Dock Gate");
   land.AlongRoad(road, 30, 7, [&](const Roadside& spot) { land.Plant(props::Palms(), spot.at); });
   const Area view{{-1250, -1010}, {190, 280}};
-  land.Scatter(view, 9, [&](Vec2 at) { land.Plant(land.random.Chance(0.2f) ? props::Bushes() : props::Flowers(), at); });
+  land.Scatter(view, 9,
+               [&](Vec2 at) { land.Plant(land.random.Chance(0.2f) ? props::Bushes() : props::Flowers(), at); });
   land.Scatter(view, 40, [&](Vec2 at) { land.Plant(props::Boulders(), at, 8); });
   land.Reserve(view);
 }

@@ -20,10 +20,12 @@ Growth DesertGrowth(Landscape& land, Vec2 point) {
 void DressDesert(Landscape& land) {
   const Road& highway = land.layout.roads.front();
   const Ribbon ribbon = RibbonOn(land, land.layout, highway.line);
-  for (const Span& bridge : BridgeSpans(land.layout, highway.line)) BuildSuspension(land, highway, bridge, palette::kRed);
+  for (const Span& bridge : BridgeSpans(land.layout, highway.line))
+    BuildSuspension(land, highway, bridge, palette::kRed);
   for (float distance = 0; distance < highway.line.Length() - 30; distance += 60) {
     const float heading = HeadingOf(highway.line.DirectionAt(distance));
-    for (const float turn : {-90.f, 90.f}) land.Place(props::StreetLamp(), ribbon.At(distance, 0, 0.3f), heading + turn);
+    for (const float turn : {-90.f, 90.f})
+      land.Place(props::StreetLamp(), ribbon.At(distance, 0, 0.3f), heading + turn);
   }
   for (const float farm : {700.f, 3300.f, 5600.f}) {
     for (int turbine = 0; turbine < 4; ++turbine) {

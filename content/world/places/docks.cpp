@@ -29,7 +29,9 @@ void BuildQuayWall(Landscape& land) {
     land.Place(props::Bollard(), edge + kRight * 0.8f);
     mesh.Tint(palette::kRubber).Box(edge + Vec3(-kShoulderWidth, -1.8f, 0), {1, 2.6f, 1.2f});
   }
-  land.Mesh(Fabric::Markings, top).Tint(palette::kYellow).Panel({kQuayEdge + 2.4f, top.y, top.z}, {0.4f, kDocks.size.y}, kUp);
+  land.Mesh(Fabric::Markings, top)
+      .Tint(palette::kYellow)
+      .Panel({kQuayEdge + 2.4f, top.y, top.z}, {0.4f, kDocks.size.y}, kUp);
 }
 
 void MoorShip(Landscape& land) {
@@ -82,7 +84,8 @@ void DressDocks(Landscape& land) {
   AddLooseRow(land, Loose::Crate, {kQuayEdge + 28, -690}, {kQuayEdge + 28, -670}, 5);
   AddLooseRow(land, Loose::Barrel, {kQuayEdge + 28, -780}, {kQuayEdge + 28, -765}, 6);
   for (const Vec2& corner : kDocks.Grown(-45).Corners()) {
-    if (land.IsUntaken({corner, {2, 2}})) land.Stand(props::Floodlight(), corner, HeadingOf(AtHeight(kDocks.centre - corner, 0)));
+    if (land.IsUntaken({corner, {2, 2}}))
+      land.Stand(props::Floodlight(), corner, HeadingOf(AtHeight(kDocks.centre - corner, 0)));
   }
   StackContainers(land);
 }

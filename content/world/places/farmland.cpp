@@ -54,9 +54,8 @@ void DressFarmland(Landscape& land) {
   for (int turbine = 0; turbine < 5; ++turbine) {
     AddWindTurbine(land, kFarmland.ToMap({130 + 25 * float(turbine % 2), 75 * float(turbine) - 100}));
   }
-  land.AlongRoadsIn(kFarmland, props::kFenceLength, 4.5f, [&](const Roadside& spot) {
-    land.TryStand(props::RailFence(), spot.at, spot.facingRoad, 3);
-  });
+  land.AlongRoadsIn(kFarmland, props::kFenceLength, 4.5f,
+                    [&](const Roadside& spot) { land.TryStand(props::RailFence(), spot.at, spot.facingRoad, 3); });
   SowFields(land);
   BuildMill(land);
 }

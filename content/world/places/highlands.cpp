@@ -46,9 +46,8 @@ void DressForest(Landscape& land) {
   land.AlongRoad(circuit, 70, 9, [&](const Roadside& spot) {
     if (land.random.Chance(0.5f)) land.TryStand(props::LogPile(), spot.at, spot.facingRoad);
   });
-  land.AlongRoad(circuit, props::kFenceLength, 6, [&](const Roadside& spot) {
-    land.TryStand(props::RailFence(), spot.at, spot.facingRoad);
-  });
+  land.AlongRoad(circuit, props::kFenceLength, 6,
+                 [&](const Roadside& spot) { land.TryStand(props::RailFence(), spot.at, spot.facingRoad); });
   land.AlongRoad(circuit, 11, 10, [&](const Roadside& spot) {
     land.Plant(land.random.Chance(0.3f) ? props::AutumnTrees() : props::Pines(), spot.at);
   });

@@ -28,7 +28,8 @@ void BuildChurchSquare(Landscape& land) {
   land.Stain(square, {1.45f, 1.08f, 1.9f});
   for (const float side : {-1.f, 1.f}) {
     for (int stall = 0; stall < 3; ++stall) {
-      land.Stand(props::MarketStalls()[stall % 2], square.ToMap({-8 + 6 * float(stall), 16 * side}), side > 0 ? 180 : 0);
+      land.Stand(props::MarketStalls()[stall % 2], square.ToMap({-8 + 6 * float(stall), 16 * side}),
+                 side > 0 ? 180 : 0);
     }
     for (float x = -26; x < 30; x += 9) land.Stand(props::Cypresses().front(), kChurch + Vec2(x, 24 * side));
   }

@@ -112,7 +112,8 @@ void FurnishRoads(Landscape& land) {
   for (const Road& road : land.layout.roads) {
     if (road.kind != RoadKind::Country && road.kind != RoadKind::Highway) continue;
     land.AlongRoad(road, 170, 13, [&](const Roadside& spot) {
-      if (land.random.Chance(0.22f)) land.TryStand(land.random.Pick(props::Hoardings()), spot.at, spot.facingTraffic, 4);
+      if (land.random.Chance(0.22f))
+        land.TryStand(land.random.Pick(props::Hoardings()), spot.at, spot.facingTraffic, 4);
     });
     land.AlongRoad(road, 28, 2.2f, [&](const Roadside& spot) { land.TryStand(props::MarkerPost(), spot.at, 0, 1); });
   }

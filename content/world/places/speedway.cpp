@@ -45,7 +45,8 @@ void DressSpeedway(Landscape& land) {
   PaintRunOffs(land, circuit);
   MowStripes(land);
 
-  land.AlongRoad(circuit, 75, 9, [&](const Roadside& spot) { land.TryStand(props::Floodlight(), spot.at, spot.facingRoad); });
+  land.AlongRoad(circuit, 75, 9,
+                 [&](const Roadside& spot) { land.TryStand(props::Floodlight(), spot.at, spot.facingRoad); });
   land.AlongRoad(circuit, 64, 26, [&](const Roadside& spot) {
     const float choice = land.random.Float();
     const Prop& prop = choice < 0.4f   ? props::Grandstand()

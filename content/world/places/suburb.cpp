@@ -36,9 +36,8 @@ void DressSuburb(Landscape& land) {
   land.TryStand(props::WaterTower(), kSuburb.ToMap({45, 0}), 0);
   const Area streets = kSuburb.Grown(60);
   land.AlongRoadsIn(streets, 26, kSetBack, [&](const Roadside& spot) { BuildHome(land, spot); });
-  land.AlongRoadsIn(streets, 52, 5, [&](const Roadside& spot) {
-    land.TryStand(props::StreetLamp(), spot.at, spot.facingRoad);
-  });
+  land.AlongRoadsIn(streets, 52, 5,
+                    [&](const Roadside& spot) { land.TryStand(props::StreetLamp(), spot.at, spot.facingRoad); });
 }
 
 }  // namespace cs::world

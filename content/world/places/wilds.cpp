@@ -17,7 +17,8 @@ Growth IslandGrowth(Landscape& land, Vec2 point) {
   const float height = land.layout.TerrainHeight(point);
   const float groves = SmoothStep(0.42f, 0.66f, FractalNoise(point / 130.f, 2, 21));
   const float mix = land.random.Float();
-  if (height < land.layout.seaLevel + 3) return point.y < -600 ? Growth{&props::Palms(), 0.1f} : Growth{&props::Boulders(), 0.08f};
+  if (height < land.layout.seaLevel + 3)
+    return point.y < -600 ? Growth{&props::Palms(), 0.1f} : Growth{&props::Boulders(), 0.08f};
   if (height > kTreeLine) return {};
 
   if (Distance(point, kForestHeart) + 120 * (mix - 0.5f) < kForestRadius) {

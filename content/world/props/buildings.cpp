@@ -50,8 +50,9 @@ Prop MakeCityBlock(int variant) {
   const Color walls[] = {kBrick, kPlaster, Rgb(0xe3b778), Rgb(0xa9bccb), Rgb(0xd9917a), kStone};
   const float height = 3.2f * float(3 + variant * 5 % 6);
   PropBuilder block;
-  const Vec3 top = AddStoreys(block, variant == 3 ? Facade::Ribbon : Facade::Flats,
-                              AddShops(block, variant % 2 ? kRed : kGreen), {25.6f, height, 25.6f}, walls[variant], kChalk);
+  const Vec3 top =
+      AddStoreys(block, variant == 3 ? Facade::Ribbon : Facade::Flats, AddShops(block, variant % 2 ? kRed : kGreen),
+                 {25.6f, height, 25.6f}, walls[variant], kChalk);
   block.body.Tint(kConcrete).Block(top + Vec3(-5, 0, 3), {6, 3, 8});
   block.detail.Tint(kWood).Cylinder(top + Vec3(7, 0, -6), top + Vec3(7, 4, -6), 2, 6);
   return block.Build(Vec2(kCityLot));

@@ -68,7 +68,9 @@ Prop MakeFireLookout() {
   PropBuilder tower;
   for (const float turn : {0.f, 90.f, 180.f, 270.f}) {
     const auto frame = tower.body.At({}, Euler(0, turn, 0));
-    const auto leg = [](float side, float share) { return Lerp(Vec3(4 * side, -2, 4), Vec3(2 * side, kFloor, 2), share); };
+    const auto leg = [](float side, float share) {
+      return Lerp(Vec3(4 * side, -2, 4), Vec3(2 * side, kFloor, 2), share);
+    };
     tower.body.Tint(kWood).Beam(leg(1, 0), leg(1, 1), {0.45f, 0.45f});
     for (int brace = 0; brace < 4; ++brace) {
       const float side = brace % 2 ? 1 : -1;

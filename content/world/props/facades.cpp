@@ -10,8 +10,8 @@ namespace {
 
 using namespace palette;
 
-constexpr int kBays = 4;     // across and up a texture
-constexpr float kBay = 96;   // pixels
+constexpr int kBays = 4;      // across and up a texture
+constexpr float kBay = 96;    // pixels
 constexpr float kPlinth = 2;  // metres below the ground
 
 /// Paints one bay, in a square of 100 units.
@@ -92,7 +92,8 @@ void PaintCrowd(Bay bay) {
   for (int seat = 0; seat < 5; ++seat) {
     const float x = 2 + 20 * float(seat), luck = CellNoise(seat, int(bay.luck * 1000));
     if (luck > 0.8f) continue;
-    bay.Box({x, 14, 16, 48}, shirts[int(luck * 10)], 5).Box({x + 3, 62, 10, 24}, Lerp(kSand, kBark, bay.luck * luck), 5);
+    bay.Box({x, 14, 16, 48}, shirts[int(luck * 10)], 5)
+        .Box({x + 3, 62, 10, 24}, Lerp(kSand, kBark, bay.luck * luck), 5);
   }
 }
 
@@ -101,9 +102,9 @@ struct Style {
   Vec2 bay;  // metres
 };
 
-const Style kStyles[] = {{PaintCurtain, {3, 3.8f}},    {PaintRibbon, {3, 3.8f}},   {PaintFlats, {3.6f, 3.2f}},
-                         {PaintShuttered, {3, 3.2f}},  {PaintBoarded, {3.4f, 3}},  {PaintCorrugated, {2, 4}},
-                         {PaintShop, {6.5f, 4.6f}},    {PaintCrowd, {3, 1}}};
+const Style kStyles[] = {{PaintCurtain, {3, 3.8f}},   {PaintRibbon, {3, 3.8f}},  {PaintFlats, {3.6f, 3.2f}},
+                         {PaintShuttered, {3, 3.2f}}, {PaintBoarded, {3.4f, 3}}, {PaintCorrugated, {2, 4}},
+                         {PaintShop, {6.5f, 4.6f}},   {PaintCrowd, {3, 1}}};
 
 MaterialPtr MaterialOf(const Style& style) {
   constexpr int kSide = int(kBays * kBay);
@@ -128,11 +129,11 @@ const MaterialPtr& FacadeMaterial(Facade facade) {
 
 void AddWalls(PropBuilder& prop, Facade facade, Vec3 base, Vec3 size, Color color) {
   MeshBuilder& mesh = prop.Surfaces(FacadeMaterial(facade)).Tint(color);
-  float firstBay = std::floor(size.x);
+  int firstBay = int(size.x);
   for (const Vec3& facing : {kForward, kRight, -kForward, -kRight}) {
     const Vec2 wall{facing.x == 0 ? size.x : size.z, size.y};
     const Vec2 bays = glm::max(glm::round(wall / kStyles[int(facade)].bay), 1.f);
-    const Rect uv{std::fmod(firstBay++, kBays) / kBays, 0, bays.x / kBays, bays.y / kBays};
+    const Rect uv{float(firstBay++ % kBays) / kBays, 0, bays.x / kBays, bays.y / kBays};
     mesh.Panel(base + (facing + kUp) * size / 2.f, wall, facing, uv);
   }
   prop.Collide(base, size);
@@ -158,7 +159,8 @@ void AddPitchedRoof(PropBuilder& prop, Vec3 base, Vec3 size, Color wall, Color r
     const auto side = mesh.At({}, Euler(0, turn, 0));
     mesh.Tint(wall.Shaded(0.92f)).Triangle({half, 0, end}, {0, size.y, end}, {-half, 0, end});
     mesh.Tint(roof).Quad(eave - along, ridge - along, ridge + along, eave + along);
-    mesh.Tint(roof.Shaded(0.6f)).Quad(eave + along + down, ridge + along + down, ridge - along + down, eave - along + down);
+    mesh.Tint(roof.Shaded(0.6f))
+        .Quad(eave + along + down, ridge + along + down, ridge - along + down, eave - along + down);
     mesh.Quad(eave + along, ridge + along, ridge + along + down, eave + along + down);
     mesh.Quad(eave - along + down, ridge - along + down, ridge - along, eave - along);
     mesh.Quad(eave - along + down, eave - along, eave + along, eave + along + down);

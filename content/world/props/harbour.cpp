@@ -15,7 +15,8 @@ const Color kHolidayColors[] = {kRed, kTeal, kYellow};
 Prop MakeContainer() {
   PropBuilder container;
   container.Surfaces(FacadeMaterial(Facade::Corrugated)).Block({}, kContainerSize).MapByMetres(9);
-  return container.Collide({}, kContainerSize).Build({kContainerSize.x, kContainerSize.z}, {.layer = Layer::LargeObject});
+  return container.Collide({}, kContainerSize)
+      .Build({kContainerSize.x, kContainerSize.z}, {.layer = Layer::LargeObject});
 }
 
 Prop MakeQuayCrane() {
@@ -50,9 +51,15 @@ Prop MakeQuayCrane() {
 void AddHull(MeshBuilder& mesh, Vec2 size, float bottom, float top, float narrow, float wide = 1) {
   const auto deck = [&](float height, float scale) {
     const float beam = size.x / 2 * scale, bow = size.y / 2 * Lerp(0.7f, 1, scale), stern = -size.y / 2;
-    return MeshBuilder::Ring{{-0.8f * beam, height, stern}, {-beam, height, 0.8f * stern}, {-beam, height, 0.6f * bow},
-                             {-0.55f * beam, height, 0.87f * bow}, {0, height, bow}, {0.55f * beam, height, 0.87f * bow},
-                             {beam, height, 0.6f * bow}, {beam, height, 0.8f * stern}, {0.8f * beam, height, stern}};
+    return MeshBuilder::Ring{{-0.8f * beam, height, stern},
+                             {-beam, height, 0.8f * stern},
+                             {-beam, height, 0.6f * bow},
+                             {-0.55f * beam, height, 0.87f * bow},
+                             {0, height, bow},
+                             {0.55f * beam, height, 0.87f * bow},
+                             {beam, height, 0.6f * bow},
+                             {beam, height, 0.8f * stern},
+                             {0.8f * beam, height, stern}};
   };
   mesh.Loft({deck(bottom, narrow), deck(top, wide)});
 }
@@ -141,7 +148,8 @@ Prop MakeLighthouse() {
     return Vec2(Lerp(4, 2.4f, share), kGallery * share);
   };
   for (int band = 0; band < kBands; ++band) mesh.Tint(band % 2 ? kRed : kChalk).Lathe({ring(band), ring(band + 1)}, 12);
-  mesh.Tint(kGraphite).Lathe({{2.4f, kGallery - 1}, {3.8f, kGallery}, {3.8f, kGallery + 0.8f}, {0, kGallery + 0.8f}}, 12);
+  mesh.Tint(kGraphite).Lathe({{2.4f, kGallery - 1}, {3.8f, kGallery}, {3.8f, kGallery + 0.8f}, {0, kGallery + 0.8f}},
+                             12);
   mesh.Tint(kLamplight).Lathe({{1.8f, kGallery}, {1.8f, kGallery + 3.6f}}, 8);
   mesh.Tint(kRed).Lathe({{0, kGallery + 3.6f}, {2.6f, kGallery + 3.6f}, {0, kGallery + 6.2f}}, 8);
   return tower.Trunk(4.4f, kGallery).Build({11, 11});

@@ -31,7 +31,10 @@ std::vector<LooseModel> MakeLooseModels() {
   bin.Tint(kGreen).TaperedBox({}, {0.5f, 0.55f}, {0.62f, 0.7f}, 1).Tint(kGraphite).Box(kUp, {0.68f, 0.1f, 0.76f});
   crate.Tint(kWood).Box(kUp * 0.55f, Vec3(1.1f));
   for (const float height : {0.1f, 1.f}) crate.Tint(kBark).Box(kUp * height, {1.14f, 0.16f, 1.14f});
-  return {{"Cone", 4, cone.Build()}, {"Barrel", 25, barrel.Build()}, {"Bin", 15, bin.Build()}, {"Crate", 20, crate.Build()}};
+  return {{"Cone", 4, cone.Build()},
+          {"Barrel", 25, barrel.Build()},
+          {"Bin", 15, bin.Build()},
+          {"Crate", 20, crate.Build()}};
 }
 
 void BuildLoose(SceneObject& root, Loose kind, Vec3 position) {

@@ -53,7 +53,10 @@ MeshPtr MakeFerrisRim() {
 
 MeshPtr MakeGondola() {
   MeshBuilder gondola;
-  gondola.Tint(kYellow).Cone({0, -0.8f, 0}, {}, 1.3f, 0, 6).Tint(kTeal).Cone({0, -2.8f, 0}, {0, -1.8f, 0}, 0.9f, 1.2f, 6);
+  gondola.Tint(kYellow)
+      .Cone({0, -0.8f, 0}, {}, 1.3f, 0, 6)
+      .Tint(kTeal)
+      .Cone({0, -2.8f, 0}, {0, -1.8f, 0}, 0.9f, 1.2f, 6);
   return gondola.Tint(kChalk).Cylinder({0, -2, 0}, {}, 0.1f, 3, kOpen).Build();
 }
 
@@ -61,13 +64,17 @@ MeshPtr MakeBeams() {
   MeshBuilder beams;
   for (const float way : {-1.f, 1.f}) beams.Cone({}, kForward * 34.f * way, 0.7f, 3.4f, 6, kOpen);
   return beams
-      .Edit([](MeshBuilder::Vertex& vertex) { vertex.color = Lerp(kLamplight.Shaded(0.3f), kBlack, Length(vertex.position) / 34); })
+      .Edit([](MeshBuilder::Vertex& vertex) {
+        vertex.color = Lerp(kLamplight.Shaded(0.3f), kBlack, Length(vertex.position) / 34);
+      })
       .Build();
 }
 
 MeshPtr MakeHalo() { return MeshBuilder().Panel({}, {12, 12}, -kForward).Build(); }
 
-Image PaintHalo() { return Painter(64, 64, kBlack).Fill(Ink::Radial({32, 32}, 32, kLamplight.Shaded(0.6f), kBlack)).Take(); }
+Image PaintHalo() {
+  return Painter(64, 64, kBlack).Fill(Ink::Radial({32, 32}, 32, kLamplight.Shaded(0.6f), kBlack)).Take();
+}
 
 MeshPtr MakeRadar() {
   return MeshBuilder().Tint(kChalk).Block({}, {0.4f, 3, 0.4f}).Box(kUp * 3.f, {4.5f, 0.4f, 0.4f}).Build();

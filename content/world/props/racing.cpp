@@ -112,7 +112,8 @@ Prop MakeMarquee(int variant) {
 }
 
 Prop MakeBanner(int variant) {
-  const std::pair<const char*, Color> sponsors[] = {{"COUNTERSTEER", kOrange}, {"GRIPLESS", kRed}, {"FULL LOCK", kNavy}};
+  const std::pair<const char*, Color> sponsors[] = {
+      {"COUNTERSTEER", kOrange}, {"GRIPLESS", kRed}, {"FULL LOCK", kNavy}};
   PropBuilder banner;
   AddSign(banner, {0, 0.85f, 0}, kBannerLength - 0.3f, sponsors[variant].first, sponsors[variant].second);
   return banner.Collide({0, 0, -0.2f}, {kBannerLength, 1.8f, 0.4f})

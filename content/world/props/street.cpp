@@ -172,7 +172,8 @@ Prop MakeRailFence() {
 
 Prop MakeHedge() {
   PropBuilder hedge;
-  hedge.body.Tint(kLeaf.Shaded(0.9f)).TaperedBox({0, -0.5f, 0}, {kFenceLength, 1.3f}, {kFenceLength - 0.3f, 0.9f}, 1.8f);
+  hedge.body.Tint(kLeaf.Shaded(0.9f))
+      .TaperedBox({0, -0.5f, 0}, {kFenceLength, 1.3f}, {kFenceLength - 0.3f, 0.9f}, 1.8f);
   hedge.body.DarkenTowardsGround(1.3f);
   return hedge.Build({kFenceLength - 3, 1}, kMedium);
 }

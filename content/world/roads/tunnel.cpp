@@ -45,7 +45,8 @@ MeshBuilder::Ring CutHill(const Ribbon& ribbon, float distance, float halfWidth,
 void Skin(MeshBuilder& mesh, const std::vector<MeshBuilder::Ring>& slices, const GroundColors& colors) {
   const auto face = [&](Vec3 a, Vec3 b, Vec3 c) {
     const bool level = Normalized(Cross(b - a, c - a)).y > 0.86f;
-    mesh.Tint(level ? colors.grass : colors.rock.Shaded(0.85f + 0.25f * CellNoise(int(a.x), int(c.z)))).Triangle(a, b, c);
+    mesh.Tint(level ? colors.grass : colors.rock.Shaded(0.85f + 0.25f * CellNoise(int(a.x), int(c.z))))
+        .Triangle(a, b, c);
   };
   for (std::size_t slice = 0; slice + 1 < slices.size(); ++slice) {
     const MeshBuilder::Ring &near = slices[slice], &far = slices[slice + 1];
