@@ -33,8 +33,9 @@ void Contacts::Repair(Fixture& fixture) {
   Broadphase& broadphase = World::Get().broadphase;
   for (Fixture* other : fixture.rigid ? broadphase.Within(fixture.reach) : broadphase.OnBodiesWithin(fixture.reach)) {
     if (!MayMeet(fixture, *other)) continue;
-    Fixture& first = fixture.shape->IsConvex() ? fixture : *other;
-    Fixture& second = fixture.shape->IsConvex() ? *other : fixture;
+    const bool leads = !other->shape->IsConvex() || (fixture.shape->IsConvex() && fixture.rigid);
+    Fixture& first = leads ? fixture : *other;
+    Fixture& second = leads ? *other : fixture;
     const auto [entry, isNew] = m_pairs.try_emplace(KeyOf(first, second), first, second);
     if (!isNew) continue;
     first.pairs.push_back(&entry->second);

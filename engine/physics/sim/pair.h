@@ -9,7 +9,7 @@ namespace cs::sim {
 
 class Fixture;
 
-/// Two fixtures near enough to meet. When one is made of triangles, it is `b`.
+/// Two fixtures near enough to meet. One made of triangles is `b`; failing that, scenery is.
 class Pair {
  public:
   Pair(Fixture& a, Fixture& b) : a(a), b(b) {}

@@ -21,6 +21,7 @@ class Shape {
 
   bool IsEmpty() const { return m_extent.x < 0; }
   bool IsConvex() const { return m_kind != Kind::Triangles && m_kind != Kind::Terrain; }
+  bool IsBox() const { return m_kind == Kind::Box; }
   bool IsTerrain() const { return m_kind == Kind::Terrain; }
   bool Suits(Vec3 scale, bool solid) const;
   /// Half the size of the box around it.

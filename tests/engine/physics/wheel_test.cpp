@@ -132,6 +132,18 @@ TEST_F(Wheels, NoCarGoesThroughAThinWallOrFlipsOnIt) {
   }
 }
 
+TEST_F(Wheels, AGlancingCarSlidesOverTheSeamsOfAWall) {
+  Floor();
+  for (int i = 0; i < 60; ++i) Block({float(i) * 4, 0.45f, 10}, {4, 0.9f, 0.4f});
+  for (int run = 0; run < 20; ++run) {
+    TestCar& car = TestCar::At({float(run) * 0.37f, 0, 4}, Euler(0, run % 2 ? 60 : 80, 0), 55);
+    RunFor(1.5f);
+    EXPECT_GT(car.body->Velocity().x, 25) << run;
+    car.Object().Destroy();
+    RunFrames(1);
+  }
+}
+
 TEST_F(Wheels, TheSameDriveEndsInTheSamePlace) {
   const auto drive = [&] {
     Restart();
