@@ -41,6 +41,7 @@ struct Garbage {
 /// doubles the frame time in page faults.
 void KeepFreedMemory() {
 #ifdef __GLIBC__
+  malloc_trim(0);
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
 #endif

@@ -38,9 +38,9 @@ vec3 Daylight(vec3 normal, float sunshine) {
 
 uniform sampler2DShadow uShadowMap;
 uniform mat4 uToShadow;  // to the map's coordinates, and in w to the strength that distance leaves
-uniform float uShadowTexel;
+uniform float uShadowOffset;
 
-vec4 ShadowPoint(vec3 offset, vec3 normal) { return uToShadow * vec4(offset + normal * uShadowTexel, 1.0); }
+vec4 ShadowPoint(vec3 offset, vec3 normal) { return uToShadow * vec4(offset + normal * uShadowOffset, 1.0); }
 
 float SunshineAt(vec4 point) {
   vec2 inside = 10.0 - 20.0 * abs(point.xy - 0.5);

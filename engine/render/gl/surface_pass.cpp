@@ -34,6 +34,7 @@ constexpr const char* kFeatureNames[] = {
 constexpr float kLongestFoggedEdge =
     130;  // metres; fog is not linear, so it would show wrongly between farther vertices
 constexpr int kTrianglesPerFlush = 12000;
+constexpr float kShadowOffsetTexels = 2;  // along the normal, so that a surface does not shade itself
 constexpr float kLampStrength = 2;
 constexpr float kFaintestProjection = 0.01f;
 
@@ -201,7 +202,9 @@ void SurfacePass::Draw(const Shot& shot, std::span<const DrawItem> items) {
     }
     unsigned features = FeaturesOf(*item.material);
     features |= FeaturesAt(item, shot, !(features & (kUnlit | kPuff | kWater)));
-    if (CanShadePerVertex(item, features)) features |= kPerVertex;
+    if (CanShadePerVertex(item, features)) features = (features | kPerVertex) & ~kGround;
+    // Each variant stalls the frame that first needs it, so none is made just to save a little fog.
+    if (item.material->fog && features & (kPerVertex | kPaint | kGlass | kUnlit)) features |= kFog;
     Program* program = Use(features, shot);
     if (!program) continue;
     SetMaterial(*program, features, *item.material);
@@ -273,7 +276,7 @@ void SurfacePass::SetShot(Program& program, unsigned features, const Shot& shot)
   program.Set("uFlatFog", shot.camera.backgroundColor.WithAlpha(shot.camera.background == Camera::Background::Color));
   if (features & kShadowed) {
     program.Set("uToShadow", shot.toShadowMap);
-    program.Set("uShadowTexel", shot.shadowTexel);
+    program.Set("uShadowOffset", shot.shadowTexel * kShadowOffsetTexels);
   }
   if (features & kLamps) {
     program.Set("uLampCount", float(shot.lamps.size()));
