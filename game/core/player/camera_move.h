@@ -56,7 +56,7 @@ class CameraMove : public Component {
   void FlyBy();
   void Follow();
   void SwingBack();
-  void KeepClear(Vec3 newDirection);
+  void KeepClear(Vec3 normalCam);
   void CatchUp(float wantedHeight);
   Vec3 ViewDirection() const;
   void PlayZoomSounds(float fieldOfView);

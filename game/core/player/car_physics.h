@@ -84,6 +84,7 @@ class CarPhysics : public Component {
   void AdvanceDriftGauge();
   void ScoreDrift();
   void DriftEnd(bool ok);
+void BankDrift(int points);
   void CountTowardsDriftLevel(int points);
 
   int sensDrift = -1;  // which way the gauge is heading
@@ -92,7 +93,8 @@ class CarPhysics : public Component {
   float timeWrongWay = 0;  // counts down to the warning, then below zero while it shows
   Vec3 currentNode{};
   Vec3 currentVel{}, currentVelAngle{};
-  bool IsComplete = false;  // the drift level is won
+  float m_uncountedMetres = 0;
+bool IsComplete = false;  // the drift level is won
 };
 
 }  // namespace cs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/event.h"
 #include "game/missions/dialogs/mission_dialog.h"
 
 namespace cs {
@@ -20,14 +21,17 @@ class LoadingMissionGui : public MissionDialog {
   Ref<UiText> LoadingFUEL, KMtext, Speedtext, Startext;
   Ref<UiImage> foregroundProgress;
 
-  void OnCreate() override { SetEnabled(false); }
+  Event<> onFilled;  // the texts are a drift track's; another kind of mission rewords them here
+
+void OnCreate() override { SetEnabled(false); }
   void OnFrame() override;
 
   void showLoadingMission(bool yes, int type);
   void ShowInt();
 
  private:
-  void FillBriefing();
+  void Open();
+void FillBriefing();
   void FillRefuel();
   void ShowGo(bool ready);
   void AdvanceLoadingText();

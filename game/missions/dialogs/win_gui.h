@@ -2,6 +2,7 @@
 
 #include "engine/math/color.h"
 #include "engine/scene/template.h"
+#include "engine/scene/event.h"
 #include "game/missions/dialogs/mission_dialog.h"
 
 namespace cs {
@@ -20,6 +21,8 @@ class WinGui : public ResultDialog {
   Ref<UiText> coinScore1, coinScore2, coinScore3;
   Color colorGray{0.5f, 0.5f, 0.5f, 1};
   Template AddCoinsObj;
+
+Event<> onFilled;  // the texts are a drift track's; another kind of mission rewords them here
 
   void OnCreate() override { SetEnabled(false); }
   void OnFrame() override;

@@ -99,8 +99,11 @@ class TrackComponents : public Component {
  private:
   enum class Stage { Roaming, Offering, CashRun, Chase, ChaseOver, NewCarRun };
 
-  void FindingPlayer();
-  void Dialogue();
+  static constexpr float kHoldingDrag = 100, kResultDrag = 5;
+
+static void Show(const Ref<SceneObject>& optional, bool show);
+std::vector<Ref<SceneObject>> CountdownImages() const { return {three, two, one, Go}; }
+void FindingPlayer();
   bool OpenOffer(SceneObject& panel);
   void OpenPanel(SceneObject& panel);
   void BeginChallenge(Stage challenge, SceneObject& offer);
@@ -117,7 +120,7 @@ class TrackComponents : public Component {
   Routine RunAgainstTheClock();
 
   Stage m_stage = Stage::Roaming;
-  bool m_missionCountdown = false;
+  
 };
 
 }  // namespace cs

@@ -11,7 +11,7 @@ class Clignote : public Component {
   bool isWarning = true;
   Color colorWarn{0, 1, 0, 1};
 
-  void OnFirstFrame() override { setWarning(isWarning); }
+  void OnFirstFrame() override;
 
   void setWarning(bool iswarn);
   void Warn1();

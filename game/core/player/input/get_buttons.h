@@ -26,6 +26,8 @@ class GetButtons : public Component {
   Ref<ManageGUI> myGui;
   Ref<MapGui> myMap;
   Ref<ManageDialog> myDialogs;
+
+  static Ref<GetButtons> Find();
 };
 
 }  // namespace cs

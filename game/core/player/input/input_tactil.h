@@ -19,7 +19,7 @@ class InputTactil : public Component {
   void UpdateMe(PlayerMove& playerMove);
 
  private:
-  void PassSteering(const Quorv1_MobileButtons& controls, PlayerMove& playerMove) const;
+  float Steering(const Quorv1_MobileButtons& controls) const;
 };
 
 }  // namespace cs

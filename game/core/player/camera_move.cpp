@@ -1,0 +1,188 @@
+#include "game/core/player/camera_move.h"
+
+#include "engine/audio/audio.h"
+#include "engine/gui/gui.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/find.h"
+#include "game/core/config.h"
+#include "game/core/utils.h"
+
+namespace cs {
+namespace {
+
+constexpr float kNearClip = 0.65f, kInteriorNearClip = 0.1f;
+constexpr float kFieldOfView = 60;
+constexpr float kOpeningYaw = -110;  // the view starts beside the vehicle and swings behind it
+constexpr float kSwingTime = 0.6f, kSwingSpeed = 80, kSwingSettled = 0.1f;
+constexpr float kFlyBySeconds = 25, kFlyBySpeed = 0.5f;
+constexpr float kFadeSpeed = 1.4f;
+
+constexpr float kFreeViewRange = 260;      // beyond it the free camera moves up to the vehicle
+constexpr float kFullZoomDistance = 180;
+constexpr float kFullZoom = 8;             // degrees of view
+constexpr float kZoomSoundAt = 24, kDezoomSoundAt = 10;
+
+Vec3 BehindAndAbove(float degrees) { return Normalized(Vec3(0, std::sin(degrees * kDegToRad), -1)); }
+
+}  // namespace
+
+void CameraMove::OnCreate() {
+  Get<Camera>()->nearClip = kNearClip;
+  Object().SetInterpolated(true);
+}
+
+void CameraMove::OnFirstFrame() {
+  distance = currentDistance = DistanceDefault;
+  target = FindObject("Player");
+  SetAngle(AngleDefault);
+  rotateView = {0, kOpeningYaw, 0};
+  currentRotationAngle = target->EulerAngles().y;
+  targetPosition = target->Position() + UpDefault * kUp;
+  currentHeight = (targetPosition + ViewDirection() * distance).y;
+}
+
+void CameraMove::OnPhysicsStep() {
+  if (Config::Step == Config::stepFinFailed) return;
+  if (isDecroching) {
+    FlyBy();
+  } else if (ModeAngle == kFollow) {
+    Follow();
+  }
+  timeFade = std::max(timeFade - kFadeSpeed * Clock::Delta(), 0.f);
+}
+
+void CameraMove::OnGui() {
+  if (timeFade <= 0) return;
+  Gui::SetColor(kWhite.WithAlpha(std::sin(timeFade)));
+  Gui::DrawTexture({0, 0, float(Screen::Width()), float(Screen::Height())}, fadeTexture);
+}
+
+void CameraMove::FlyBy() {
+  distDecroching += Clock::Delta();
+  if (distDecroching < kFlyBySeconds) decrochePos += decrocheDir * Clock::Delta() * kFlyBySpeed;
+  Object().SetPosition(decrochePos);
+  Object().LookAt(decrocheView);
+}
+
+void CameraMove::Follow() {
+  SwingBack();
+  if (isFollowPitch) backwardUp = BehindAndAbove(target->EulerAngles().x + AngleDefault);
+  targetPosition = target->Position() + UpDefault * kUp + RightDefault * target->Right();
+
+  const Vec3 wanted = targetPosition + ViewDirection() * distance;
+  KeepClear({wanted.x, currentHeight, wanted.z});
+  Object().LookAt(targetPosition);
+  CatchUp(wanted.y);
+}
+
+void CameraMove::SwingBack() {
+  if (!isRetourAngleNormal || !isRotation) return;
+  const Vec3 turn = glm::abs(rotateView);
+  isRotation = std::max({turn.x, turn.y, turn.z}) >= kSwingSettled;
+  rotateView = isRotation ? SmoothDamp(rotateView, {}, velocity, kSwingTime, Clock::Delta(), kSwingSpeed) : Vec3();
+}
+
+Vec3 CameraMove::ViewDirection() const {
+  return Euler(rotateView.x, currentRotationAngle + rotateView.y, rotateView.z) * backwardUp;
+}
+
+// In at once when something comes between, and slowly out again.
+void CameraMove::KeepClear(Vec3 normalCam) {
+  const Ray sight{targetPosition, Normalized(normalCam - targetPosition)};
+  const std::optional<RayHit> hit = Physics::SphereCast(sight, radiusCam, distance, layerMask);
+  if (!hit && currentDistance >= distance) {
+    Object().SetPosition(normalCam);
+    return;
+  }
+  currentDistance = std::min(currentDistance + dezoom * Clock::Delta(), hit ? hit->distance : distance);
+  Object().SetPosition(sight.At(currentDistance));
+}
+
+void CameraMove::CatchUp(float wantedHeight) {
+  currentRotationAngle = LerpAngle(currentRotationAngle, target->EulerAngles().y, DynamicCam ? rotationDamping : 1);
+  currentHeight = Lerp(currentHeight, wantedHeight, DynamicCam ? heightDamping : 1);
+}
+
+void CameraMove::DecrocheAndGo(Vec3 pos, Vec3 view, Vec3 Direction) {
+  isDecroching = true;
+  decrochePos = pos;
+  decrocheView = view;
+  decrocheDir = Direction;
+  distDecroching = 0;
+  SetFade();
+  Config::ForceQualityRefresh();
+  Config::Step = Config::stepIntroCam;
+}
+
+void CameraMove::StopDecroche(bool fade) {
+  isDecroching = false;
+  if (fade) SetFade();
+  Config::ForceQualityRefresh();
+  Config::Step = Config::stepInGameButNotReady;
+}
+
+void CameraMove::setRotate(Vec3 rotate) {
+  rotateView += rotate;
+  if (ModeAngle == kFollow) rotateView.x = std::max(rotateView.x, minAngle);
+  isRotation = true;
+}
+
+void CameraMove::SetAngle(float angleY) {
+  AngleDefault = angleY;
+  backwardUp = BehindAndAbove(angleY);
+}
+
+void CameraMove::ChangeAngleCam(int mode) {
+  ModeAngle = mode;
+  if (mode < kFollow || mode > kFree) return;
+  if (mode == kFree) cameraFreeNewPos();
+  Camera& camera = *Get<Camera>();
+  camera.nearClip = mode == kInterior ? kInteriorNearClip : kNearClip;
+  camera.showFlares = mode != kInterior;
+  camera.fieldOfView = kFieldOfView;
+}
+
+void CameraMove::SetFade() { timeFade = kPi / 2; }
+
+void CameraMove::cameraFree() {
+  float range = Utils::DistanceFast(target->Position(), Object().Position());
+  if (range > kFreeViewRange) {
+    cameraFreeNewPos();
+    range = Utils::DistanceFast(target->Position(), cameraFreePos);
+  }
+  const float fieldOfView = Lerp(kFieldOfView, kFullZoom, range / kFullZoomDistance);
+  Get<Camera>()->fieldOfView = fieldOfView;
+  PlayZoomSounds(fieldOfView);
+  Object().SetPosition(cameraFreePos);
+  Object().LookAt(target->Position());
+}
+
+void CameraMove::PlayZoomSounds(float fieldOfView) {
+  const auto cross = [this](bool& armed, bool isBefore) {
+    const Ref<AudioSource> sound = armed && !isBefore ? Get<AudioSource>() : nullptr;
+    if (sound) sound->Play();
+    armed = isBefore;
+  };
+  cross(playZoom, fieldOfView > kZoomSoundAt);
+  cross(playDeZoom, fieldOfView < kDezoomSoundAt);
+}
+
+void CameraMove::cameraFreeNewPos() {
+  const auto fiveMetresPlus = [](int upTo) { return float(5 + Utils::nbRandom(upTo)); };
+  const auto eitherWay = [&] {
+    const float side = float(Utils::nbRandomSens());
+    return side * fiveMetresPlus(10);
+  };
+  cameraFreePos = target->Position() + fiveMetresPlus(5) * kUp;
+  cameraFreePos += eitherWay() * target->Forward();
+  cameraFreePos += eitherWay() * target->Right();
+  playZoom = true;
+  playDeZoom = false;
+}
+
+void CameraMove::cameraInterieur() { SwingBack(); }
+
+}  // namespace cs

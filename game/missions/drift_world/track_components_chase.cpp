@@ -1,0 +1,105 @@
+#include "engine/animation/tween.h"
+#include "engine/physics/body.h"
+#include "engine/platform/log.h"
+#include "engine/scene/clock.h"
+#include "engine/ui/graphics.h"
+#include "game/core/player/player_vehicle.h"
+#include "game/core/save/data_handler.h"
+#include "game/missions/drift_levels/main_menu_manager.h"
+#include "game/missions/drift_levels/timer.h"
+#include "game/missions/drift_world/chase_car.h"
+#include "game/missions/drift_world/on_trigger_cash.h"
+#include "game/missions/drift_world/track_components.h"
+#include "packages/arcade_ai/arcade_driver.h"
+#include "packages/arcade_ai/waypoint_circuit.h"
+
+namespace cs {
+namespace {
+
+constexpr float kBrakingSeconds = 0.5f;
+constexpr float kChaseSeconds = 120;
+constexpr float kResultDelay = 3;
+constexpr float kResultTimeScale = 0.8f;
+constexpr float kCountSeconds = 1.5f;
+
+}  // namespace
+
+void TrackComponents::ShowChaseMissionObjective() {
+  if (!OpenOffer(*ChaseMissionObjective)) return;
+  Body& body = *PlayerCar->Get<Body>();
+  TweenValue(body, body.drag, kHoldingDrag, kBrakingSeconds, [&body](float drag) { body.drag = drag; });
+}
+
+void TrackComponents::ChaseMissionAccept() {
+  BeginChallenge(Stage::Chase, *ChaseMissionObjective);
+  ShowChaseScenery(true);
+  if (playerPosForChasing) PlayerVehicle::Find()->Place(playerPosForChasing->WorldPose());
+
+  const OnTriggerCash& player = *OnTriggerCash::instance;
+  Show(player.chaseObject, false);
+  const Ref<WaypointCircuit> circuit = WaypointsMsissionChase2.at(player.MissionId);
+  circuit->Object().SetActive(true);
+  const Pose start = PosForMsissionChase.at(player.MissionId)->WorldPose();
+  AICar = Instantiate(MissionChaseCars.at(player.MissionId), start.position, start.rotation);
+  if (const Ref<ArcadeDriver> driver = AICar->Get<ArcadeDriver>()) driver->circuit = circuit;
+
+  ChaseMissionStartMission();
+  if (GamePlayAudio) GamePlayAudio->Stop();
+}
+
+void TrackComponents::ShowChaseScenery(bool chasing) {
+  ChaseMissionObject->SetActive(chasing);
+  Show(ItsSpwaner, !chasing);
+  Show(rampBlocks, !chasing);
+  for (const Ref<SceneObject>& ramp : rampPowerUps) ramp->SetActive(!chasing);
+}
+
+Routine TrackComponents::ChaseMissionDelayCar() {
+  SetCarDrag(AICar, PlayerVehicle::kStalledDrag);
+  co_await CountDown();
+  SetCarDrag(AICar, PlayerVehicle::kRollingDrag);
+  PlayMusic();
+  TimerStartHere();
+}
+
+void TrackComponents::TimerStartHere() {
+  TimerGameObject->Get<Timer>()->CountDownFrom(kChaseSeconds);
+  Log::Info("TimerStartHere");
+}
+
+bool TrackComponents::IsChasing() const {
+  return m_stage == Stage::Chase && TimerGameObject->IsActiveSelf() && !TimerGameObject->Get<Timer>()->HasRunOut();
+}
+
+void TrackComponents::EndChase() {
+  if (!IsChasing()) return;
+  m_stage = Stage::ChaseOver;
+  Timer& clock = *TimerGameObject->Get<Timer>();
+  clock.TimeUp = true;
+  clock.timeUpPoUpHurry->SetActive(false);
+  TimerGameObject->SetActive(false);
+  After(kResultDelay, &TrackComponents::ChaseCompleted);
+}
+
+void TrackComponents::ChaseCompleted() {
+  OpenPanel(*MissionChaseWin);
+  SetCarDrag(PlayerCar, kResultDrag);
+  Clock::SetScale(kResultTimeScale);
+
+  const Ref<MainMenuManager>& levels = MainMenuManager::instance;
+  if (!levels) return;
+  const int balance = DataHandler::Instance->data.balance;
+  if (levels->GainDriftPointsShowInRewardsChase) levels->GainDriftPointsShowInRewardsChase->text = ToText(balance);
+  levels->CountUp(*levels->TotalDriftPointInChase, balance, kCountSeconds);
+}
+
+void TrackComponents::ChaseNext() {
+  ReturnToRoaming();
+  ShowChaseScenery(false);
+  if (AICar) AICar->Destroy();
+  if (!GamePlayAudio) return;
+  GamePlayAudio->loop = true;
+  GamePlayAudio->Play();
+}
+
+}  // namespace cs
