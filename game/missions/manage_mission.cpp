@@ -6,13 +6,12 @@
 #include "engine/scene/resources.h"
 #include "engine/storage/settings_store.h"
 #include "game/core/config.h"
+#include "game/core/helpers/utils.h"
 #include "game/core/player/camera_move.h"
 #include "game/core/player/hud/manage_gui.h"
 #include "game/core/player/hud/map_gui.h"
 #include "game/core/player/player_vehicle.h"
 #include "game/core/save/data_handler.h"
-#include "game/core/utils.h"
-#include "game/frontend/menu/menu46.h"
 #include "game/missions/dialogs/loading_mission_gui.h"
 #include "game/missions/dialogs/lost_gui.h"
 #include "game/missions/dialogs/missions_gui.h"
@@ -73,15 +72,14 @@ void ManageMission::Register() {
 }
 
 void ManageMission::AnnouncePlay() {
-  Menu46::isPlay = false;
   SettingsStore::SetInt("IsPlay", 1);
-  Log::Info("Mode Id Is ", DataHandler::Instance->ModeID());
+  Log::Info("Mode Id Is ", DataHandler::ModeID());
 }
 
-bool ManageMission::ManagesTraffic() const { return DataHandler::Instance->ModeID() == kOpenWorldMode; }
+bool ManageMission::ManagesTraffic() const { return DataHandler::ModeID() == kOpenWorldMode; }
 
 std::string ManageMission::PiecePath(int spotId) const {
-  switch (DataHandler::Instance->ModeID()) {
+  switch (DataHandler::ModeID()) {
     case kOpenWorldMode:
       return WorldPiecePath(spotId);
     case kTrackMode:

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "game/missions/one_mission.h"
 
 namespace cs {
 
@@ -53,6 +54,8 @@ class ManageMission : public Component {
   Ref<StartMission> GetStartMissionFromSpotId(int spot) const;
 
   void PreLaunchMission(const Ref<StartMission>& thisMission, int initMissionID);
+  /// For a row that is not in the table.
+  void PickMission(const Ref<StartMission>& spot, const OneMission& row);
   void LaunchLoadingMission();
   void onClickLaunchMission();
   void onClickAbortMission();

@@ -23,8 +23,12 @@ constexpr float kFreeRoamCameraAngle = 8;
 }  // namespace
 
 void ManageMission::PreLaunchMission(const Ref<StartMission>& thisMission, int initMissionID) {
-  Config::SelectMission(Config::AllMissions.at(initMissionID - 1));
-  currentMissionStart = thisMission;
+  PickMission(thisMission, Config::AllMissions.at(initMissionID - 1));
+}
+
+void ManageMission::PickMission(const Ref<StartMission>& spot, const OneMission& row) {
+  Config::SelectMission(row);
+  currentMissionStart = spot;
   Config::MissionStep = Config::mstepLoading;
   Config::Step = Config::stepLoadingMission;
   m_vehicle->SetDrag(PlayerVehicle::kCoastingDrag);

@@ -6,8 +6,8 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/graphics.h"
 #include "game/core/config.h"
-#include "game/core/param2_point.h"
-#include "game/core/utils.h"
+#include "game/core/helpers/param_2_point.h"
+#include "game/core/helpers/utils.h"
 
 namespace cs {
 namespace {

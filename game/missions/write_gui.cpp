@@ -2,7 +2,7 @@
 #include "engine/math/format.h"
 #include "engine/platform/platform.h"
 #include "game/core/config.h"
-#include "game/core/utils.h"
+#include "game/core/helpers/utils.h"
 #include "game/missions/write.h"
 
 namespace cs {

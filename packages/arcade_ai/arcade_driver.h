@@ -15,8 +15,8 @@ class ArcadeDriver : public Component {
   Ref<SceneObject> model;  // optional
   float topSpeed = 18;     // metres a second
   float acceleration = 7;
-  float cornering = 6;  // the sideways acceleration that bends are taken at
-  float grip = 4;       // how fast a slide dies, a second
+  float cornering = 6;   // the sideways acceleration that bends are taken at
+  float grip = 4;        // how fast a slide dies, a second
   float lookAhead = 12;  // metres
 
   void OnFirstFrame() override;

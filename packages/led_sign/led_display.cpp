@@ -50,7 +50,8 @@ void LedDisplay::SetText(std::string text) {
   const auto paint = [text = m_text, columns = columns, rows = rows, lit = lit, unlit = unlit] {
     return Diodes(LayOut(text, columns, rows), lit, unlit);
   };
-  Get<MeshRenderer>()->OwnMaterial().SetMainTexture(Texture::Painted(columns * kDiodeTexels, rows * kDiodeTexels, paint));
+  Get<MeshRenderer>()->OwnMaterial().SetMainTexture(
+      Texture::Painted(columns * kDiodeTexels, rows * kDiodeTexels, paint));
 }
 
 }  // namespace cs

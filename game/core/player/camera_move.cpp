@@ -8,7 +8,7 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/find.h"
 #include "game/core/config.h"
-#include "game/core/utils.h"
+#include "game/core/helpers/utils.h"
 
 namespace cs {
 namespace {
@@ -20,9 +20,9 @@ constexpr float kSwingTime = 0.6f, kSwingSpeed = 80, kSwingSettled = 0.1f;
 constexpr float kFlyBySeconds = 25, kFlyBySpeed = 0.5f;
 constexpr float kFadeSpeed = 1.4f;
 
-constexpr float kFreeViewRange = 260;      // beyond it the free camera moves up to the vehicle
+constexpr float kFreeViewRange = 260;  // beyond it the free camera moves up to the vehicle
 constexpr float kFullZoomDistance = 180;
-constexpr float kFullZoom = 8;             // degrees of view
+constexpr float kFullZoom = 8;  // degrees of view
 constexpr float kZoomSoundAt = 24, kDezoomSoundAt = 10;
 
 Vec3 BehindAndAbove(float degrees) { return Normalized(Vec3(0, std::sin(degrees * kDegToRad), -1)); }

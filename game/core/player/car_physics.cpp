@@ -5,9 +5,9 @@
 #include "engine/scene/clock.h"
 #include "engine/storage/settings_store.h"
 #include "game/core/config.h"
+#include "game/core/helpers/utils.h"
 #include "game/core/player/hud/drift_manager.h"
 #include "game/core/player/player_vehicle.h"
-#include "game/core/utils.h"
 #include "game/core/world/terrain_texture.h"
 #include "game/missions/dialogs/manage_dialog.h"
 #include "game/missions/drift_world/track_components.h"
@@ -21,8 +21,8 @@ namespace {
 constexpr float kDriftAntiRollDivisor = 1.5f;
 constexpr float kFullSpeed = 30;  // metres a second at which Speed01 is 1
 constexpr float kAngularDrag = 0.5f;
-constexpr float kWrongWayDelay = 1.5f;    // seconds until the warning
-constexpr float kWrongWayPatience = 3;    // seconds of warning until the car is turned round
+constexpr float kWrongWayDelay = 1.5f;  // seconds until the warning
+constexpr float kWrongWayPatience = 3;  // seconds of warning until the car is turned round
 constexpr float kWaterDrag = 5, kWaterAngularDrag = 0.8f;
 constexpr float kWaterPitch = 30000, kWaterTumble = 20000;
 

@@ -84,7 +84,7 @@ class CarPhysics : public Component {
   void AdvanceDriftGauge();
   void ScoreDrift();
   void DriftEnd(bool ok);
-void BankDrift(int points);
+  void BankDrift(int points);
   void CountTowardsDriftLevel(int points);
 
   int sensDrift = -1;  // which way the gauge is heading
@@ -94,7 +94,7 @@ void BankDrift(int points);
   Vec3 currentNode{};
   Vec3 currentVel{}, currentVelAngle{};
   float m_uncountedMetres = 0;
-bool IsComplete = false;  // the drift level is won
+  bool IsComplete = false;  // the drift level is won
 };
 
 }  // namespace cs

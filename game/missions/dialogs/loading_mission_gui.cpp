@@ -6,7 +6,7 @@
 #include "engine/storage/settings_store.h"
 #include "engine/ui/graphics.h"
 #include "game/core/config.h"
-#include "game/core/utils.h"
+#include "game/core/helpers/utils.h"
 #include "game/frontend/adverts/admob_controller.h"
 #include "game/missions/dialogs/manage_dialog.h"
 #include "game/missions/manage_mission.h"

@@ -23,7 +23,7 @@ class LoadingMissionGui : public MissionDialog {
 
   Event<> onFilled;  // the texts are a drift track's; another kind of mission rewords them here
 
-void OnCreate() override { SetEnabled(false); }
+  void OnCreate() override { SetEnabled(false); }
   void OnFrame() override;
 
   void showLoadingMission(bool yes, int type);
@@ -31,7 +31,7 @@ void OnCreate() override { SetEnabled(false); }
 
  private:
   void Open();
-void FillBriefing();
+  void FillBriefing();
   void FillRefuel();
   void ShowGo(bool ready);
   void AdvanceLoadingText();

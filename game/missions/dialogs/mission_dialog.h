@@ -14,7 +14,7 @@ class MissionDialog : public Component {
   ManageDialog& Dialogs() const;
   /// Lights the first `count` of three stars.
   static void LightStars(const std::array<Ref<UiImage>, 3>& stars, int count, const Sprite& on, const Sprite& off);
-static void CoverAdvertLoading();
+  static void CoverAdvertLoading();
 };
 
 /// A dialog that ends a mission. Leaving it counts towards the next interstitial, except for a retry.

@@ -3,7 +3,7 @@
 #include "engine/math/format.h"
 #include "engine/ui/graphics.h"
 #include "game/core/config.h"
-#include "game/core/utils.h"
+#include "game/core/helpers/utils.h"
 #include "game/missions/dialogs/item_mission.h"
 #include "game/missions/dialogs/manage_dialog.h"
 #include "game/missions/manage_mission.h"

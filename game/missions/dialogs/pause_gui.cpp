@@ -115,7 +115,9 @@ void PauseGui::onClickOptionLefthand() {
 
 void PauseGui::onClick_Quality() {
   const float value = sliderQuality->Value();
-  Config::Quality = value < 1 / 3.f ? Config::qualityLow : value > 2 / 3.f ? Config::qualityHigh : Config::qualityNormal;
+  Config::Quality = value < 1 / 3.f   ? Config::qualityLow
+                    : value > 2 / 3.f ? Config::qualityHigh
+                                      : Config::qualityNormal;
   SettingsStore::SetInt("quality", Config::Quality);
   SettingsStore::Save();
   ShowQuality();
@@ -123,7 +125,9 @@ void PauseGui::onClick_Quality() {
 
 void PauseGui::ShowQuality() {
   const int quality = Config::Quality;
-  textQuality->text = Concat("Quality : ", quality < Config::qualityNormal ? "Low" : quality > Config::qualityNormal ? "High" : "Normal");
+  textQuality->text = Concat("Quality : ", quality < Config::qualityNormal   ? "Low"
+                                           : quality > Config::qualityNormal ? "High"
+                                                                             : "Normal");
 }
 
 void PauseGui::onClick_RetryingMission() {

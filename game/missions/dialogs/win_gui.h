@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/math/color.h"
-#include "engine/scene/template.h"
 #include "engine/scene/event.h"
+#include "engine/scene/template.h"
 #include "game/missions/dialogs/mission_dialog.h"
 
 namespace cs {
@@ -22,7 +22,7 @@ class WinGui : public ResultDialog {
   Color colorGray{0.5f, 0.5f, 0.5f, 1};
   Template AddCoinsObj;
 
-Event<> onFilled;  // the texts are a drift track's; another kind of mission rewords them here
+  Event<> onFilled;  // the texts are a drift track's; another kind of mission rewords them here
 
   void OnCreate() override { SetEnabled(false); }
   void OnFrame() override;

@@ -50,7 +50,8 @@ void TrackComponents::Show(const Ref<SceneObject>& optional, bool show) {
 bool TrackComponents::CanOffer() const {
   const bool isRoaming = PlayerVehicle::IsDriving() && Config::MissionStep == Config::mstepNone;
   const Ref<StartUp> startUp = FindOfType<StartUp>();
-  const bool isOutOfFuel = startUp && startUp->IspopUpShowOnce;
+  const bool isOutOfFuel =
+      startUp && startUp->fuelRefillPopUp && (startUp->fuelRefillPopUp->IsActive() || startUp->FailedPopUp->IsActive());
   return m_stage == Stage::Roaming && isRoaming && !isOutOfFuel && !ManageDialog::Find()->IsShowingAny() &&
          !MainMenuManager::IsPlayingLevel();
 }
@@ -82,7 +83,8 @@ void TrackComponents::BeginChallenge(Stage challenge, SceneObject& offer) {
 
 void TrackComponents::ReturnToRoaming() {
   m_stage = Stage::Roaming;
-  for (const auto& panel : {Objective, MissionObjective, ChaseMissionObjective, MissionWin, MissionChaseWin, timer, Coins}) {
+  for (const auto& panel :
+       {Objective, MissionObjective, ChaseMissionObjective, MissionWin, MissionChaseWin, timer, Coins}) {
     Show(panel, false);
   }
   for (const auto& part : {Quorv_Canvas, GuiControls, Checkpoints, ChaseMissionpoints}) Show(part, true);

@@ -101,9 +101,9 @@ class TrackComponents : public Component {
 
   static constexpr float kHoldingDrag = 100, kResultDrag = 5;
 
-static void Show(const Ref<SceneObject>& optional, bool show);
-std::vector<Ref<SceneObject>> CountdownImages() const { return {three, two, one, Go}; }
-void FindingPlayer();
+  static void Show(const Ref<SceneObject>& optional, bool show);
+  std::vector<Ref<SceneObject>> CountdownImages() const { return {three, two, one, Go}; }
+  void FindingPlayer();
   bool OpenOffer(SceneObject& panel);
   void OpenPanel(SceneObject& panel);
   void BeginChallenge(Stage challenge, SceneObject& offer);
@@ -120,7 +120,6 @@ void FindingPlayer();
   Routine RunAgainstTheClock();
 
   Stage m_stage = Stage::Roaming;
-  
 };
 
 }  // namespace cs

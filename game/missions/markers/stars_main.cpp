@@ -6,10 +6,10 @@
 #include "engine/storage/settings_store.h"
 #include "engine/ui/graphics.h"
 #include "game/core/config.h"
+#include "game/core/helpers/utils.h"
 #include "game/core/layers.h"
 #include "game/core/player/hud/find_bonus.h"
 #include "game/core/save/data_handler.h"
-#include "game/core/utils.h"
 
 namespace cs {
 

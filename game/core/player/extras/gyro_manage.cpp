@@ -3,8 +3,8 @@
 #include "engine/render/lighting.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/find.h"
+#include "game/core/helpers/utils.h"
 #include "game/core/player/hud/manage_gui.h"
-#include "game/core/utils.h"
 
 namespace cs {
 namespace {

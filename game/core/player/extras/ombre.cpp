@@ -5,8 +5,8 @@
 #include "engine/render/particles.h"
 #include "engine/scene/find.h"
 #include "game/core/config.h"
+#include "game/core/helpers/utils.h"
 #include "game/core/player/car_physics.h"
-#include "game/core/utils.h"
 
 namespace cs {
 namespace {

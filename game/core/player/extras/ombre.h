@@ -27,7 +27,7 @@ class Ombre : public Component {
  private:
   void PlaceShadow();
   void Spray();
-void StopSpray();
+  void StopSpray();
 
   Ref<SceneObject> ombrePlane, waterSlip;
   Ref<ParticleSystem> waterSlipL, waterSlipR;

@@ -7,8 +7,8 @@
 #include "engine/storage/settings_store.h"
 #include "engine/ui/graphics.h"
 #include "game/core/effects/timed.h"
+#include "game/core/helpers/utils.h"
 #include "game/core/save/data_handler.h"
-#include "game/core/utils.h"
 
 namespace cs {
 namespace {

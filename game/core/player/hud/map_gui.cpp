@@ -85,7 +85,8 @@ void MapGui::DrawSpots() const {
   for (const Ref<StartMission>& spot : allLevelPositions) {
     const Rect marker = SquareAround(OnWholeMap(spot->Object().Position()), kMarkerShare * wWholeMap);
     Gui::DrawTexture(marker, txtLevel);
-    Gui::Label({marker.x, marker.y + 0.16f * marker.height, marker.width, 0.6f * marker.height}, ToText(spot->ID), style);
+    Gui::Label({marker.x, marker.y + 0.16f * marker.height, marker.width, 0.6f * marker.height}, ToText(spot->ID),
+               style);
   }
 }
 

@@ -28,8 +28,8 @@ class MapGui : public Component {
   void OnGui() override;
 
   void StartMe();
-/// Takes the sizes from the button again, and closes the whole map.
-void FitToButton();
+  /// Takes the sizes from the button again, and closes the whole map.
+  void FitToButton();
   void wholemapShow() { BeginTransition(kOpening); }
   void wholemapHide() { BeginTransition(kClosing); }
   /// A world coordinate as pixels across the whole map.

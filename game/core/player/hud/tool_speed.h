@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/shapes.h"
 #include "engine/scene/component.h"
 
 namespace cs {

@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 #include "game/core/config.h"
-#include "game/core/utils.h"
+#include "game/core/helpers/utils.h"
 
 namespace cs {
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/find.h"
 #include "game/core/config.h"
+#include "game/core/helpers/utils.h"
 #include "game/core/player/camera_move.h"
 #include "game/core/player/car_physics.h"
 #include "game/core/player/extras/gyro_manage.h"
@@ -10,7 +11,6 @@
 #include "game/core/player/input/control_settings.h"
 #include "game/core/player/input/get_buttons.h"
 #include "game/core/player/player_vehicle.h"
-#include "game/core/utils.h"
 #include "game/missions/dialogs/manage_dialog.h"
 
 namespace cs {

@@ -1,7 +1,7 @@
 #include "game/core/player/pads/gui_pad.h"
 
 #include "engine/scene/clock.h"
-#include "game/core/utils.h"
+#include "game/core/helpers/utils.h"
 
 namespace cs {
 namespace {
