@@ -4,6 +4,7 @@
 #include "content/cars/customisation.h"
 #include "content/game_assets.h"
 #include "content/ui/kit.h"
+#include "content/vehicle/vehicle_assets.h"
 #include "engine/scene/scenes.h"
 #include "game/core/save/data_handler.h"
 
@@ -14,6 +15,7 @@ void RegisterContent() {
   RegisterAdverts();
   cars::RegisterCustomisation();
   RegisterGameAssets();
+  RegisterVehicleAssets();
   ui::RegisterResources();
 
   // Shipped scenes.

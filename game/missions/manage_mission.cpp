@@ -12,6 +12,7 @@
 #include "game/core/player/hud/map_gui.h"
 #include "game/core/player/player_vehicle.h"
 #include "game/core/save/data_handler.h"
+#include "game/frontend/menu/menu46.h"
 #include "game/missions/dialogs/loading_mission_gui.h"
 #include "game/missions/dialogs/lost_gui.h"
 #include "game/missions/dialogs/missions_gui.h"
@@ -72,6 +73,7 @@ void ManageMission::Register() {
 }
 
 void ManageMission::AnnouncePlay() {
+  Menu46::isPlay = false;
   SettingsStore::SetInt("IsPlay", 1);
   Log::Info("Mode Id Is ", DataHandler::ModeID());
 }
