@@ -36,6 +36,7 @@ void TSSimpleCar::OnEnable() {
   MakeItReal(false);
   if (CoM) body->SetCenterOfMass(CoM->LocalPosition() * Object().LocalScale());
   crashed = m_ai->crashed = false;
+  CurrentGear = 0;
   if (crashedSmokes) crashedSmokes->Object().SetActive(false);
   UpdateMaxSpeed();
   vitesseXZ_imposter = currentMaxSpeed / 2;

@@ -33,6 +33,7 @@ class TSSimpleCar : public Component {
 
   bool superSimplePhysics = false;
   bool crashed = false;
+  int CurrentGear = 0;
   float mySpeed = 0;
   float currentMaxSpeed = 13;
 

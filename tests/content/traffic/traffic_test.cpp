@@ -12,6 +12,26 @@
 namespace cs {
 namespace {
 
+/// The worst that was seen of the cars' driving.
+struct DrivingRecord {
+  void Watch(const std::vector<TrafficAI*>& cars, float seconds) {
+    for (const TrafficAI* car : cars) {
+      float& wait = waits[car->id];
+      wait = car->Get<TSSimpleCar>()->mySpeed < 0.5f ? wait + seconds : 0;
+      longestWait = std::max(longestWait, wait);
+      stray = std::max(stray, car->Stray());
+      (car->IsClose() ? realSeconds : imposterSeconds) += seconds;
+      for (const TrafficAI* other : cars) {
+        if (other != car) gap = std::min(gap, Distance(car->Object().Position(), other->Object().Position()));
+      }
+    }
+  }
+
+  float stray = 0, longestWait = 0, gap = kInfinity;
+  float realSeconds = 0, imposterSeconds = 0;
+  std::map<int, float> waits;
+};
+
 class Traffic : public PhysicsTest {
  protected:
   void Start(const TrafficLanes& lanes, Vec3 playerPosition) {
@@ -31,6 +51,30 @@ class Traffic : public PhysicsTest {
   Ref<SceneObject> player;
   Ref<TrafficSpawner> spawner;
 };
+
+TEST_F(Traffic, KeepsToTheIslandsLanesForTenMinutes) {
+  const world::Layout& island = world::Island();
+  Start(island.Lanes(), {});
+  Scenes::Build(world::BuildIsland);
+
+  // The player hovers over one junction after another. In the second half every car is real, and there are more.
+  DrivingRecord record;
+  for (int visit = 0; visit < 40; ++visit) {
+    player->SetPosition(island.junctions[visit * 7 % island.junctions.size()].position + 5.f * kUp);
+    spawner->closeRange = visit < 20 ? 20 : 300;
+    spawner->carCount = visit < 20 ? 7 : 12;
+    for (int look = 0; look < 75; ++look) {
+      RunFor(0.2f);
+      record.Watch(spawner->Cars(), 0.2f);
+    }
+  }
+  printf("stray %f wait %f gap %f imp %f real %f\n",record.stray,record.longestWait,record.gap,record.imposterSeconds,record.realSeconds); //TMP
+  EXPECT_LT(record.stray, 1.2f);
+  EXPECT_LT(record.longestWait, 20);
+  EXPECT_GT(record.gap, 2.5f);
+  EXPECT_GT(record.imposterSeconds, 300 * 5);
+  EXPECT_GT(record.realSeconds, 300 * 5);
+}
 
 TEST_F(Traffic, TurnsRealNearThePlayerWaitsBehindThemAndDrivesOn) {
   TSSimpleCar& car = StartOneCar({});
