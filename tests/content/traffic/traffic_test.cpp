@@ -68,7 +68,6 @@ TEST_F(Traffic, KeepsToTheIslandsLanesForTenMinutes) {
       record.Watch(spawner->Cars(), 0.2f);
     }
   }
-  printf("stray %f wait %f gap %f imp %f real %f\n",record.stray,record.longestWait,record.gap,record.imposterSeconds,record.realSeconds); //TMP
   EXPECT_LT(record.stray, 1.2f);
   EXPECT_LT(record.longestWait, 20);
   EXPECT_GT(record.gap, 2.5f);
