@@ -9,7 +9,7 @@ class Camera;
 
 /// One camera's picture in the making: what it sees, and in what light. Matrices take points relative to the eye.
 struct Shot {
-  static constexpr int kShadowMapSide = 2048;
+  static constexpr int kShadowMapSide = 1536;
   static constexpr int kMostLamps = 4;
 
   explicit Shot(const Camera& camera);
