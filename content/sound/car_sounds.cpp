@@ -17,9 +17,9 @@ Track Ringing(const Track& excitement, std::initializer_list<float> frequencies,
 
 void Crash(Track& track, int variant) {
   const float size = 1 + 0.22f * float(variant);
-  const Track impact = track.Noise(variant + 1).Shape(Strike(0.001f, 0.05f * size));
+  const Track impact = track.Noise(variant + 1).Shape(Strike(0.001f, 0.09f * size));
   const Track debris = track.Crackle(Path({{0, 160}, {0.3f, 50}, {0.9f, 4}}), 0.004f, variant + 1);
-  track.Mix(track.Tone(Path({{0, 130 / size}, {0.12f, 48}})).Shape(Strike(0.002f, 0.08f)), 0.9f);
+  track.Mix(track.Tone(Path({{0, 130 / size}, {0.12f, 48}})).Shape(Strike(0.002f, 0.08f)), 0.6f);
   track.Mix(Track(impact).LowPass(2200), 0.8f);
   track.Mix(Ringing(impact, {310 / size, 587 / size, 1130 / size, 1790 / size}, 28), 0.6f);
   track.Mix(Ringing(debris, {2900, 4300, 6100}, 18).Shape(Strike(0.03f, 0.3f)), 0.3f);

@@ -35,9 +35,9 @@ Track Exhaust(const Track& like, const Motor& motor, const Contour& firingRate, 
   pulses.Shape(unevenness.Add(0, like.Seconds(), [](float) { return 1.f; }));
 
   Track exhaust = like.Blank();
-  exhaust.Mix(Track(pulses).HighPass(30).LowPass(motor.pipe * 0.6f), 1);
-  exhaust.Mix(Track(pulses).BandPass(motor.pipe, 2.5f), 0.35f + 0.45f * load);
-  exhaust.Mix(Track(pulses).BandPass(motor.pipe * 2.7f, 3), 0.1f + 0.3f * load);
+  exhaust.Mix(Track(pulses).HighPass(30).LowPass(motor.pipe * 0.6f), 0.55f);
+  exhaust.Mix(Track(pulses).BandPass(motor.pipe, 3.5f), 0.65f + 0.35f * load);
+  exhaust.Mix(Track(pulses).BandPass(motor.pipe * 2.7f, 4), 0.25f + 0.35f * load);
   exhaust.Mix(like.Noise().BandPass(1500, 0.7f).Shape(pulses), motor.rasp * (0.5f + load));
   return exhaust.Drive(1.2f + load).LowPass(1500 + 1700 * load);
 }
@@ -70,7 +70,7 @@ Clips Running(float level, float rateShare, float load) {
 void Rotors(Track& track, const Contour& rate) {
   const Track slaps =
       track.Tone(rate, [](float cycles) { return SmoothStep(0, 0.06f, cycles) * std::pow(1 - cycles, 5.f); });
-  track.Mix(Track(slaps).BandPass(75, 1.5f), 0.8f);
+  track.Mix(Track(slaps).BandPass(85, 1.5f), 0.5f);
   track.Mix(track.Noise().BandPass(380, 0.8f).Shape(slaps), 1);
   track.Mix(track.Noise(2).LowPass(900), 0.22f);
   track.Mix(track.Tone([&](float time) { return 110 * rate(time); }, Hollow), 0.025f);

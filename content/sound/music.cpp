@@ -141,10 +141,10 @@ void Perform(Track& track, const Song& song) {
   constexpr int kSnareEntry = 4;  // the bar
   const Track blank = track.Blank();
   const float dottedEighth = 3 * song.Step();
-  track.Mix(Beat(blank, song, song.kick, Kick()), 0.75f * song.punch);
+  track.Mix(Beat(blank, song, song.kick, Kick()), 0.65f * song.punch);
   track.Mix(Beat(blank, song, song.snare, Snare(), kSnareEntry), 0.55f * song.punch);
   track.Mix(Beat(blank, song, song.hiHat, HiHat(0.025f)), 0.2f * song.punch);
-  track.Mix(Figure(blank, song, song.bass, kBass, -2), 0.4f);
+  track.Mix(Figure(blank, song, song.bass, kBass, -2), 0.28f);
   track.Mix(Figure(blank, song, song.arpeggio, *song.arpeggioVoice, 0).Echo(dottedEighth, 0.35f), 0.33f);
   track.Mix(Pads(blank, song), 0.33f);
   track.Mix(Tune(blank, song).Echo(dottedEighth, 0.28f), 0.45f);

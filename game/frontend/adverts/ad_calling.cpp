@@ -2,6 +2,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/scene/find.h"
+#include "game/core/player/hud/tool_board.h"
 #include "game/core/save/data_handler.h"
 #include "packages/adverts/advert_handler.h"
 
@@ -36,6 +37,8 @@ void AdCalling::ShowInterstitial() {
 void AdCalling::ShowRewardVideo(std::string_view Reward) {
   if (Reward == "FreeCoins") {
     Adverts::ShowRewarded(*this, &AdCalling::FreeCoins);
+  } else if (Reward == "Fuel") {
+    if (const auto board = FindOfType<ToolBoard>()) Adverts::ShowRewarded(*board, &ToolBoard::RefillFuel);
   }
 }
 
