@@ -3,6 +3,7 @@
 #include "content/cars/car_model.h"
 #include "content/cars/customisation.h"
 #include "content/sound/sounds.h"
+#include "content/vehicle/effects.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/particles.h"
 #include "game/missions/actors/ts_simple_car.h"
@@ -29,6 +30,7 @@ constexpr FleetCar kFleet[] = {
 };
 
 constexpr float kGroundClearance = 0.28f;
+constexpr float kShadowLift = 0.05f;  // an imposter rides a little low uphill
 
 void AddBody(SceneObject& car, const CarLayout& layout) {
   auto& body = car.Add<Body>();
@@ -71,16 +73,16 @@ ParticleSystem& AddCrashSmoke(SceneObject& car, const CarLayout& layout) {
   SceneObject& object = car.AddChild("CrashSmoke", layout.bonnet, LookRotation(kUp, kForward));
   AddSound(object, sounds::Crashes().front(), 90);
   auto& smoke = object.Add<ParticleSystem>();
-  smoke.rate = 12;
+  smoke.rate = 15;
   smoke.maxParticles = 40;
   smoke.box = {0.7f, 0.4f, 0};
   smoke.lifetime = {1.6f, 2.6f};
   smoke.startSpeed = {1.2f, 2.f};
   smoke.startSize = {0.7f, 1.1f};
-  smoke.startColor = {Rgb(0x35353a), Rgb(0x77777d)};
+  smoke.startColor = {Rgb(0x18181b), Rgb(0x48484d)};
   smoke.spin = {-40.f, 40.f};
   smoke.sizeOverLife = Curve::Linear({{0, 1}, {1, 3}});
-  smoke.colorOverLife.alphas = {{0, 0}, {0.1f, 0.7f}, {1, 0}};
+  smoke.colorOverLife.alphas = {{0, 0}, {0.08f, 0.9f}, {0.5f, 0.6f}, {1, 0}};
   return smoke;
 }
 
@@ -89,6 +91,7 @@ void BuildCar(SceneObject& object, const FleetCar& model) {
   object.SetTag("TrafficCar").SetActive(false);
   AddBody(object, layout);
   AddEngineSound(object);
+  AddContactShadow(object, layout).SetLocalPosition(kUp * kShadowLift);
   object.Add<TrafficNavigation>();
   object.Add<TrafficAI>().speedScale = TSSimpleCar::kSpeedReportScale;
 
