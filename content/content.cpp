@@ -1,8 +1,10 @@
 #include "content/content.h"
 
 #include "content/adverts/adverts.h"
+#include "content/boot/boot_scenes.h"
 #include "content/cars/customisation.h"
 #include "content/game_assets.h"
+#include "content/menu/main_menu_scene.h"
 #include "content/ui/kit.h"
 #include "content/vehicle/vehicle_assets.h"
 #include "engine/scene/scenes.h"
@@ -19,6 +21,8 @@ void RegisterContent() {
   ui::RegisterResources();
 
   // Shipped scenes.
+  RegisterBootScenes();
+  RegisterMainMenuScene();
 
   // Developer scenes.
 }

@@ -7,6 +7,7 @@
 #include "game/core/helpers/utils.h"
 #include "game/core/save/data_handler.h"
 #include "game/frontend/adverts/admob_controller.h"
+#include "game/frontend/promotion/vembo_manager.h"
 
 namespace cs {
 namespace {
@@ -92,7 +93,7 @@ void Menu46::SelectUi(std::string_view panel) {
   uiAds->SetActive(panel == "Ads");
   uiPub->SetActive(false);
   if (panel == "Pub" || panel == "Quit") ShowPromotionPanel(panel == "Quit");
-  if (panel == "Menu") HaveToRefreshAdsBackscreen = false;
+  if (panel == "Menu" && std::exchange(HaveToRefreshAdsBackscreen, false)) Vembo_Manager::RefreshBanners(0, 1);
   if (panel == "Ads") {
     After(kAdvertPanelSeconds, [this] {
       if (StepDraw == "Ads") SelectUiMenu();

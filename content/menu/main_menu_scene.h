@@ -1,0 +1,7 @@
+#pragma once
+
+namespace cs {
+
+void RegisterMainMenuScene();
+
+}  // namespace cs

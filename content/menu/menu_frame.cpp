@@ -1,0 +1,24 @@
+#include "content/menu/menu_frame.h"
+
+#include "game/frontend/menu/panel_behaviours.h"
+
+namespace cs {
+namespace {
+
+SceneObject& AddHidden(SceneObject& layer, std::string name) {
+  SceneObject& panel = ui::Node(layer, std::move(name));
+  panel.SetActive(false);
+  return panel;
+}
+
+}  // namespace
+
+SceneObject& MenuFrame::AddPage(std::string name) const {
+  SceneObject& page = AddHidden(pages, std::move(name));
+  page.Add<EnableDisableObjects>().EnableDisableGObjects = {home};
+  return page;
+}
+
+SceneObject& MenuFrame::AddDialog(std::string name) const { return AddHidden(dialogs, std::move(name)); }
+
+}  // namespace cs
