@@ -3,6 +3,7 @@
 #include "content/adverts/adverts.h"
 #include "content/boot/boot_scenes.h"
 #include "content/cars/customisation.h"
+#include "content/dev/dev_scenes.h"
 #include "content/game_assets.h"
 #include "content/menu/main_menu_scene.h"
 #include "content/ui/kit.h"
@@ -25,6 +26,8 @@ void RegisterContent() {
   RegisterMainMenuScene();
 
   // Developer scenes.
+  Scenes::Register({.name = "TestPad", .build = dev::BuildTestPad});
+  Scenes::Register({.name = "Workshop", .build = dev::BuildWorkshop});
 }
 
 void StartGame(std::string_view scene) {

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace cs::dev {
+
+/// Flat ground, slopes, a ramp and a wall, with the selected car, its controls and an AI car on a circuit.
+void BuildTestPad();
+/// A yard with cars to walk up to, drive by keyboard, tune and film.
+void BuildWorkshop();
+
+}  // namespace cs::dev
