@@ -4,6 +4,7 @@
 #include "content/boot/boot_scenes.h"
 #include "content/cars/customisation.h"
 #include "content/dev/dev_scenes.h"
+#include "content/driving/driving_scene.h"
 #include "content/game_assets.h"
 #include "content/menu/main_menu_scene.h"
 #include "content/ui/kit.h"
@@ -24,6 +25,7 @@ void RegisterContent() {
   // Shipped scenes.
   RegisterBootScenes();
   RegisterMainMenuScene();
+  RegisterDrivingScenes();
 
   // Developer scenes.
   Scenes::Register({.name = "TestPad", .build = dev::BuildTestPad});

@@ -1,5 +1,6 @@
 #include "content/game_assets.h"
 
+#include "content/driving/player_car.h"
 #include "engine/scene/resources.h"
 #include "game/core/assets/runtime_data.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 std::shared_ptr<RuntimeData> MakeRuntimeData() {
   auto data = std::make_shared<RuntimeData>();
+  data->freeRoamCars = FreeRoamCars();
   return data;
 }
 

@@ -112,7 +112,9 @@ void AddShadow(SceneObject& root, const cars::CarLayout& layout) {
 Car& BuildDrivableCar(SceneObject& root, int carIndex, const DrivableCarOptions& options) {
   const Performance& performance = kPerformance.at(carIndex);
   const cars::CarLayout& layout = cars::LayoutOf(cars::Kind(carIndex));
-  const cars::CarModel model = cars::BuildCarModel(root, {.kind = cars::Kind(carIndex)});
+  cars::CarLook look = options.look;
+  look.kind = cars::Kind(carIndex);
+  const cars::CarModel model = cars::BuildCarModel(root, look);
   if (options.paint) model.body->materials.front()->SetColor(*options.paint);
   AddBody(root, layout, performance.mass);
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "content/cars/car_model.h"
 #include "engine/math/color.h"
 #include "engine/scene/scene_object.h"
 
@@ -13,6 +14,7 @@ struct DrivableCarOptions {
   bool aiDriven = false;
   std::optional<Color> paint{};  // none: the car's own colour
   bool contactShadow = true;     // off for a car that brings a shadow of its own
+  cars::CarLook look{};          // paint and fittings; its kind is not read
 };
 
 /// Turns a sleeping root into simulated car `carIndex` (0..9), with its origin on the road under mid-wheelbase: body,
