@@ -23,20 +23,6 @@ namespace cs {
 namespace {
 
 using namespace ui;
-using world::District;
-
-struct Level {
-  District track;
-  int points;
-  float seconds;
-};
-
-constexpr Level kLevels[] = {
-    {District::Docker, 800, 90},      {District::Parking, 1600, 90},  {District::Home, 2800, 90},
-    {District::Forest, 4200, 100},    {District::Church, 6000, 100},  {District::Speed, 8000, 110},
-    {District::Mountain, 10500, 110}, {District::Bridge, 13500, 120}, {District::Parking, 17000, 120},
-    {District::Mountain, 21000, 120},
-};
 
 /// Sets the level's track up when the level turns out to be the chosen one.
 class LevelTrack : public Component {
@@ -54,7 +40,7 @@ class LevelTrack : public Component {
 };
 
 void AddLevels(MainMenuManager& levels, const world::Layout& layout) {
-  for (const Level& level : kLevels) {
+  for (const DriftLevelTerms& level : kDriftLevels) {
     SceneObject& object = levels.Object().AddChild(Concat("Level", levels.DriftMissions.size() + 1));
     auto& stats = object.Add<LevelStats>();
     stats.DriftPoints = level.points;
@@ -104,7 +90,7 @@ void AddInstructions(SceneObject& canvas, MainMenuManager& levels) {
   card.Button("Accept", levels, &MainMenuManager::Accepts).Hides(terms).OnKey(Key::Return);
   WhenShown(terms, [&levels, &title = card.Title(), &track, &points, &time] {
     title.text = Concat("DRIFT LEVEL ", levels.LevelIndex() + 1);
-    track.text = world::Island().TrackOf(kLevels[levels.LevelIndex()].track).name;
+    track.text = world::Island().TrackOf(kDriftLevels[levels.LevelIndex()].track).name;
     points.text = Utils::FormatSpaceNumber(levels.Level().DriftPoints);
     time.text = Utils::FormatSeconds(levels.Level().Timer);
   });
