@@ -34,7 +34,7 @@ class Doughnuts : public Component {
 
 void AddTyreSmoke(SceneObject& car, Vec3 wheel) {
   auto& smoke = car.AddChild("Smoke", {wheel.x, 0.2f, wheel.z - 0.3f}, Euler(-15, 180, 0)).Add<ParticleSystem>();
-  smoke.rate = 26;
+  smoke.rate = 19;
   smoke.coneAngle = 30;
   smoke.lifetime = {1.2f, 2.f};
   smoke.startSpeed = {1.f, 2.6f};

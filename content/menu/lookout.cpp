@@ -125,12 +125,12 @@ void AddSunset() {
   environment.skyLight = Rgb(0xb4a8cc);
   environment.groundLight = Rgb(0x8c6c5c);
   environment.hazeStart = 0.06f;
-  environment.shadowDistance = 40;
 
   auto& sun = SceneObject::Create("Sun", {}, Euler(4.5f, 194, 0)).Add<Light>();
   sun.kind = Light::Kind::Directional;
   sun.color = Rgb(0xffc088);
   sun.intensity = 1.3f;
+  sun.shadows = false;  // it is too low to cast any that would show
 
   // The sun stands behind the car, so a lamp lights the side that is on show.
   auto& lamp = SceneObject::Create("Lamp", {-2, 6, -8}).Add<Light>();

@@ -7,6 +7,7 @@
 #include "game/core/helpers/utils.h"
 #include "game/core/save/data_handler.h"
 #include "game/frontend/adverts/admob_controller.h"
+#include "game/core/quality/manage_quality.h"
 #include "game/frontend/promotion/vembo_manager.h"
 
 namespace cs {
@@ -27,7 +28,7 @@ void Menu46::OnCreate() {
   ShowTotals();
   optLefthand->SetOn(Config::leftHand, Notify::No);
   optSound->SetOn(Config::muteAll, Notify::No);
-  for (const MaterialPtr& material : MatTransparent) material->SetShader(kTransparentShader);
+  for (const MaterialPtr& material : MatTransparent) material->SetShader(ManageQuality::kReflectingGlass);
 }
 
 void Menu46::ShowTotals() {

@@ -13,7 +13,6 @@ class AdmobController;
 /// The main menu: switches its panels, keeps the options and the player's totals, and loads the play scenes.
 class Menu46 : public Component {
  public:
-  static constexpr auto kTransparentShader = "Ulmcrest/DiffuseTransparentColouredCubemap (Mobile Optimized)";
   enum Entry : int { kDriftEntry, kHighwayEntry };
 
   static inline Ref<Menu46> instance;
