@@ -1,5 +1,8 @@
+#include "content/driving/drift_levels.h"
 #include "content/menu/menu_pieces.h"
+#include "content/world/world.h"
 #include "engine/math/format.h"
+#include "game/core/helpers/utils.h"
 #include "game/frontend/menu/drift_levels.h"
 #include "game/frontend/menu/menu46.h"
 #include "game/frontend/menu/mode_selection.h"
@@ -8,18 +11,37 @@
 namespace cs {
 namespace {
 
-constexpr int kLevelCount = 10;
+constexpr int kLevelCount = std::size(kDriftLevels);
 constexpr int kRoamFreely = 0, kPlayLevels = 1;
 constexpr float kMountainBarSeconds = 3.8f;
 const Vec2 kLevelCell{228, 216};
+constexpr float kMapHeight = 124, kMapMargin = 8;
 
 UiButton& LevelCell(SceneObject& grid, DriftLevels& list, int index) {
   const ui::ButtonParts cell = ui::Tile(grid, Concat("Level", index + 1));
   cell.OnClick([&list, index] { list.Levels(index); }).button.interactable = false;
   ui::Outline(cell.object, "Marker", ui::Fill(-5), ui::kAccent, 20).Object().SetActive(false);
-  ui::Icon(cell.object, "lock", ui::At(Align::TopRight, {14, 16}, {36, 36})).Object().SetName("Lock");
-  ui::Label(cell.object, "LEVEL", ui::At(Align::TopLeft, {20, 16}, {120, 24}), ui::kCaption.Left());
-  ui::Label(cell.object, ToText(index + 1), ui::At(Align::TopLeft, {18, 36}, {140, 80}), ui::kNumber.Sized(80).Left());
+  ui::Icon(cell.object, "lock", ui::At(Align::BottomRight, {12, 46}, {30, 30})).Object().SetName("Lock");
+  UiImage& map = ui::Picture(cell.object, "Map", ui::Strip(Align::Top, kMapHeight, kMapMargin, kMapMargin));
+  ui::Picture(map.Object(), "Shade", ui::Strip(Align::Left, 110), ui::FadeSprite(Align::Left),
+              ui::kInk.WithAlpha(0.6f));
+  ui::Label(map.Object(), ToText(index + 1), ui::At(Align::TopLeft, {8, 0}, {90, 60}),
+            ui::kNumber.Sized(54).Left().Shadowed());
+  UiText& name =
+      ui::Label(cell.object, "", ui::At(Align::BottomLeft, {14, 44}, {168, 32}), ui::kHeading.Sized(24).Left());
+
+  const DriftLevelTerms& terms = kDriftLevels[index];
+  const ui::Place foot = ui::Strip(Align::Bottom, 28, 12, 14);
+  ui::Label(cell.object, Utils::FormatSpaceNumber(terms.points) + " pts", foot,
+            ui::kStrong.Sized(22).Colored(ui::kGold).Left());
+  ui::Label(cell.object, Utils::FormatSeconds(terms.seconds), foot, ui::kCaption.Sized(22).Right());
+  // Surveying the island takes a moment, so it waits until the list is opened.
+  ui::WhenShown(cell.object, [&map, &name, &terms] {
+    if (map.sprite) return;
+    const world::Track& track = world::Island().TrackOf(terms.track);
+    name.text = track.name;
+    map.sprite = {world::TrackPicture(world::Island(), track), {0, 0.06f, 1, 0.88f}};
+  });
   return cell.button;
 }
 
@@ -38,7 +60,7 @@ void BuildFinalChallenge(const MenuFrame& frame, SceneObject& footer, DriftLevel
   SceneObject& popUp = frame.AddDialog("FinalUnlocked");
   list.showRewardGetPopUp = popUp;
   ui::Card card(popUp, "UNLOCKED");
-  card.Paragraph("You can now skip to the final drift level whenever you dare.");
+  card.Paragraph("The final drift level is open whenever you dare.");
   card.Button("OK").Hides(popUp).OnBackKey();
 }
 

@@ -135,6 +135,25 @@ TEST(MainMenu, DriftLevelsOpenUpToTheOneReached) {
   }
 }
 
+TEST(MainMenu, TheMountainMapWaitsForGoAndTheBackKeyCallsALoadOff) {
+  Player player("MainMenu");
+  for (const char* mode : {"FreeRoam", "Mountain"}) {
+    ReachHomeScreen(player);
+    player.Tap(mode);
+    player.Wait(1);
+    player.Press(kBackKey);
+    player.Wait(8);
+    ASSERT_EQ(player.Scene(), "MainMenu") << mode;
+  }
+
+  ReachHomeScreen(player);
+  player.Tap("Mountain");
+  EXPECT_TRUE(player.WaitToSee("LOADING..."));
+  player.Wait(8);
+  player.Tap("Go");
+  EXPECT_TRUE(player.WaitForScene("MountainFlight"));
+}
+
 TEST(MainMenu, TheRatePromptComesWithTheSeventhStar) {
   for (const int thirdMission : {0, 1}) {
     Player player("MainMenu", {.setUp = [thirdMission] {

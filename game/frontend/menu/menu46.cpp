@@ -5,9 +5,9 @@
 #include "engine/storage/settings_store.h"
 #include "game/core/config.h"
 #include "game/core/helpers/utils.h"
+#include "game/core/quality/manage_quality.h"
 #include "game/core/save/data_handler.h"
 #include "game/frontend/adverts/admob_controller.h"
-#include "game/core/quality/manage_quality.h"
 #include "game/frontend/promotion/vembo_manager.h"
 
 namespace cs {
