@@ -99,6 +99,7 @@ SceneObject& BuildLoadingPanel(const MenuFrame& frame) {
   const ui::ButtonParts go = ui::Button(panel, "DRIVE", underLogo, ui::Look::Primary).Named("Go").OnKey(Key::Return);
   go.OnClick(menu, &Menu46::onClickPlay).label.size = 40;
   ui::Pulse(go.object);
+  go.object.Add<BigBannerHide>();
   menu.BtGo = go.object;
   menu.BtPleasewait = ui::Label(panel, "PLEASE WAIT", underLogo, ui::kHeading).Object();
   menu.BtGo->SetActive(false);

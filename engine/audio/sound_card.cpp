@@ -164,6 +164,8 @@ class OpenAlCard final : public SoundCard {
     alSourcei(channel->source, AL_BUFFER, ALint(buffer));
     alSourcef(channel->source, AL_SEC_OFFSET, time);
     Shape(*channel, sound);
+    // Joining a wave midway would click, so it fades in with the next frame.
+    if (time > 0) alSourcef(channel->source, AL_GAIN, 0);
     alSourcePlay(channel->source);
     return &*channel;
   }

@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/settings_store.h"
 #include "game/core/config.h"
+#include "game/core/player/hud/tool_board.h"
 #include "game/frontend/adverts/ad_calling.h"
 #include "game/frontend/adverts/admob_controller.h"
 #include "game/frontend/adverts/banner_swaps.h"
@@ -92,6 +93,15 @@ TEST(Adverts, EachRewardedAdvertPaysOnceEvenWhileTheGameIsFrozen) {
     EXPECT_EQ(player.Balance(), before + 1000 * watched);
   }
   EXPECT_FALSE(SettingsStore::Has("coins"));
+}
+
+TEST(Adverts, TheFuelRewardFillsTheBoardsTank) {
+  Player player("FreeFlight3");
+  ToolBoard& board = *FindOfType<ToolBoard>();
+  board.FillFuelCL = 0;
+  FindOfType<AdCalling>()->ShowRewardVideo("Fuel");
+  player.Wait(1.2f);
+  EXPECT_EQ(board.FillFuelCL, 1);
 }
 
 TEST(Adverts, ARewardIsDroppedWhenItsReceiverOrSceneHasGone) {
