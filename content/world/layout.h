@@ -123,6 +123,8 @@ struct Layout {
   float RoadLevel(Vec2 point) const;
   /// The asphalt where there is some, else the terrain.
   Vec3 Ground(Vec2 point) const;
+  /// The terrain's strongest ground layer there is the first.
+  bool IsGrassy(Vec2 point) const;
   /// Metres to the nearest asphalt, to about a metre; negative on it.
   float Clearance(Vec2 point) const;
 

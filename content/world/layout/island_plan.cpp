@@ -40,10 +40,11 @@ void PlanLand(MapPlan& plan) {
   plan.hillHeight = 24;
   plan.peaks = {
       {{-40, 1210}, 270, 150}, {{250, 1120}, 250, 125}, {{-350, 1020}, 280, 135}, {{520, 960}, 230, 80},
-      {{-170, 520}, 200, 62},  {{230, 590}, 170, 55},   {{1120, 820}, 220, 45},   {{-1000, -1010}, 130, 18},
+      {{-170, 520}, 200, 85}, {{250, 900}, 130, 75}, {{-260, 900}, 140, 80},  {{230, 590}, 170, 75},   {{1120, 820}, 220, 45},   {{-1000, -1010}, 130, 18},
   };
   plan.flats = {kCity, kSpeedway, kSuburb, kOldTown, kFarmland, kMeadow, kForestClearing, kHelipad,
                 kMallCarPark.Grown(50), kDocks.Grown(30), {{-1257, -1060}, {150, 400}}, {{-380, -1220}, {520, 140}}};
+  plan.sands = {{{-380, -1235}, {470, 130}}};
   plan.snowLine = 190;
   plan.colors = {.grass = Rgb(0x6d9c45), .dirt = Rgb(0x94795a), .sand = Rgb(0xe3cf9c), .rock = Rgb(0x8c8781)};
 }
@@ -60,7 +61,7 @@ void PlanWater(MapPlan& plan) {
       {-1315, -960},  {-1345, -1100},
   };
   plan.lakes = {{{200, 70}, {300, 30}, {400, 80}, {410, 190}, {310, 235}, {205, 185}}};
-  plan.basins = {{{-1392, -745}, {218, 262}}};
+  plan.basins = {{{-1392, -745}, {218, 250}}};
 }
 
 void PlanRoads(MapPlan& plan) {
@@ -116,7 +117,7 @@ void PlanRoads(MapPlan& plan) {
 }
 
 void PlanPlaces(MapPlan& plan) {
-  plan.yards = {{kCity, Paving::Blocks}, {kDocks, Paving::Concrete}, {kMallCarPark}, {kHelipad, Paving::Concrete},
+  plan.yards = {{kCity, Paving::Blocks}, {kChurchSquare, Paving::Cobbles}, {kDocks, Paving::Concrete}, {kMallCarPark}, {kHelipad, Paving::Concrete},
                 {{kLookout - Vec2(0, 12), {56, 44}}}};
   plan.stations = {
       {-1075, -945}, {-470, -1130}, {-520, -735}, {-60, -695},  {560, -620}, {710, -410},  {600, 150},  {740, 535},
@@ -124,7 +125,7 @@ void PlanPlaces(MapPlan& plan) {
       {-830, -630},  {20, -930},    {120, 20},    {530, 735},  {-620, 230},
   };
   plan.stars = {{-1300, -1245}, {-1285, -635}, {-470, -1240}, {-405, -420}, {600, -880},
-                {1180, -480},   {560, 600},    {160, 140},    {60, 926},    {-745, 500}};
+                {1180, -480},   {560, 600},    {160, 140},    {60, 926},    {-720, 470}};
   plan.ramps = {{{-115, -860}, 180}, {{-135, -980}, 0},   {{-1000, -800}, 0},  {{-230, -1225}, 270},
                 {{-190, 10}, 90},    {{300, -790}, 90},  {{-1005, -660}, 180}};
   plan.cityCentre = kCityCentre;

@@ -21,6 +21,7 @@ inline const Area kMallCarPark{{-295, -910}, {470, 250}};
 inline const Area kSpeedway{{450, -850}, {680, 400}};
 inline const Area kSuburb{{-930, -60}, {440, 470}};
 inline const Area kOldTown{{-740, 470}, {430, 430}};
+inline const Area kChurchSquare{{-655, 470}, {100, 76}};
 inline const Area kFarmland{{130, -230}, {330, 420}};
 inline const Vec2 kLookout{-1257, -1200};
 inline const Vec2 kMillPond{300, 130};

@@ -76,14 +76,16 @@ Grid MeasureShore(const MapPlan& plan) {
 Grid RaiseHills(const MapPlan& plan) {
   Grid hills(kLandResolution / 2 + 1);
   for (const Mound& peak : plan.peaks) {
-    hills.Around(peak.centre, peak.radius, [&](Vec2 point, float& height) {
-      const float nearness = InverseLerp(peak.radius, 0, Distance(point, peak.centre));
+    hills.Around(peak.centre, 1.3f * peak.radius, [&](Vec2 point, float& height) {
+      const float spurs = 0.7f + 0.6f * ValueNoise(point / 110.f, 13);
+      const float nearness = InverseLerp(peak.radius, 0, Distance(point, peak.centre) * spurs);
       if (nearness == 0) return;
       const float ridges = 1 - 2 * std::abs(FractalNoise(point / 150.f, 3, 7) - 0.5f);
       height = std::max(height, peak.height * std::pow(nearness, 1.15f) * (0.55f + 0.65f * ridges));
     });
   }
   hills.Everywhere([&](Vec2 point, float& height) {
+    if (plan.mesaHeight < kInfinity) height = std::min(0.45f * height, 22.f) + plan.mesaHeight * SmoothStep(30, 48, height);
     height += plan.hillHeight * std::max(-0.08f, 2 * FractalNoise(point / 230.f, 3, 1) - 0.75f);
   });
   for (const Area& flat : plan.flats) {
@@ -133,8 +135,9 @@ Color32 GroundLayersAt(const MapPlan& plan, const TerrainData& land, Vec2 point,
   const float patches = ValueNoise(point / 31.f, 11);
   const float steep = SmoothStep(0.88f, 0.78f, land.NormalAt(local.x, local.y).y + 0.06f * (patches - 0.5f));
   const float rock = std::max(steep, SmoothStep(plan.snowLine - 45, plan.snowLine - 15, height + 30 * patches));
-  const float sand =
-      (1 - rock) * SmoothStep(3.4f, 2.4f, height - plan.seaLevel + patches - 0.5f) * SmoothStep(70, 50, inland);
+  float sand = SmoothStep(3.4f, 2.4f, height - plan.seaLevel + patches - 0.5f) * SmoothStep(70, 50, inland);
+  for (const Area& area : plan.sands) sand = std::max(sand, SmoothStep(10, 2, area.DistanceTo(point) + 10 * patches));
+  sand *= 1 - rock;
   const float dirt = (1 - rock - sand) * SmoothStep(0.76f, 0.9f, patches) *
                      SmoothStep(0.995f, 0.97f, land.NormalAt(local.x, local.y).y);
   return Color{1 - rock - sand - dirt, dirt, sand, rock};

@@ -18,7 +18,7 @@ struct Plateau {
 };
 
 /// A district lays `Blocks` itself.
-enum class Paving { Asphalt, Concrete, Blocks };
+enum class Paving { Asphalt, Concrete, Cobbles, Blocks };
 
 struct Yard {
   Area area{};
@@ -67,6 +67,8 @@ struct MapPlan {
   float hillHeight = 0;
   std::vector<Mound> peaks;
   std::vector<Area> flats;  // without hills
+  std::vector<Area> sands;
+  float mesaHeight = kInfinity;  // when set, peaks become flat-topped cliffs of this height
   float snowLine = kInfinity;
   GroundColors colors;
 

@@ -29,6 +29,10 @@ void PlanSector(MapPlan& plan, int sector) {
   plan.stations.push_back(FromLake(heading, kRingRadius + 20, -55));
   plan.flats.push_back({FromLake(heading, kRingRadius + 20), {200, 120}, heading});
 
+  if (district != District::Mountain && district != District::Forest) {
+    plan.flats.push_back({FromLake(heading, kGateRadius + 100), {300, 220}, heading});
+  }
+
   const float tall = sector % 2 ? 1 : 0.8f;
   plan.peaks.push_back({FromLake(heading + kSector / 2, 1030), 260, 190 * tall});
   plan.peaks.push_back({FromLake(heading + kSector / 2, 1450), 420, 300});
@@ -40,11 +44,11 @@ Layout SurveyMountainMap() {
   MapPlan plan;
   plan.baseLevel = 62;
   plan.swells = {{{0, 0}, 1150, -36}, {FromLake(180, 960), 700, -20}, {FromLake(270, 1050), 620, 14}};
-  plan.hillHeight = 34;
-  plan.snowLine = 125;
+  plan.hillHeight = 24;
+  plan.snowLine = 140;
   plan.colors = {.grass = Rgb(0x5f9456), .dirt = Rgb(0x857561), .sand = Rgb(0xb9b7a8), .rock = Rgb(0x7d8390)};
   plan.seaLevel = 30;
-  plan.lakes = {{{0, 480}, {300, 330}, {470, 30}, {330, -320}, {0, -480}, {-310, -330}, {-480, 0}, {-320, 320}},
+  plan.lakes = {{{0, 470}, {170, 420}, {330, 330}, {410, 170}, {260, 70}, {230, -40}, {420, -130}, {340, -330}, {160, -410}, {0, -470}, {-130, -330}, {-130, -170}, {-290, -210}, {-440, -140}, {-470, 20}, {-400, 190}, {-320, 330}, {-170, 400}},
                 {{-330, -850}, {0, -800}, {330, -860}, {320, -1030}, {0, -1060}, {-320, -1020}}};
   for (int sector = 0; sector < int(std::size(kRing)); ++sector) PlanSector(plan, sector);
   for (int star = 0; star < 10; ++star) plan.stars.push_back(FromLake(11 + 36 * float(star), kRingRadius + 32));

@@ -139,6 +139,11 @@ Vec3 Layout::Ground(Vec2 point) const {
   return AtHeight(point, Clearance(point) <= 0 ? RoadLevel(point) : TerrainHeight(point));
 }
 
+bool Layout::IsGrassy(Vec2 point) const {
+  const glm::ivec2 texel = (point / kMapSize + 0.5f) * float(terrain->splat.width);
+  return terrain->splat.Contains(texel.x, texel.y) && terrain->splat.At(texel.x, texel.y).r > 127;
+}
+
 float Layout::Clearance(Vec2 point) const { return clearance->Sample(point); }
 
 }  // namespace cs::world

@@ -1,6 +1,7 @@
 #include "content/modelling/palette.h"
 #include "content/world/layout/island_plan.h"
 #include "content/world/places/places.h"
+#include "content/world/props/buildings.h"
 #include "content/world/props/harbour.h"
 #include "content/world/props/moving.h"
 #include "content/world/props/nature.h"
@@ -40,8 +41,8 @@ void BuildHeadland(Landscape& land) {
   const Road& road = RoadBetween(land.layout, "Lookout", "Dock Gate");
   land.AlongRoad(road, 30, 7, [&](const Roadside& spot) { land.Plant(props::Palms(), spot.at); });
   const Area view{{-1250, -1010}, {190, 280}};
-  land.Scatter(view, 9,
-               [&](Vec2 at) { land.Plant(land.random.Chance(0.2f) ? props::Bushes() : props::Flowers(), at); });
+  land.Scatter(view, 6, [&](Vec2 at) {
+ if (land.layout.IsGrassy(at)) land.Plant(land.random.Chance(0.2f) ? props::Bushes() : props::Flowers(), at, 2.5f); });
   land.Scatter(view, 40, [&](Vec2 at) { land.Plant(props::Boulders(), at, 8); });
   land.Reserve(view);
 }
@@ -49,11 +50,12 @@ void BuildHeadland(Landscape& land) {
 void BuildBeach(Landscape& land) {
   const Site& beach = land.layout.sites.beach;
   const Area behind{OnMap(beach.centre) + Vec2(0, beach.size.y / 2 + 8), {beach.size.x, 10}};
+  AddFerrisWheel(land, behind.ToMap({60, 22}));
   for (int hut = 0; hut < 14; ++hut) {
     land.TryStand(props::BeachHuts()[hut % 3], behind.ToMap({7 * float(hut) - 100, 8}), 180);
   }
-  land.Scatter(behind, 9, [&](Vec2 at) { land.Plant(props::Parasols(), at); });
-  AddFerrisWheel(land, behind.ToMap({60, 22}));
+  land.Scatter({behind.ToMap({0, 10}), {400, 56}}, 13, [&](Vec2 at) { land.Plant(props::Parasols(), at); });
+  
   const Area promenade{OnMap(beach.centre), {640, 260}};
   land.AlongRoadsIn(promenade, 18, 6, [&](const Roadside& spot) { land.Plant(props::Palms(), spot.at); });
   land.Reserve({OnMap(beach.centre) + Vec2(0, 35), {460, 90}});
@@ -75,6 +77,13 @@ void DressSound(Landscape& land) {
   DressBridgeTrack(land);
   DressBridges(land, RoadBetween(land.layout, "South Bank", "North Bank"), palette::kChalk);
   MoorBoats(land, {{950, -150}, {900, 320}}, 80);
+  // A fishing village on each bank.
+  for (const Area& village : {Area{{1000, -440}, {380, 190}}, Area{{1000, 130}, {380, 160}}}) {
+    land.AlongRoadsIn(village, 15, 15, [&](const Roadside& spot) {
+      const auto& kinds = land.random.Chance(0.7f) ? props::TownHouses() : props::BeachHuts();
+      if (land.random.Chance(0.7f)) land.TryStand(land.random.Pick(kinds), spot.at, spot.facingRoad, 6);
+    });
+  }
 }
 
 void DressCoast(Landscape& land) {

@@ -19,7 +19,7 @@ void BuildQuayWall(Landscape& land) {
   constexpr float kHeight = 15, kThickness = 22;
   const Vec3 top = land.layout.Ground({kQuayEdge + 10, kDocks.centre.y});
   const Vec3 middle{kQuayEdge + kThickness / 2 - kShoulderWidth, top.y - kShoulderDrop - kHeight / 2, top.z};
-  const Vec3 size{kThickness, kHeight, kDocks.size.y + 14};
+  const Vec3 size{kThickness, kHeight, kDocks.size.y + 2 * kShoulderWidth};
   MeshBuilder& mesh = land.Mesh(Fabric::Structure, middle);
   mesh.Tint(palette::kConcrete.Shaded(0.7f)).Box(middle, size);
   land.Add({{middle}, size});
@@ -37,6 +37,7 @@ void BuildQuayWall(Landscape& land) {
 void MoorShip(Landscape& land) {
   const Vec3 berth{kQuayEdge - 17, land.layout.seaLevel, kBerth};
   land.Place(props::CargoShip(), berth, 180);
+  land.Place(props::CargoShip(), berth + Vec3(-150, 0, 30), 245);
   AddRadar(land, berth + Vec3(0, 29, 60));
   for (const float along : {-52.f, -8.f, 36.f}) land.Stand(props::QuayCrane(), {kQuayEdge + 14, kBerth + along}, 270);
   land.Reserve({{kQuayEdge + 17, kDocks.centre.y}, {36, kDocks.size.y}});
@@ -62,10 +63,10 @@ void StackContainers(Landscape& land) {
   for (float y = -yard.size.y / 2; y < yard.size.y / 2; y += stack.y + 5) {
     for (float x = -yard.size.x / 2; x < yard.size.x / 2; x += stack.x + 6) {
       const Area plot{yard.ToMap({x, y}), stack};
-      if (!land.IsUntaken(plot) || land.random.Chance(0.25f)) continue;
+      if (!land.IsUntaken(plot) || land.random.Chance(0.12f)) continue;
       for (int column = 0; column < kAbreast; ++column) {
         const Vec3 foot = land.layout.Ground(plot.ToMap({stack.x / kAbreast * float(column - 1), 0})) - kUp * 0.03f;
-        const int tiers = land.random.Int(1, 4);
+        const int tiers = land.random.Int(1, 5);
         for (int tier = 0; tier < tiers; ++tier) {
           land.Place(props::Container(), foot + kUp * props::kContainerSize.y * float(tier), 0, 1,
                      land.random.Pick(props::ContainerColors()));

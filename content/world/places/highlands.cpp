@@ -14,8 +14,12 @@ void TunnelBetween(Landscape& land, const Road& road, Vec2 first, Vec2 second) {
 }
 
 void LineWithRocks(Landscape& land, const Road& road) {
-  land.AlongRoad(road, 13, 15, [&](const Roadside& spot) {
-    if (land.random.Chance(0.55f)) land.Plant(props::Crags(), spot.at, 7);
+  land.AlongRoad(road, 8, 11.5f, [&](const Roadside& spot) {
+    // A cutting on the uphill side, and an open view on the other.
+    const Vec2 roadward = Area{spot.at, {}, spot.facingRoad}.ToMap({0, 10});
+    const bool uphill = land.layout.RoadLevel(spot.at) > land.layout.RoadLevel(roadward) + 0.1f;
+    if (!uphill || !land.IsVacant({spot.at, {2, 2}}, 10)) return;
+    land.Stand(land.random.Pick(props::Crags()), spot.at, land.random.Float(0, 360), land.random.Float(0.8f, 1.1f));
   });
   land.AlongRoad(road, 17, 7, [&](const Roadside& spot) {
     if (land.random.Chance(0.4f)) land.Plant(props::Boulders(), spot.at);

@@ -13,43 +13,51 @@ using island::kOldTown;
 
 const Vec2 kChurch{-672, 470};  // at the end of the road into town
 
-void LayPavements(Landscape& land, const Road& circuit) {
-  const Ribbon ribbon = RibbonOn(land, land.layout, circuit.line);
-  const float reach = land.layout.junctions[circuit.from].reach, edge = circuit.width / 2;
-  const Span span{reach, circuit.line.Length() - reach};
-  const Color cobbles = palette::kStone.Shaded(1.1f);
-  ribbon.Sweep(Fabric::Paving, span, {{edge, 0}, {edge + 7, -0.02f}, {edge + 8, -0.5f}}, cobbles);
-  ribbon.Sweep(Fabric::Paving, span, {{-edge - 8, -0.5f}, {-edge - 7, -0.02f}, {-edge, 0}}, cobbles);
+constexpr float kPavementWidth = 7;
+
+void LayPavements(Landscape& land, const Road& road, const Area& town) {
+  const Layout& layout = land.layout;
+  const Ribbon ribbon = RibbonOn(land, layout, road.line);
+  const Span between{layout.junctions[road.from].reach, road.line.Length() - layout.junctions[road.to].reach};
+  for (const float side : {-1.f, 1.f}) {
+    const float kerb = side * road.width / 2, wall = kerb + side * kPavementWidth;
+    Ribbon::Section section{{kerb, 0}, {wall, -0.02f}, {wall + side, -0.5f}};
+    if (side < 0) std::ranges::reverse(section);
+    const auto isPaved = [&](float distance) {
+      const Vec2 at = OnMap(road.line.PointAt(distance, wall));
+      return town.DistanceTo(at) < 0 && layout.Clearance(at) > 0;
+    };
+    for (const Span& span : SpansWhere(between, 8, isPaved)) ribbon.Sweep(Fabric::Paving, span, section, kCobbleColor);
+  }
 }
 
 void BuildChurchSquare(Landscape& land) {
   land.Stand(props::Church(), kChurch, 90);
-  const Area square{kChurch + Vec2(40, 0), {44, 60}};
-  land.Stain(square, {1.45f, 1.08f, 1.9f});
   for (const float side : {-1.f, 1.f}) {
-    for (int stall = 0; stall < 3; ++stall) {
-      land.Stand(props::MarketStalls()[stall % 2], square.ToMap({-8 + 6 * float(stall), 16 * side}),
-                 side > 0 ? 180 : 0);
+    for (int stall = 0; stall < 4; ++stall) {
+      land.Stand(props::MarketStalls()[stall % 2], kChurch + Vec2(26 + 6 * float(stall), 22 * side), side > 0 ? 180 : 0);
     }
-    for (float x = -26; x < 30; x += 9) land.Stand(props::Cypresses().front(), kChurch + Vec2(x, 24 * side));
+    for (float x = -28; x < 50; x += 9) land.Stand(props::Cypresses().front(), kChurch + Vec2(x, 34 * side));
   }
-  land.Reserve(square);
 }
 
 }  // namespace
 
 void DressOldTown(Landscape& land) {
-  LayPavements(land, CircuitOf(land.layout, District::Church));
+  const Area town = kOldTown.Grown(45);
+  for (const Road& road : land.layout.roads) LayPavements(land, road, town);
   BuildChurchSquare(land);
 
-  const Area town = kOldTown.Grown(45);
   land.AlongRoadsIn(town, 26, 5.5f, [&](const Roadside& spot) { land.TryStand(props::Lantern(), spot.at, 0); });
-  // Tried at short steps, each house stands as close to the last as it can.
-  for (const float offset : {13.f, 31.f}) {
-    land.AlongRoadsIn(offset < 20 ? town : kOldTown, offset < 20 ? 1.5f : 9, offset, [&](const Roadside& spot) {
-      land.TryStand(land.random.Pick(props::TownHouses()), spot.at, spot.facingRoad, 6);
-    });
-  }
+  const auto buildHouse = [&](const Roadside& spot) {
+    land.TryStand(land.random.Pick(props::TownHouses()), spot.at, spot.facingRoad, 6);
+  };
+  // Tried at short steps, each house of the front row stands as close to the last as it can.
+  land.AlongRoadsIn(town, 1.5f, kPavementWidth + 5.5f, buildHouse);
+  land.AlongRoadsIn(kOldTown, 9, 31, buildHouse);
+  land.AlongRoadsIn(town, 3, kPavementWidth / 2, [&](const Roadside& spot) {
+    land.Reserve({spot.at, {4, kPavementWidth + 2}, spot.facingRoad});
+  });
 }
 
 }  // namespace cs::world

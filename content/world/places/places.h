@@ -44,6 +44,8 @@ void DressForest(Landscape& land);
 void DressSound(Landscape& land);
 void DressCoast(Landscape& land);
 void DressFarmland(Landscape& land);
+/// Cottages, avenues and telegraph lines along the roads between the districts.
+void DressCountryside(Landscape& land);
 void GrowIsland(Landscape& land);
 
 void DressAlps(Landscape& land);

@@ -6,7 +6,7 @@
 namespace cs::world {
 namespace {
 
-constexpr float kPlantSpacing = 10;
+constexpr float kPlantSpacing = 8.5f;
 constexpr float kSeenFromRoad = 90;
 
 const Vec2 kForestHeart{860, 540};
@@ -15,7 +15,7 @@ constexpr float kTreeLine = 150;
 
 Growth IslandGrowth(Landscape& land, Vec2 point) {
   const float height = land.layout.TerrainHeight(point);
-  const float groves = SmoothStep(0.42f, 0.66f, FractalNoise(point / 130.f, 2, 21));
+  const float groves = SmoothStep(0.38f, 0.6f, FractalNoise(point / 130.f, 2, 21));
   const float mix = land.random.Float();
   if (height < land.layout.seaLevel + 3)
     return point.y < -600 ? Growth{&props::Palms(), 0.1f} : Growth{&props::Boulders(), 0.08f};
@@ -32,7 +32,7 @@ Growth IslandGrowth(Landscape& land, Vec2 point) {
     return {mix < 0.6f ? &props::Cypresses() : &props::Broadleaves(), 0.08f + 0.3f * groves};
   }
   if (mix < 0.04f) return {&props::Boulders(), 0.5f};
-  return {mix < 0.8f ? &props::Broadleaves() : &props::Pines(), 0.05f + 0.5f * groves};
+  return {mix < 0.8f ? &props::Broadleaves() : &props::Pines(), 0.1f + 0.55f * groves};
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void GrowWilds(Landscape& land, const std::function<Growth(Vec2)>& growthAt) {
   const Layout& layout = land.layout;
   land.Scatter({{}, Vec2(kMapSize - 200)}, kPlantSpacing, [&](Vec2 point) {
     const float clearance = layout.Clearance(point);
-    const float wanted = Lerp(1, 0.16f, InverseLerp(kSeenFromRoad / 2, 1.5f * kSeenFromRoad, clearance));
+    const float wanted = Lerp(1, 0.17f, InverseLerp(kSeenFromRoad / 2, 1.5f * kSeenFromRoad, clearance));
     if (clearance < 0 || !land.random.Chance(wanted) || layout.TerrainHeight(point) < layout.seaLevel) return;
     const Growth growth = growthAt(point);
     if (growth.plants && land.random.Chance(growth.density)) land.Plant(*growth.plants, point, 4.5f);
@@ -53,14 +53,14 @@ void GrowVerges(Landscape& land, const std::vector<const std::vector<Prop>*>& ki
     land.AlongRoad(road, spacing / float(kinds.size()), 0, [&](const Roadside& spot) {
       const Vec2 offset{land.random.Float(-4, 4), -land.random.Float(2.5f, 14)};
       const Vec2 at = Area{spot.at, {}, spot.facingRoad}.ToMap(offset);
-      land.Plant(*land.random.Pick(kinds), at, 2.2f);
+      if (land.layout.IsGrassy(at)) land.Plant(*land.random.Pick(kinds), at, 2.2f);
     });
   }
 }
 
 void GrowIsland(Landscape& land) {
   GrowWilds(land, [&](Vec2 point) { return IslandGrowth(land, point); });
-  GrowVerges(land, {&props::Bushes(), &props::Flowers(), &props::GrassTufts()}, 15);
+  GrowVerges(land, {&props::Bushes(), &props::Flowers(), &props::GrassTufts()}, 11);
 }
 
 }  // namespace cs::world

@@ -12,7 +12,7 @@ using namespace palette;
 constexpr auto kOpen = MeshBuilder::Ends::Open;
 
 enum Detail { kNear, kMiddle, kFar };
-constexpr float kTreeSight[] = {55, 150, 620};
+constexpr float kTreeSight[] = {70, 190, 620};
 
 /// A lumpy solid through (radius, height) points. Where the radius is zero it comes to a tip.
 void Lump(MeshBuilder& mesh, Vec3 base, const std::vector<Vec2>& profile, int sides, Random& random, Color below,
@@ -151,22 +151,33 @@ Prop Bush(int variant, Color leaf) {
 Prop Tuft(int variant, Color petals, int layer) {
   Random random(variant + 41);
   PropBuilder tuft;
-  for (int blade = 0; blade < 5; ++blade) {
-    const Vec3 foot{random.Float(-0.9f, 0.9f), -0.1f, random.Float(-0.9f, 0.9f)};
-    const Vec3 tip = foot + Vec3(random.Float(-0.2f, 0.2f), random.Float(0.5f, 0.8f), 0);
-    tuft.body.Tint(kGrass.Shaded(random.Float(0.9f, 1.25f))).Cone(foot, tip, 0.13f, 0, 3, kOpen);
-    if (petals.a > 0) tuft.body.Tint(petals).Cone(tip - kUp * 0.12f, tip + kUp * 0.06f, 0.17f, 0, 3, kOpen);
+  for (int blade = 0; blade < 8; ++blade) {
+    const Vec3 foot{random.Float(-0.8f, 0.8f), -0.1f, random.Float(-0.8f, 0.8f)};
+    const Vec3 tip = foot + Vec3(random.Float(-0.2f, 0.2f), random.Float(0.35f, 0.6f), 0);
+    tuft.body.Tint(kGrass.Shaded(random.Float(0.9f, 1.25f))).Cone(foot, tip, 0.1f, 0, 3, kOpen);
+    if (petals.a > 0) tuft.body.Tint(petals).Cone(tip - kUp * 0.05f, tip + kUp * 0.03f, 0.13f, 0, 3, kOpen);
   }
   return tuft.Build({}, {.body = 55, .layer = layer});
 }
 
+void AddStone(MeshBuilder& mesh, Vec3 foot, float radius, float height, Random& random, Color color) {
+  const auto lean = mesh.At(foot, Euler(random.Float(-9, 9), random.Float(0, 360), 0), {1, 1, 0.78f});
+  Lump(mesh, {}, {{1.1f * radius, -0.7f * radius}, {0.9f * radius, 0.5f * height}, {0.6f * radius, 0.94f * height}, {0, height}},
+       5, random, color.Shaded(0.82f), color.Shaded(1.18f));
+}
+
+/// A tall stone with lesser ones against it.
 Prop Rock(int variant, float size, Color color, float sight) {
   Random random(variant + 51);
-  const float height = size * (0.9f + 0.35f * float(variant));
+  const float height = size * (1.1f + 0.45f * float(variant));
   PropBuilder rock;
-  Lump(rock.body, {}, {{size, -0.5f * size}, {size, 0.4f * height}, {0.6f * size, 0.9f * height}, {0, height}}, 5,
-       random, color.Shaded(0.85f), color.Shaded(1.15f));
-  return rock.Trunk(0.85f * size, height).Shade(2 * size).Build(Vec2(1.4f * size), {.body = sight});
+  AddStone(rock.body, {}, 0.75f * size, height, random, color);
+  for (int stone = 0; stone < 3; ++stone) {
+    const Vec3 foot = AngleAxis(115 * float(stone), kUp) * kForward * (0.55f * size);
+    AddStone(stone == 0 ? rock.body : rock.detail, foot, 0.45f * size, height * (0.7f - 0.2f * float(stone)), random,
+             color.Shaded(random.Float(0.9f, 1.1f)));
+  }
+  return rock.Trunk(0.8f * size, height).Shade(2 * size).Build(Vec2(1.4f * size), {.detail = 30 * size, .body = sight});
 }
 
 Prop GreenPine(int variant) { return Pine(variant, Lerp(kPine, kLeaf, 0.75f)); }
@@ -179,8 +190,8 @@ Prop DryBush(int variant) { return Bush(variant, kDryGrass.Shaded(0.8f)); }
 Prop Flower(int variant) { return Tuft(variant, std::array{kChalk, kYellow, kPink}[variant], Layer::Default); }
 Prop GrassTuft(int variant) { return Tuft(variant, kClear, Layer::Grass); }
 Prop Boulder(int variant) { return Rock(variant, 1.3f, kRock, 200); }
-Prop Crag(int variant) { return Rock(variant, 6, kRock, kInfinity); }
-Prop RedCrag(int variant) { return Rock(variant, 7, kBrick, kInfinity); }
+Prop Crag(int variant) { return Rock(variant, 6, kRock.Shaded(1.1f), 420); }
+Prop RedCrag(int variant) { return Rock(variant, 7, Lerp(kBrick, kDirt, 0.5f), 480); }
 
 }  // namespace
 

@@ -77,6 +77,13 @@ Prop MakeChevronBoard(bool pointsRight) {
   return board.Build({3.3f, 0.5f}, kMedium);
 }
 
+Prop MakeTelegraphPole() {
+  PropBuilder pole;
+  Post(pole.body.Tint(kBark), 0, kTelegraphHeight + 0.5f, 0.16f);
+  pole.body.Box(kUp * (kTelegraphHeight - 0.1f), {0.14f, 0.14f, 2.2f});
+  return pole.Trunk(0.18f, 4).Build({0.5f, 0.5f}, kMedium);
+}
+
 Prop MakeBench() {
   PropBuilder bench;
   bench.body.Tint(kWood).Box({0, 0.48f, 0}, {2, 0.08f, 0.55f}).Box({0, 0.82f, -0.3f}, {2, 0.4f, 0.07f});
@@ -107,8 +114,8 @@ Prop MakeHoarding(int variant) {
 
 void AddPump(PropBuilder& station, Vec3 foot) {
   station.body.Tint(kChalk);
-  station.SolidBlock(foot + Vec3(0, 0, 1.4f * Sign(foot.z)), {0.5f, 6.2f, 0.5f});
-  station.detail.Tint(kConcrete).Block(foot, {1.3f, 0.2f, 4});
+  station.SolidBlock(foot + Vec3(0, -1, 1.4f * Sign(foot.z)), {0.5f, 7.4f, 0.5f});
+  station.detail.Tint(kConcrete).Block(foot - kUp, {1.3f, 1.25f, 4});
   station.detail.Tint(kRed).Block(foot, {0.6f, 1.9f, 1});
   station.detail.Tint(kChalk).Block(foot + kUp * 1.1f, {0.66f, 0.55f, 0.8f});
 }
@@ -118,7 +125,8 @@ Prop MakeFillingStation() {
   station.body.Tint(kRed).Box({3.5f, 6.7f, 0}, {14, 1, 20});
   station.body.Tint(kChalk).Box({3.5f, 6.35f, 0}, {14.2f, 0.4f, 20.2f});
   for (const float z : {-5.f, 5.f}) AddPump(station, {5, -0.1f, z});
-  AddWalls(station, Facade::Shops, {20.5f, 0, 0}, {7, 4.6f, 14}, kWhite);
+  AddWalls(station, Facade::Ribbon, {20.5f, 0, 0}, {7, 4.6f, 14}, kChalk);
+  station.body.Tint(kWindow).Block({17, -1, 0}, {0.3f, 3.8f, 2.4f});
   AddFlatRoof(station, {20.5f, 4.6f, 0}, {7, 14}, kRed);
 
   // The totem shows the same face both ways along the road.
@@ -142,7 +150,7 @@ Prop MakeParkedCar(int variant) {
   PropBuilder outline;
   outline.body.Tint(paint.WithAlpha(0)).Block({0, 0.2f, 0}, {1.8f, 0.7f, 4.3f});
   outline.body.Tint(kWindow.WithAlpha(0)).TaperedBox({0, 0.9f, -0.3f}, {1.7f, 2.7f}, {1.3f, 1.6f}, 0.5f);
-  const SceneryModel model{{{cars::ParkedCarMesh(kind, paint), 42}, {outline.body.Build(), 190}}, materials::Glossy()};
+  const SceneryModel model{{{cars::ParkedCarMesh(kind, paint), 60}, {outline.body.Build(), 190}}, materials::Glossy()};
   return {.models = {std::make_shared<const SceneryModel>(model)},
           .solids = {{{kUp * 0.7f}, {1.8f, 1.4f, 4.3f}}},
           .footprint = {1.8f, 4.3f}};
@@ -186,6 +194,7 @@ const Prop& TrafficLight() { return Once<MakeTrafficLight>(); }
 const Prop& MarkerPost() { return Once<MakeMarkerPost>(); }
 const Prop& BendMarker() { return Once<MakeBendMarker>(); }
 const Prop& ChevronBoard(bool pointsRight) { return Once<MakeChevronBoard, 2>()[pointsRight]; }
+const Prop& TelegraphPole() { return Once<MakeTelegraphPole>(); }
 const Prop& Bench() { return Once<MakeBench>(); }
 const Prop& BusShelter() { return Once<MakeBusShelter>(); }
 const std::vector<Prop>& Hoardings() { return Once<MakeHoarding, 4>(); }

@@ -15,6 +15,8 @@ const Prop& MarkerPost();
 /// For the outside of a bend: an arrow towards the road for either direction.
 const Prop& BendMarker();
 const Prop& ChevronBoard(bool pointsRight);
+inline constexpr float kTelegraphHeight = 8;  // of its cross-arm
+const Prop& TelegraphPole();
 const Prop& Bench();
 const Prop& BusShelter();
 const std::vector<Prop>& Hoardings();

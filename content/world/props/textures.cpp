@@ -20,7 +20,11 @@ TexturePtr Tiling(float (*brightness)(Vec2 uv)) {
 
 float Grit(Vec2 uv) { return CellNoise(int(uv.x * kSide), int(uv.y * kSide)); }
 
-float AsphaltAt(Vec2 uv) { return 0.8f + 0.1f * Grit(uv) + 0.11f * FractalNoise(uv * 5.f, 3, 1, 5); }
+float AsphaltAt(Vec2 uv) {
+  const float seam = std::abs(FractalNoise(uv * 3.f, 4, 8, 3) - 0.5f);
+  const float crack = SmoothStep(0.006f, 0.001f, seam) * SmoothStep(0.55f, 0.75f, ValueNoise(uv * 3.f, 9, 3));
+  return 0.76f + 0.14f * Grit(uv) + 0.14f * FractalNoise(uv * 5.f, 3, 1, 5) - 0.14f * crack;
+}
 
 float SlabsAt(Vec2 uv) {
   const Vec2 slab = uv * 4.f;

@@ -81,7 +81,8 @@ class RoadLayer {
     m_ribbon.PaintDashes(m_span, 0, kLineWidth, 4, 10, palette::kYellow);
   }
 
-  void PaintCircuit() {
+    void PaintCircuit() {
+    m_ribbon.PaintDashes({m_span.from + 40, m_span.to}, 0, kLineWidth, 3, 12, palette::kChalk.Shaded(0.85f));
     const float edge = m_half - kKerbWidth;
     for (const float side : {-1.f, 1.f}) {
       m_ribbon.PaintLine(m_span, side * (edge - kLineWidth / 2), kLineWidth, palette::kChalk);
@@ -145,6 +146,50 @@ void Pave(Landscape& land, const Area& area, Fabric fabric, Color color, float p
   }
 }
 
+/// The rubber that earlier drivers left: pairs of marks that sweep in to the apex and out again.
+void PaintDriftMarks(Landscape& land, const Ribbon& ribbon, Span bend, float outside) {
+  constexpr float kPiece = 4, kHalfTyre = 0.13f, kHalfAxle = 0.8f;
+  const Span drift{bend.from - land.random.Float(5, 30), bend.to + land.random.Float(0, 30)};
+  const float entry = land.random.Float(0, 6), apex = land.random.Float(-6, 1), exit = land.random.Float(1, 7);
+  const float darkness = land.random.Float(0.15f, 0.3f);
+  const auto vertex = [&](float distance, float offset) {
+    const float share = InverseLerp(drift.from, drift.to, distance), swing = std::sin(kPi * share);
+    const float right = outside * Lerp(Lerp(entry, exit, share), apex, swing) + offset;
+    const Color rubber = kRoadColor.Shaded(0.9f - darkness * std::sqrt(std::max(0.f, swing)));
+    return MeshBuilder::Vertex{ribbon.At(distance, right, kPaintRise / 2), kUp, {}, rubber};
+  };
+  for (float from = drift.from; from + kPiece <= drift.to; from += kPiece) {
+    MeshBuilder& mesh = land.Mesh(Fabric::Markings, ribbon.At(from));
+    for (const float wheel : {-kHalfAxle, kHalfAxle}) {
+      const MeshBuilder::Vertex near = vertex(from, wheel - kHalfTyre), far = vertex(from + kPiece, wheel + kHalfTyre);
+      mesh.Triangle(near, vertex(from + kPiece, wheel - kHalfTyre), far).Triangle(near, far, vertex(from, wheel + kHalfTyre));
+    }
+  }
+}
+
+void PaintTrack(Landscape& land, const Track& track) {
+  const Ribbon ribbon = RibbonOn(land, land.layout, track.line);
+  ribbon.PaintChequers(0, track.width / 2);
+  for (const float side : {-1.f, 1.f}) {
+    for (const Span& bend : BendSpans(track.line, {0, track.line.Length()}, 100, side)) {
+      for (int driver = 0; driver < 3; ++driver) PaintDriftMarks(land, ribbon, bend, side);
+    }
+  }
+}
+
+void PaveYard(Landscape& land, const Yard& yard) {
+  switch (yard.paving) {
+    case Paving::Asphalt:
+      return Pave(land, yard.area, Fabric::Asphalt, kRoadColor.Shaded(1.22f), 40);
+    case Paving::Concrete:
+      return Pave(land, yard.area, Fabric::Paving, palette::kConcrete, 40);
+    case Paving::Cobbles:
+      return Pave(land, yard.area, Fabric::Paving, kCobbleColor, 12);
+    case Paving::Blocks:
+      return;
+  }
+}
+
 }  // namespace
 
 Ribbon RibbonOn(StageSet& set, const Layout& layout, const CentreLine& line) {
@@ -168,14 +213,9 @@ void LayRoads(Landscape& land) {
   const Layout& layout = land.layout;
   for (const Road& road : layout.roads) RoadLayer(land, road).Lay();
   for (const Junction& junction : layout.junctions) LayJunction(land, junction);
-  for (const Track& track : layout.tracks) RibbonOn(land, layout, track.line).PaintChequers(0, track.width / 2);
+  for (const Track& track : layout.tracks) PaintTrack(land, track);
   for (const Area& forecourt : layout.forecourts) Pave(land, forecourt, Fabric::Paving, palette::kConcrete, 8);
-  for (const Yard& yard : layout.plan->yards) {
-    if (yard.paving == Paving::Blocks) continue;
-    const bool concrete = yard.paving == Paving::Concrete;
-    Pave(land, yard.area, concrete ? Fabric::Paving : Fabric::Asphalt,
-         concrete ? palette::kConcrete : kRoadColor.Shaded(1.22f), 40);
-  }
+  for (const Yard& yard : layout.plan->yards) PaveYard(land, yard);
 }
 
 }  // namespace cs::world

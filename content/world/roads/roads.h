@@ -5,7 +5,8 @@
 
 namespace cs::world {
 
-inline constexpr Color kRoadColor = Rgb(0x5a5c64);
+inline constexpr Color kRoadColor = Rgb(0x66676e);
+inline constexpr Color kCobbleColor = Rgb(0xd2bfa0);
 inline constexpr Color kGravelColor = Rgb(0xa3957a);
 inline constexpr float kShoulderWidth = 1.6f, kShoulderDrop = 0.2f;
 inline constexpr float kLineWidth = 0.22f, kLineInset = 0.5f;

@@ -1,6 +1,7 @@
 #include "content/modelling/noise.h"
 #include "content/modelling/palette.h"
 #include "content/world/layout/map_plan.h"
+#include "content/world/props/nature.h"
 #include "content/world/roads/roads.h"
 #include "content/world/water.h"
 #include "engine/physics/collider.h"
@@ -10,7 +11,7 @@ namespace {
 
 constexpr int kArchPoints = 9;
 constexpr float kWallHeight = 5, kVaultHeight = 5;
-constexpr float kHillWidth = 30, kHillHeight = 27;  // beyond the bore, and above the road
+constexpr float kHillWidth = 34, kHillHeight = 27;  // beyond the bore, and above the road
 constexpr float kSlice = 9;
 
 /// From the left foot over the top to the right foot.
@@ -35,7 +36,7 @@ MeshBuilder::Ring CutHill(const Ribbon& ribbon, float distance, float halfWidth,
   for (int i = 0; i < kArchPoints; ++i) {
     const float across = 2 * float(i) / (kArchPoints - 1) - 1;
     const float rough = 0.85f + 0.3f * CellNoise(i, slice);
-    const float height = Lerp(0.7f, 1, fullness) * rough * kHillHeight * (1 - std::pow(std::abs(across), 1.7f));
+    const float height = Lerp(0.7f, 1, fullness) * rough * kHillHeight * (1 - std::pow(std::abs(across), 2.2f));
     section.push_back({across * (halfWidth + kHillWidth * Lerp(0.65f, 1, fullness)), height - 3});
   }
   return Cut(ribbon, distance, section);
@@ -44,7 +45,7 @@ MeshBuilder::Ring CutHill(const Ribbon& ribbon, float distance, float halfWidth,
 /// Joins slices with flat faces, grassy where they are level enough.
 void Skin(MeshBuilder& mesh, const std::vector<MeshBuilder::Ring>& slices, const GroundColors& colors) {
   const auto face = [&](Vec3 a, Vec3 b, Vec3 c) {
-    const bool level = Normalized(Cross(b - a, c - a)).y > 0.86f;
+    const bool level = Normalized(Cross(b - a, c - a)).y > 0.72f;
     mesh.Tint(level ? colors.grass : colors.rock.Shaded(0.85f + 0.25f * CellNoise(int(a.x), int(c.z))))
         .Triangle(a, b, c);
   };
@@ -66,6 +67,11 @@ void BuildHill(Landscape& land, const Ribbon& ribbon, Span span, float halfWidth
     slices.push_back(CutHill(ribbon, distance, halfWidth, 2 * std::sin(kPi * share), slice));
     const Vec3 across = ribbon.At(distance, 1) - ribbon.At(distance);
     land.Reserve({OnMap(ribbon.At(distance)), {kSlice + 4, 2 * (halfWidth + kHillWidth)}, HeadingOf(across)});
+  }
+  for (std::size_t slice = 2; slice + 1 < slices.size(); ++slice) {
+    for (const Vec3& point : slices[slice]) {
+      if (land.random.Chance(0.4f)) land.Place(land.random.Pick(props::Pines()), point - kUp, point.x, 0.85f);
+    }
   }
   slices.push_back(Cut(ribbon, span.to, portal));
 
