@@ -36,8 +36,8 @@ Mood MoodOf(Daylight daylight) {
       break;
   }
   return {.sky = {.zenith = Rgb(0x3b80d6), .horizon = Rgb(0xeee0cc), .sunGlow = Rgb(0xffc886)},
-          .skyLight = Rgb(0x8fa6cc),
-          .groundLight = Rgb(0x6f675c),
+          .skyLight = Rgb(0x9aaed0),
+          .groundLight = Rgb(0x80766a),
           .sunLight = Rgb(0xffe8c4),
           .sunHeight = 33,
           .sunHeading = 55};

@@ -15,6 +15,8 @@ constexpr int kPlotsPerSide = int(kMapSize / kPlot);
 constexpr float kDryLand = 0.7f;     // above the sea
 constexpr float kFoundation = 1.6f;  // the drop across a footprint that a prop can hide
 
+constexpr float kGentleSlope = 0.06f;
+
 const Color kLush{0.42f, 0.47f, 0.46f};
 const Color kParched{0.62f, 0.55f, 0.5f};
 const Color kSnowTint{0.95f, 0.94f, 0.93f};
@@ -117,7 +119,7 @@ bool Landscape::TryStand(const Prop& prop, Vec2 at, float heading, float verge, 
     lowest = std::min(lowest, height);
     highest = std::max(highest, height);
   }
-  if (highest - lowest > kFoundation * scale) return false;
+  if (highest - lowest > std::max(kFoundation * scale, kGentleSlope * Length(footprint.size))) return false;
   StandAt(prop, AtHeight(at, layout.TerrainHeight(at)), heading, scale, tint);
   return true;
 }

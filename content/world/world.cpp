@@ -24,7 +24,8 @@ Landscape Dress(const Layout& layout, std::initializer_list<Step> places) {
 
 Landscape DressedIsland() {
   return Dress(Island(), {DressCity, DressMountain, SignTracks, DressDocks, DressSpeedway, DressCarPark, DressOldTown,
-                          DressSuburb, DressForest, DressSound, DressCoast, DressFarmland, DressCountryside, FurnishRoads, GrowIsland});
+                          DressSuburb, DressForest, DressSound, DressCoast, DressFarmland, DressCountryside,
+                          FurnishRoads, GrowIsland});
 }
 Landscape DressedMountainMap() { return Dress(MountainMap(), {SignTracks, FurnishRoads, DressAlps}); }
 Landscape DressedHighway() { return Dress(Highway(), {FurnishRoads, DressDesert}); }

@@ -85,7 +85,8 @@ Grid RaiseHills(const MapPlan& plan) {
     });
   }
   hills.Everywhere([&](Vec2 point, float& height) {
-    if (plan.mesaHeight < kInfinity) height = std::min(0.45f * height, 22.f) + plan.mesaHeight * SmoothStep(30, 48, height);
+    if (plan.mesaHeight < kInfinity)
+      height = std::min(0.45f * height, 22.f) + plan.mesaHeight * SmoothStep(30, 48, height);
     height += plan.hillHeight * std::max(-0.08f, 2 * FractalNoise(point / 230.f, 3, 1) - 0.75f);
   });
   for (const Area& flat : plan.flats) {

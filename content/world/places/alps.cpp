@@ -19,12 +19,13 @@ struct Setting {
 
 std::vector<Setting> Settings() {
   return {{District::Docker, {props::LogPile(), props::LogPile(), props::Barn()}, 34, 22},
-          {District::Speed, {props::Grandstand(), props::Floodlight(), props::Hoardings().front()}, 80, 22},
+          {District::Speed, {props::Grandstand(), props::Floodlight(), props::Hoardings().front()}, 56, 17},
           {District::Mountain, props::Crags(), 20, 16},
           {District::Parking, props::ParkedCars(), 14, 10},
           {District::Church, props::Chalets(), 24, 16},
           {District::Home, {props::Chalets().front(), props::HayBale(), props::HayBale()}, 26, 17},
-          {District::Forest, props::AutumnTrees(), 12, 10}};
+          {District::Forest, props::AutumnTrees(), 12, 10},
+          {District::Forest, props::AutumnTrees(), 10, 21}};
 }
 
 Growth AlpineGrowth(Landscape& land, Vec2 point) {

@@ -31,7 +31,7 @@ void FillBays(Landscape& land, Vec2 at, int index) {
     return;
   }
   for (const float side : {-1.f, 1.f}) {
-    if (!land.random.Chance(0.3f)) continue;
+    if (!land.random.Chance(0.42f)) continue;
     const Vec3 place = land.layout.Ground(at + Vec2(0, side * kBay.y / 2)) - kUp * 0.03f;
     land.Place(land.random.Pick(props::ParkedCars()), place, (side > 0 ? 180 : 0) + land.random.Float(-3, 3));
   }

@@ -3,6 +3,7 @@
 #include "content/world/places/places.h"
 #include "content/world/props/buildings.h"
 #include "content/world/props/loose.h"
+#include "content/world/props/moving.h"
 #include "content/world/props/nature.h"
 #include "content/world/props/street.h"
 #include "content/world/roads/roads.h"
@@ -108,13 +109,15 @@ class CityBuilder {
     for (const Vec2& quarter : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
       strip(quarter * Vec2(kExit, inner), quarter * outer);
       strip(quarter * Vec2(inner, kExit), quarter * Vec2(outer, inner));
+      const Area joint{kCityCentre + quarter * Vec2((inner + outer) / 2, inner), {outer - inner, 2 * kKerbRadius}};
+      Surface(Fabric::Paving, joint.Corners(), -0.02f, palette::kConcrete);
     }
   }
 
   void BuildPark(const Area& block) {
     for (const Vec2& corner : block.Grown(-25).Corners()) {
       const Area lawn{corner, {34, 34}};
-      Surface(Fabric::Asphalt, RoundedOutline(lawn, 6), 0.03f, palette::kGrass);
+      Surface(Fabric::Markings, RoundedOutline(lawn, 6), kPaintRise, palette::kGrass.Shaded(0.85f));
       m_land.Scatter(lawn.Grown(-3), 13, [&](Vec2 at) {
         const auto& trees = m_land.random.Chance(0.4f) ? props::BlossomTrees() : props::Broadleaves();
         m_land.Place(m_land.random.Pick(trees), OnPavement(at), m_land.random.Float(0, 360));
@@ -178,6 +181,9 @@ class CityBuilder {
 
 void MarkHelipad(Landscape& land) {
   const Vec3 centre = land.layout.sites.helipad.centre;
+  land.Reserve({OnMap(centre), {110, 110}});
+  AddWindsock(land, land.layout.Ground(OnMap(centre) + Vec2(26, 20)));
+
   MeshBuilder& paint = land.Mesh(Fabric::Markings, centre);
   const auto frame = paint.At(centre + kUp * kPaintRise);
   paint.Tint(palette::kYellow).Lathe({{14, 0}, {12.8f, 0}}, 24);

@@ -42,7 +42,8 @@ void BuildHeadland(Landscape& land) {
   land.AlongRoad(road, 30, 7, [&](const Roadside& spot) { land.Plant(props::Palms(), spot.at); });
   const Area view{{-1250, -1010}, {190, 280}};
   land.Scatter(view, 6, [&](Vec2 at) {
- if (land.layout.IsGrassy(at)) land.Plant(land.random.Chance(0.2f) ? props::Bushes() : props::Flowers(), at, 2.5f); });
+    if (land.layout.IsGrassy(at)) land.Plant(land.random.Chance(0.2f) ? props::Bushes() : props::Flowers(), at, 2.5f);
+  });
   land.Scatter(view, 40, [&](Vec2 at) { land.Plant(props::Boulders(), at, 8); });
   land.Reserve(view);
 }
@@ -55,7 +56,6 @@ void BuildBeach(Landscape& land) {
     land.TryStand(props::BeachHuts()[hut % 3], behind.ToMap({7 * float(hut) - 100, 8}), 180);
   }
   land.Scatter({behind.ToMap({0, 10}), {400, 56}}, 13, [&](Vec2 at) { land.Plant(props::Parasols(), at); });
-  
   const Area promenade{OnMap(beach.centre), {640, 260}};
   land.AlongRoadsIn(promenade, 18, 6, [&](const Roadside& spot) { land.Plant(props::Palms(), spot.at); });
   land.Reserve({OnMap(beach.centre) + Vec2(0, 35), {460, 90}});

@@ -48,7 +48,8 @@ void BuildOutskirts(Landscape& land, const Road& road) {
   land.AlongRoad(road, 48, 26, [&](const Roadside& spot) {
     if (land.random.Chance(0.55f)) land.TryStand(land.random.Pick(props::CityBlocks()), spot.at, spot.facingRoad, 9);
   });
-  land.AlongRoad(road, 40, 3, [&](const Roadside& spot) { land.TryStand(props::StreetLamp(), spot.at, spot.facingRoad); });
+  land.AlongRoad(road, 40, 3,
+                 [&](const Roadside& spot) { land.TryStand(props::StreetLamp(), spot.at, spot.facingRoad); });
 }
 
 void PlantAvenue(Landscape& land, const Road& road, const std::vector<Prop>& trees) {
@@ -59,11 +60,17 @@ void PlantAvenue(Landscape& land, const Road& road, const std::vector<Prop>& tre
 
 void DressCountryside(Landscape& land) {
   const auto road = [&](Ends ends) -> const Road& { return RoadBetween(land.layout, ends.first, ends.second); };
-  for (const Ends& ends : {Ends{"Mall", "Retail"}, {"City 2 0", "Mall"}, {"City 0 2", "West Gate"}, {"Harbour", "Mall"}}) {
+  for (const Ends& ends :
+       {Ends{"Mall", "Retail"}, {"City 2 0", "Mall"}, {"City 0 2", "West Gate"}, {"Harbour", "Mall"}}) {
     BuildOutskirts(land, road(ends));
   }
-  for (const Ends& ends : {Ends{"West Gate", "Harbour"}, {"Crossroads", "Mill"}, {"Farm", "South Bank"},
-                           {"Harbour", "Beach"}, {"Mill", "North Bank"}, {"Farm", "Mill"}, {"Crossroads", "Suburb"}}) {
+  for (const Ends& ends : {Ends{"West Gate", "Harbour"},
+                           {"Crossroads", "Mill"},
+                           {"Farm", "South Bank"},
+                           {"Harbour", "Beach"},
+                           {"Mill", "North Bank"},
+                           {"Farm", "Mill"},
+                           {"Crossroads", "Suburb"}}) {
     RunTelegraphLine(land, road(ends));
     BuildCottages(land, road(ends));
   }

@@ -41,10 +41,10 @@ void SowFields(Landscape& land) {
 void BuildMill(Landscape& land) {
   Vec2 bank = island::kMillPond;
   while (land.layout.TerrainHeight(bank) < land.layout.seaLevel) bank.y += 1;
-  const Vec3 mill = AtHeight(bank + Vec2(0, 4), land.layout.seaLevel + 1.4f);
+  const Vec3 mill = AtHeight(bank + Vec2(0, 2), land.layout.seaLevel + 1.4f);
   land.Place(props::Watermill(), mill, 90);
-  AddMillWheel(land, mill + Vec3(-8, 1.6f, -3));
-  land.Reserve({bank + Vec2(-30, 25), {130, 60}});
+  AddMillWheel(land, mill + Vec3(0, 2, -6.6f));
+  land.Reserve({bank + Vec2(-30, 35), {150, 80}});
 }
 
 }  // namespace

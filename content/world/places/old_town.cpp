@@ -35,7 +35,8 @@ void BuildChurchSquare(Landscape& land) {
   land.Stand(props::Church(), kChurch, 90);
   for (const float side : {-1.f, 1.f}) {
     for (int stall = 0; stall < 4; ++stall) {
-      land.Stand(props::MarketStalls()[stall % 2], kChurch + Vec2(26 + 6 * float(stall), 22 * side), side > 0 ? 180 : 0);
+      land.Stand(props::MarketStalls()[stall % 2], kChurch + Vec2(26 + 6 * float(stall), 22 * side),
+                 side > 0 ? 180 : 0);
     }
     for (float x = -28; x < 50; x += 9) land.Stand(props::Cypresses().front(), kChurch + Vec2(x, 34 * side));
   }

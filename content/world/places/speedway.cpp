@@ -49,8 +49,8 @@ void DressSpeedway(Landscape& land) {
                  [&](const Roadside& spot) { land.TryStand(props::Floodlight(), spot.at, spot.facingRoad); });
   land.AlongRoad(circuit, 64, 26, [&](const Roadside& spot) {
     const float choice = land.random.Float();
-    const Prop& prop = choice < 0.4f   ? props::Grandstand()
-                       : choice < 0.7f ? land.random.Pick(props::Hoardings())
+    const Prop& prop = choice < 0.55f  ? props::Grandstand()
+                       : choice < 0.8f ? land.random.Pick(props::Hoardings())
                                        : land.random.Pick(props::Marquees());
     land.TryStand(prop, spot.at, spot.facingRoad, 10);
   });
@@ -58,7 +58,7 @@ void DressSpeedway(Landscape& land) {
     const int sponsor = int(std::abs(spot.at.x + spot.at.y) / 45) % 6;
     if (sponsor < 3) land.TryStand(props::Banners()[sponsor], spot.at, spot.facingRoad);
   });
-  land.Scatter(island::kSpeedway, 34, [&](Vec2 at) { land.Plant(props::Palms(), at, 14); });
+  land.Scatter(island::kSpeedway, 26, [&](Vec2 at) { land.Plant(props::Palms(), at, 14); });
   land.Reserve(island::kSpeedway.Grown(-30));
 }
 

@@ -80,6 +80,17 @@ MeshPtr MakeRadar() {
   return MeshBuilder().Tint(kChalk).Block({}, {0.4f, 3, 0.4f}).Box(kUp * 3.f, {4.5f, 0.4f, 0.4f}).Build();
 }
 
+MeshPtr MakeWindsock() {
+  MeshBuilder sock;
+  sock.Tint(kChalk).Cylinder(-kUp, kUp * 6.f, 0.07f, 4);
+  const auto ring = [](int band) { return Vec3(0, 5.7f - 0.1f * float(band), 0.7f * float(band)); };
+  for (int band = 0; band < 4; ++band) {
+    const float radius = 0.45f - 0.07f * float(band);
+    sock.Tint(band % 2 ? kChalk : kOrange).Cone(ring(band), ring(band + 1), radius, radius - 0.07f, 6);
+  }
+  return sock.Build();
+}
+
 /// The water that falls from the wheel's paddles.
 MeshPtr MakeMillRace() {
   return MeshBuilder()
@@ -118,7 +129,7 @@ void AddFerrisWheel(Landscape& land, Vec2 at) {
 
 void AddMillWheel(StageSet& set, Vec3 hub) {
   set.AddFixture([hub](SceneObject& root) {
-    SceneObject& mill = root.AddChild("Mill", hub, Euler(0, 270, 0));
+    SceneObject& mill = root.AddChild("Mill", hub, Euler(0, 180, 0));
     SceneObject& wheel = AddModel(mill, "Wheel", props::MillWheel());
     wheel.Add<Muehlenrad>();
     SceneObject& race = AddModel(mill, "Race", Once<MakeMillRace>(), {},
@@ -138,6 +149,14 @@ void AddLighthouseBeam(StageSet& set, Vec3 lamp) {
     const MaterialPtr glow = MakeMaterial(Shaders::kAdditive, kWhite, Texture::Painted(64, 64, PaintHalo));
     AddModel(light, "Halo", Once<MakeHalo>(), {}, glow).Add<BillboardLook>();
     light.Add<DistanceObjectMission>();
+  });
+}
+
+void AddWindsock(StageSet& set, Vec3 foot) {
+  set.AddFixture([foot](SceneObject& root) {
+    SceneObject& sock = AddModel(root, "Windsock", Once<MakeWindsock>(), foot);
+    sock.Add<BillBoardY>().OffsetY = 60;
+    sock.Add<DistanceObjectMini>();
   });
 }
 

@@ -7,9 +7,10 @@ namespace cs::world {
 
 void AddWindTurbine(Landscape& land, Vec2 at);
 void AddFerrisWheel(Landscape& land, Vec2 at);
-/// Its axle runs east and west.
+/// It faces south.
 void AddMillWheel(StageSet& set, Vec3 hub);
 void AddLighthouseBeam(StageSet& set, Vec3 lamp);
+void AddWindsock(StageSet& set, Vec3 foot);
 void AddRadar(StageSet& set, Vec3 foot);
 
 }  // namespace cs::world

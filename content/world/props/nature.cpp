@@ -162,7 +162,8 @@ Prop Tuft(int variant, Color petals, int layer) {
 
 void AddStone(MeshBuilder& mesh, Vec3 foot, float radius, float height, Random& random, Color color) {
   const auto lean = mesh.At(foot, Euler(random.Float(-9, 9), random.Float(0, 360), 0), {1, 1, 0.78f});
-  Lump(mesh, {}, {{1.1f * radius, -0.7f * radius}, {0.9f * radius, 0.5f * height}, {0.6f * radius, 0.94f * height}, {0, height}},
+  Lump(mesh, {},
+       {{1.1f * radius, -0.7f * radius}, {0.9f * radius, 0.5f * height}, {0.6f * radius, 0.94f * height}, {0, height}},
        5, random, color.Shaded(0.82f), color.Shaded(1.18f));
 }
 

@@ -23,14 +23,16 @@ Mouth MouthOf(const Layout& layout, const Junction& junction, const Junction::Ar
   return {OnMap(road.line.PointAt(distance)), arm.leaving ? along : -along, &road};
 }
 
-/// The curve from one mouth's right edge to the next one's left, `margin` metres outside the asphalt.
-std::vector<Vec2> Corner(const Mouth& first, const Mouth& second, float margin) {
-  const Vec2 from = first.Edge(1, margin), to = second.Edge(-1, margin);
+/// The curve from one mouth's right edge to the next one's left, each a margin outside the asphalt.
+std::vector<Vec2> Corner(const Mouth& first, float firstMargin, const Mouth& second, float secondMargin) {
+  const Vec2 from = first.Edge(1, firstMargin), to = second.Edge(-1, secondMargin);
   const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
   const float opening = cross(first.outwards, second.outwards);
   if (std::abs(opening) < 0.3f) return {from, (from + to) / 2.f, to};
 
   const Vec2 apex = from + first.outwards * cross(to - from, second.outwards) / opening;
+  if (opening > 0) return {from, apex, to};  // the outside of a corner stays square
+
   std::vector<Vec2> curve;
   for (int step = 0; step <= kCornerSteps; ++step) {
     const float t = float(step) / kCornerSteps;
@@ -54,21 +56,21 @@ void LayJunction(Landscape& land, const Junction& junction) {
   for (std::size_t arm = 0; arm < junction.arms.size(); ++arm) {
     const Mouth mouth = MouthOf(land.layout, junction, junction.arms[arm]);
     const Mouth next = MouthOf(land.layout, junction, junction.arms[(arm + 1) % junction.arms.size()]);
-    const std::vector<Vec2> corner = Corner(mouth, next, 0);
+    const std::vector<Vec2> corner = Corner(mouth, 0, next, 0);
 
     std::vector<Vec2> rim{mouth.Edge(-1, 0), mouth.middle};
     rim.insert(rim.end(), corner.begin(), corner.end());
     asphalt.Tint(kRoadColor);
     for (std::size_t i = 0; i + 1 < rim.size(); ++i) asphalt.Triangle(junction.position, at(rim[i]), at(rim[i + 1]));
     if (junction.arms.size() == 1) return;
-    band(asphalt.Tint(kGravelColor), corner, 0, Corner(mouth, next, kShoulderWidth), -kShoulderDrop);
+    band(asphalt.Tint(kGravelColor), corner, 0, Corner(mouth, kShoulderWidth, next, kShoulderWidth), -kShoulderDrop);
 
     if (mouth.road->kind == RoadKind::Street || next.road->kind == RoadKind::Street) continue;
-    const bool onCircuit = mouth.road->kind == RoadKind::Circuit && next.road->kind == RoadKind::Circuit;
-    const float inset = onCircuit ? kKerbWidth + kLineWidth / 2 : kLineInset;
-    band(land.Mesh(Fabric::Markings, junction.position).Tint(palette::kChalk),
-         Corner(mouth, next, -inset - kLineWidth / 2), kPaintRise, Corner(mouth, next, -inset + kLineWidth / 2),
-         kPaintRise);
+    const auto lineEdge = [&](float across) {
+      return Corner(mouth, across - EdgeLineInset(*mouth.road), next, across - EdgeLineInset(*next.road));
+    };
+    band(land.Mesh(Fabric::Markings, junction.position).Tint(palette::kChalk), lineEdge(-kLineWidth / 2), kPaintRise,
+         lineEdge(kLineWidth / 2), kPaintRise);
   }
 }
 

@@ -72,20 +72,19 @@ class RoadLayer {
   }
 
   void Paint() {
-    if (m_road.kind == RoadKind::Circuit) return PaintCircuit();
     if (m_road.kind == RoadKind::Street) return PaintStreet();
     for (const float side : {-1.f, 1.f}) {
-      m_ribbon.PaintLine(m_span, side * (m_half - kLineInset), kLineWidth, palette::kChalk);
+      m_ribbon.PaintLine(m_span, side * (m_half - EdgeLineInset(m_road)), kLineWidth, palette::kChalk);
     }
+    if (m_road.kind == RoadKind::Circuit) return PaintCircuit();
     if (m_road.kind == RoadKind::Highway) return PaintHighway();
     m_ribbon.PaintDashes(m_span, 0, kLineWidth, 4, 10, palette::kYellow);
   }
 
-    void PaintCircuit() {
+  void PaintCircuit() {
     m_ribbon.PaintDashes({m_span.from + 40, m_span.to}, 0, kLineWidth, 3, 12, palette::kChalk.Shaded(0.85f));
     const float edge = m_half - kKerbWidth;
     for (const float side : {-1.f, 1.f}) {
-      m_ribbon.PaintLine(m_span, side * (edge - kLineWidth / 2), kLineWidth, palette::kChalk);
       for (const Span& bend : BendSpans(m_road.line, m_span, 100, side)) {
         for (const float kerb : {-1.f, 1.f}) m_ribbon.PaintKerb(bend, kerb * edge, kerb * m_half);
       }
@@ -162,7 +161,8 @@ void PaintDriftMarks(Landscape& land, const Ribbon& ribbon, Span bend, float out
     MeshBuilder& mesh = land.Mesh(Fabric::Markings, ribbon.At(from));
     for (const float wheel : {-kHalfAxle, kHalfAxle}) {
       const MeshBuilder::Vertex near = vertex(from, wheel - kHalfTyre), far = vertex(from + kPiece, wheel + kHalfTyre);
-      mesh.Triangle(near, vertex(from + kPiece, wheel - kHalfTyre), far).Triangle(near, far, vertex(from, wheel + kHalfTyre));
+      mesh.Triangle(near, vertex(from + kPiece, wheel - kHalfTyre), far)
+          .Triangle(near, far, vertex(from, wheel + kHalfTyre));
     }
   }
 }

@@ -9,7 +9,12 @@ inline constexpr Color kRoadColor = Rgb(0x66676e);
 inline constexpr Color kCobbleColor = Rgb(0xd2bfa0);
 inline constexpr Color kGravelColor = Rgb(0xa3957a);
 inline constexpr float kShoulderWidth = 1.6f, kShoulderDrop = 0.2f;
-inline constexpr float kLineWidth = 0.22f, kLineInset = 0.5f;
+inline constexpr float kLineWidth = 0.22f;
+
+/// From the edge of the asphalt to the middle of its white line.
+inline float EdgeLineInset(const Road& road) {
+  return road.kind == RoadKind::Circuit ? kKerbWidth + kLineWidth / 2 : 0.5f;
+}
 
 /// Every road, junction, yard and bridge of the layout, with their paint, rails and chevrons.
 void LayRoads(Landscape& land);

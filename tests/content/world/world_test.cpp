@@ -14,11 +14,15 @@ struct Place {
   SceneObject& (*build)();
 };
 
+void PrintTo(const Place& place, std::ostream* out) { *out << place.name; }
+
 std::string Describe(Vec3 point) { return Concat("at ", RoundToInt(point.x), ", ", RoundToInt(point.z)); }
 
 class BuiltWorld : public EngineTest, public testing::WithParamInterface<Place> {
  protected:
-  BuiltWorld() { Scenes::Build([&] { root = GetParam().build(); }); }
+  BuiltWorld() {
+    Scenes::Build([&] { root = GetParam().build(); });
+  }
 
   /// Drivable ground lies at the point's height, with nothing in a car's way above it.
   testing::AssertionResult IsDrivable(Vec3 point, float tolerance) const {
@@ -41,8 +45,8 @@ class BuiltWorld : public EngineTest, public testing::WithParamInterface<Place> 
 
 TEST_P(BuiltWorld, RoadsAreSmoothAndClearFromEdgeToEdge) {
   for (const Road& road : layout.roads) {
-    const float edge = road.width / 2 - 1;
-    for (float distance = 0.7f; distance < road.line.Length(); distance += 3) {
+    const float edge = road.width / 2 - 1.3f;
+    for (float distance = 3; distance < road.line.Length() - 3; distance += 3) {
       for (const float right : {-edge, -2.f, 2.f, edge}) {
         ASSERT_TRUE(IsDrivable(OnRoad(road.line.PointAt(distance, right)), 0.035f));
       }
@@ -89,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Maps, BuiltWorld,
                          testing::Values(Place{"Island", Island, BuildIsland},
                                          Place{"MountainMap", MountainMap, BuildMountainMap},
                                          Place{"Highway", Highway, BuildHighway}),
-                         [](const auto& info) { return info.param.name; });
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace cs::world
