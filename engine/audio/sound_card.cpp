@@ -15,7 +15,7 @@ namespace cs {
 namespace {
 
 constexpr int kChannels = 40;
-constexpr float kHeadroom = 0.8f;
+constexpr float kMasterGain = 1.8f;  // clips leave room for each other; the device limits the rare pile-up
 constexpr float kInaudible = 0.002f;
 constexpr float kSlowestPitch = 0.02f;
 constexpr float kFadeOutSeconds = 0.06f;  // stopping a channel that still sounds would click
@@ -91,7 +91,7 @@ class OpenAlCard final : public SoundCard {
   }
 
   void EndFrame(float seconds, const AudioSnapshot& mix) override {
-    alListenerf(AL_GAIN, kHeadroom * mix.volume);
+    alListenerf(AL_GAIN, kMasterGain * mix.volume);
     alFilterf(m_muffle, AL_LOWPASS_GAINHF, Square(1 - 0.95f * Clamp01(mix.muffle)));
     alAuxiliaryEffectSlotf(m_echoSlot, AL_EFFECTSLOT_GAIN, Clamp01(mix.echo));
     for (Channel& channel : m_channels) {
