@@ -30,6 +30,7 @@ void RegisterContent() {
   // Developer scenes.
   Scenes::Register({.name = "TestPad", .build = dev::BuildTestPad});
   Scenes::Register({.name = "Workshop", .build = dev::BuildWorkshop});
+  dev::RegisterDevTools();
 }
 
 void StartGame(std::string_view scene) {
