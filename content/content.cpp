@@ -7,6 +7,7 @@
 #include "content/driving/driving_scene.h"
 #include "content/game_assets.h"
 #include "content/helicopter/helipad.h"
+#include "content/kinds/kind_scene.h"
 #include "content/menu/main_menu_scene.h"
 #include "content/ui/kit.h"
 #include "content/vehicle/vehicle_assets.h"
@@ -31,6 +32,8 @@ void RegisterContent() {
   // Developer scenes.
   Scenes::Register({.name = "TestPad", .build = dev::BuildTestPad});
   Scenes::Register({.name = "Workshop", .build = dev::BuildWorkshop});
+  dev::RegisterDevTools();
+  RegisterKindScenes();
   RegisterHelicopterScenes();
 }
 
