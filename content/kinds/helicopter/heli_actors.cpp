@@ -66,12 +66,14 @@ void AddPersonStates(Animator& anim) {
                                {{f + "ArmR", Channel::Roll, Swing(0.8f, 140, 175)},
                                 {f + "ArmL", Channel::Roll, Swing(0.8f, -140, -175, true)},
                                 {f + "Torso", Channel::Roll, Swing(0.8f, -3, 3)}}));
-  anim.AddState("walking", Clip(1, true,
-                                {{f + "LegL", Channel::Pitch, Swing(1, -28, 28)},
-                                 {f + "LegR", Channel::Pitch, Swing(1, 28, -28)},
-                                 {f + "ArmL", Channel::Pitch, Swing(1, 22, -22)},
-                                 {f + "ArmR", Channel::Pitch, Swing(1, -22, 22)},
-                                 {"Figure", Channel::Y, Curve::Smooth({{0, 0}, {0.25f, 0.04f}, {0.5f, 0}, {0.75f, 0.04f}, {1, 0}})}}));
+  anim.AddState(
+      "walking",
+      Clip(1, true,
+           {{f + "LegL", Channel::Pitch, Swing(1, -28, 28)},
+            {f + "LegR", Channel::Pitch, Swing(1, 28, -28)},
+            {f + "ArmL", Channel::Pitch, Swing(1, 22, -22)},
+            {f + "ArmR", Channel::Pitch, Swing(1, -22, 22)},
+            {"Figure", Channel::Y, Curve::Smooth({{0, 0}, {0.25f, 0.04f}, {0.5f, 0}, {0.75f, 0.04f}, {1, 0}})}}));
   anim.AddState("climbing", Clip(1, true,
                                  {{f + "ArmL", Channel::Pitch, Swing(1, -150, -120)},
                                   {f + "ArmR", Channel::Pitch, Swing(1, -120, -150)},
@@ -106,7 +108,10 @@ SceneObject& AddPersonModel(SceneObject& root, bool woman) {
   Limb(figure, "LegR", {0.11f, 0.9f, 0}, 0.88f, 0.09f, legs, palette::kRubber);
   // A bright cap so that he shows from the air.
   MeshBuilder cap;
-  cap.Smooth().Tint(palette::kYellow).Ellipsoid({0, 0.06f, 0}, {0.14f, 0.07f, 0.14f}, 10).Box({0, 0.03f, 0.14f}, {0.2f, 0.02f, 0.12f});
+  cap.Smooth()
+      .Tint(palette::kYellow)
+      .Ellipsoid({0, 0.06f, 0}, {0.14f, 0.07f, 0.14f}, 10)
+      .Box({0, 0.03f, 0.14f}, {0.2f, 0.02f, 0.12f});
   if (!woman) Part(*figure.FindChild("Torso/Head"), "Cap", {0, 0.02f, 0}, cap);
   return figure;
 }
@@ -121,12 +126,18 @@ void AddQuadrupedStates(Animator& anim, Animal animal) {
                                              {"Model/LegBL", Channel::Pitch, Swing(length, swing, -swing)},
                                              {"Model", Channel::Y, Swing(length / 2, 0, 0.06f)}};
   };
-  anim.AddState("idle1", Clip(3, true, {{"Model/Head", Channel::Pitch, Curve::Smooth({{0, 0}, {1.2f, 30}, {2.4f, 30}, {3, 0}})}}));
-  anim.AddState("idleLookAround", Clip(4, true, {{"Model/Head", Channel::Yaw, Curve::Smooth({{0, 0}, {1, 35}, {2, 0}, {3, -35}, {4, 0}})}}));
-  anim.AddState("standBite", Clip(0.7f, false,
-                                  {{"Model/Head", Channel::Pitch, Curve::Smooth({{0, 0}, {0.2f, -25}, {0.35f, 15}, {0.7f, 0}})},
-                                   {"Model", Channel::Pitch, Curve::Smooth({{0, 0}, {0.2f, -8}, {0.35f, 4}, {0.7f, 0}})}}));
-  anim.AddState("run", Clip(animal == Animal::kWolf ? 0.45f : 0.5f, true, legs(animal == Animal::kWolf ? 0.45f : 0.5f, 38)));
+  anim.AddState(
+      "idle1",
+      Clip(3, true, {{"Model/Head", Channel::Pitch, Curve::Smooth({{0, 0}, {1.2f, 30}, {2.4f, 30}, {3, 0}})}}));
+  anim.AddState(
+      "idleLookAround",
+      Clip(4, true, {{"Model/Head", Channel::Yaw, Curve::Smooth({{0, 0}, {1, 35}, {2, 0}, {3, -35}, {4, 0}})}}));
+  anim.AddState("standBite",
+                Clip(0.7f, false,
+                     {{"Model/Head", Channel::Pitch, Curve::Smooth({{0, 0}, {0.2f, -25}, {0.35f, 15}, {0.7f, 0}})},
+                      {"Model", Channel::Pitch, Curve::Smooth({{0, 0}, {0.2f, -8}, {0.35f, 4}, {0.7f, 0}})}}));
+  anim.AddState("run",
+                Clip(animal == Animal::kWolf ? 0.45f : 0.5f, true, legs(animal == Animal::kWolf ? 0.45f : 0.5f, 38)));
   anim.AddState("walk", Clip(0.9f, true, legs(0.9f, 20)));
   anim.AddState("death", Clip(1, false,
                               {{"Model", Channel::Roll, Curve::Smooth({{0, 0}, {0.7f, 90}})},
@@ -139,21 +150,28 @@ void AddQuadrupedModel(SceneObject& root, Animal animal) {
   const float height = wolf ? 0.55f : 0.5f, length = wolf ? 1.1f : 0.95f;
   SceneObject& model = root.AddChild("Model");
   MeshBuilder body;
-  body.Smooth().Tint(coat).Ellipsoid({0, height + 0.2f, 0}, Vec3(wolf ? 0.22f : 0.34f, wolf ? 0.22f : 0.3f, length / 2), 12);
-  if (wolf) body.Tint(coat.Shaded(0.8f)).Cone({0, height + 0.3f, -length / 2}, {0, height + 0.05f, -length / 2 - 0.45f}, 0.08f, 0.03f, 8);
+  body.Smooth().Tint(coat).Ellipsoid({0, height + 0.2f, 0}, Vec3(wolf ? 0.22f : 0.34f, wolf ? 0.22f : 0.3f, length / 2),
+                                     12);
+  if (wolf)
+    body.Tint(coat.Shaded(0.8f))
+        .Cone({0, height + 0.3f, -length / 2}, {0, height + 0.05f, -length / 2 - 0.45f}, 0.08f, 0.03f, 8);
   Part(model, "Body", {}, body);
   MeshBuilder head;
-  head.Smooth().Tint(face).Ellipsoid({0, 0.05f, 0.12f}, wolf ? Vec3(0.12f, 0.13f, 0.18f) : Vec3(0.12f, 0.13f, 0.16f), 10);
+  head.Smooth().Tint(face).Ellipsoid({0, 0.05f, 0.12f}, wolf ? Vec3(0.12f, 0.13f, 0.18f) : Vec3(0.12f, 0.13f, 0.16f),
+                                     10);
   if (wolf) {
     head.Tint(face).Cone({0, 0, 0.25f}, {0, -0.02f, 0.45f}, 0.08f, 0.04f, 8);
-    head.Tint(coat.Shaded(0.6f)).BothSides([&] { head.Cone({0.07f, 0.15f, 0.08f}, {0.08f, 0.3f, 0.06f}, 0.05f, 0.005f, 4); });
+    head.Tint(coat.Shaded(0.6f)).BothSides([&] {
+      head.Cone({0.07f, 0.15f, 0.08f}, {0.08f, 0.3f, 0.06f}, 0.05f, 0.005f, 4);
+    });
   } else {
     head.Tint(face).BothSides([&] { head.Ellipsoid({0.14f, 0.08f, 0.08f}, {0.08f, 0.03f, 0.05f}, 6); });
   }
   Part(model, "Head", {0, height + 0.38f, length / 2 + 0.02f}, head);
   const float legX = wolf ? 0.12f : 0.17f, legZ = length / 2 - 0.15f;
-  for (const auto& [name, place] : {std::pair{"LegFL", Vec3(-legX, height + 0.1f, legZ)}, std::pair{"LegFR", Vec3(legX, height + 0.1f, legZ)},
-                                    std::pair{"LegBL", Vec3(-legX, height + 0.1f, -legZ)}, std::pair{"LegBR", Vec3(legX, height + 0.1f, -legZ)}}) {
+  for (const auto& [name, place] :
+       {std::pair{"LegFL", Vec3(-legX, height + 0.1f, legZ)}, std::pair{"LegFR", Vec3(legX, height + 0.1f, legZ)},
+        std::pair{"LegBL", Vec3(-legX, height + 0.1f, -legZ)}, std::pair{"LegBR", Vec3(legX, height + 0.1f, -legZ)}}) {
     Limb(model, name, place, height + 0.1f, 0.05f, face, palette::kRubber);
   }
 }
@@ -358,7 +376,8 @@ SceneObject& AddBirdModel(SceneObject& parent, Vec3 position, float heading) {
   };
   anim.AddState("idle1", folded(2, true));
   anim.AddState("idle2", Clip(1.2f, true,
-                              {{"Model/WingL", Channel::Roll, Hold(-70)}, {"Model/WingR", Channel::Roll, Hold(70)},
+                              {{"Model/WingL", Channel::Roll, Hold(-70)},
+                               {"Model/WingR", Channel::Roll, Hold(70)},
                                {"Model", Channel::Pitch, Swing(0.6f, 0, 25)}}));
   anim.AddState("idle3", Clip(1.5f, true,
                               {{"Model/WingL", Channel::Roll, Swing(1.5f, -70, -20)},

@@ -9,7 +9,7 @@
 #include "game/core/layers.h"
 #include "game/core/player/hud/manage_gui.h"
 #include "game/missions/actors/ai_main.h"
-#include "game/missions/kinds/wreck_main.h"
+#include "game/missions/kinds/magnet_kinds.h"
 
 namespace cs {
 namespace {
@@ -76,7 +76,8 @@ void CanMagnet::OnTriggerExit(Collider& other) {
 }
 
 void CanMagnet::Paint(Color color) {
-  if (const Ref<MeshRenderer> renderer = Object().GetInChildren<MeshRenderer>()) renderer->OwnMaterial().SetColor(color);
+  if (const Ref<MeshRenderer> renderer = Object().GetInChildren<MeshRenderer>())
+    renderer->OwnMaterial().SetColor(color);
 }
 
 void CanMagnet::RemoveCarAIScript() {

@@ -13,11 +13,11 @@ class RescueHeli;
 /// The rescue helicopter's rope ladder: hinged segments that a winch pays out under "PlayerLadder" and takes in.
 class Ladder : public Component {
  public:
-  Template LadderRigged;      // one segment, with a kinematic body and a hinge joint at its top
+  Template LadderRigged;  // one segment, with a kinematic body and a hinge joint at its top
   int MaxLadders = 10;
-  float HeightLadder = 0.45f;  // metres, one segment
-  float MaxSpeed = 0.01f;      // metres a physics step
-  float AccSpeed = 1;          // how fast the winch reaches its speed, per second
+  float HeightLadder = 0.45f;               // metres, one segment
+  float MaxSpeed = 0.01f;                   // metres a physics step
+  float AccSpeed = 1;                       // how fast the winch reaches its speed, per second
   Ref<AudioSource> treuilDebut, treuilFin;  // the winch starting (a loop) and stopping
 
   bool isLadderReady = false;

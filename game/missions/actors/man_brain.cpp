@@ -14,10 +14,10 @@ namespace {
 constexpr float kFade = 0.3f;
 constexpr float kLadderStandOff = 0.45f;  // metres in front of the rungs
 constexpr float kWaveSeconds = 2.5f;
-constexpr float kClimbRate = 0.55f;    // metres a second before the climbing coefficient
-constexpr float kAboardBelow = 2;      // metres under the anchor at which he is inside
-constexpr float kStepOutSide = 10;     // metres to the helicopter's right, where he waits after the rescue
-constexpr float kDeathReport = 1;      // seconds
+constexpr float kClimbRate = 0.55f;  // metres a second before the climbing coefficient
+constexpr float kAboardBelow = 2;    // metres under the anchor at which he is inside
+constexpr float kStepOutSide = 10;   // metres to the helicopter's right, where he waits after the rescue
+constexpr float kDeathReport = 1;    // seconds
 
 float Heading(const SceneObject& object) { return object.EulerAngles().y; }
 

@@ -102,8 +102,7 @@ float WolfOne::MoveStep() {
   SceneObject& self = Object();
   myParam2Point.calculParam(self.Position(), vGoal, self.EulerAngles().y);
   const float distance = myParam2Point.distanceXZ;
-  currentSpeedMove =
-      Lerp(currentSpeedMove, Clamp(distance / 45, -MAXSPEED, MAXSPEED), Clamp01(6 * Clock::Delta()));
+  currentSpeedMove = Lerp(currentSpeedMove, Clamp(distance / 45, -MAXSPEED, MAXSPEED), Clamp01(6 * Clock::Delta()));
   const float turn = Clamp(myParam2Point.angleXZ / 45, -MAXTURN, MAXTURN);
   const Vec3 position = self.Position() + self.Forward() * currentSpeedMove;
   const Quat rotation = self.Rotation() * AngleAxis(turn, kUp);
