@@ -6,6 +6,7 @@
 #include "content/dev/dev_scenes.h"
 #include "content/driving/driving_scene.h"
 #include "content/game_assets.h"
+#include "content/helicopter/helipad.h"
 #include "content/kinds/kind_scene.h"
 #include "content/menu/main_menu_scene.h"
 #include "content/ui/kit.h"
@@ -32,6 +33,7 @@ void RegisterContent() {
   Scenes::Register({.name = "TestPad", .build = dev::BuildTestPad});
   Scenes::Register({.name = "Workshop", .build = dev::BuildWorkshop});
   RegisterKindScenes();
+  RegisterHelicopterScenes();
 }
 
 void StartGame(std::string_view scene) {

@@ -1,0 +1,120 @@
+#include "content/helicopter/helicopter_panel.h"
+
+#include "content/ui/kit.h"
+#include "content/vehicle/driving_icons.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "game/core/player/helicopter/player_move_copter2.h"
+
+namespace cs {
+namespace {
+
+constexpr Color kRestingFace = ui::kGlass.WithAlpha(0.5f);
+constexpr Color kRestingIcon = ui::kText.WithAlpha(0.88f);
+constexpr float kStickSide = 230;
+constexpr float kKnobSide = 92;
+constexpr float kButtonSide = 148;
+
+/// A thumb stick: the finger's offset from the middle, or four keys, as two axes in -1..1 handed on each frame.
+class HeliStick : public UiControl {
+ public:
+  std::function<void(float)> onX, onY;
+  Key left{}, right{}, down{}, up{};
+  Ref<UiRect> knob;
+  Ref<UiImage> knobFace;
+
+  void OnPointerDown(const PointerEvent& pointer) override {
+    m_held = true;
+    Aim(pointer.position);
+  }
+  void OnDrag(const PointerEvent& pointer) override { Aim(pointer.position); }
+  void OnPointerUp(const PointerEvent& /*pointer*/) override {
+    m_held = false;
+    m_finger = {};
+  }
+  void OnDisable() override { OnPointerUp({}); }
+
+  void OnFrame() override {
+    const Vec2 value = m_held ? m_finger : Keys();
+    knob->position = value * ((kStickSide - kKnobSide) / 2);
+    knobFace->color = Lerp(ui::kText.WithAlpha(0.75f), ui::kAccent, std::min(Length(value) * 1.5f, 1.f));
+    if (onX) onX(value.x);
+    if (onY) onY(value.y);
+  }
+
+ private:
+  Vec2 Keys() const {
+    const auto axis = [](Key minus, Key plus) { return float(Input::IsHeld(plus)) - float(Input::IsHeld(minus)); };
+    return {axis(left, right), axis(down, up)};
+  }
+
+  void Aim(Vec2 pixels) {
+    const Rect area = Get<UiRect>()->ScreenRect();
+    const Vec2 offset = (pixels - area.Center()) / (area.Size() / 2.f);
+    m_finger = ClampLength(Vec3(offset, 0), 1);
+  }
+
+  bool m_held = false;
+  Vec2 m_finger{};
+};
+
+HeliStick& AddStick(SceneObject& panel, const char* name, Align corner, const char* caption) {
+  const ui::Place place = ui::At(corner, Vec2(ui::kMargin, ui::kMargin + 26), Vec2(kStickSide));
+  UiImage& base = ui::Rounded(panel, name, place, kRestingFace, kStickSide / 2);
+  SceneObject& object = base.Object();
+  ui::Outline(object, "Rim", ui::Fill(), ui::kText.WithAlpha(0.22f), kStickSide / 2);
+  const Sprite arrow = driving_icons::Arrow();
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    const float angle = 90.f * float(quarter);
+    const Vec2 towards(std::cos(angle * kDegToRad), std::sin(angle * kDegToRad));
+    const ui::Place hint{.position = towards * (kStickSide / 2 - 24), .size = Vec2(30)};
+    UiImage& icon = ui::Picture(object, "Hint", hint, arrow, ui::kText.WithAlpha(0.4f));
+    icon.Object().SetLocalEulerAngles({0, 0, angle});
+  }
+  UiImage& knob = ui::Rounded(object, "Knob", ui::Sized(kKnobSide, kKnobSide), ui::kText, kKnobSide / 2);
+  ui::Label(object, caption, ui::At(Align::Bottom, {0, -30}, {kStickSide, 26}), ui::kCaption);
+
+  auto& stick = object.Add<HeliStick>();
+  stick.knob = knob.Object().Get<UiRect>();
+  stick.knobFace = knob;
+  return stick;
+}
+
+void AddActionButton(SceneObject& panel, PlayerMoveCopter2& pilot) {
+  const ui::Place place =
+      ui::At(Align::BottomRight, {ui::kMargin + 40, ui::kMargin + kStickSide + 60}, Vec2(kButtonSide * 0.75f));
+  UiImage& face = ui::Rounded(panel, "Action", place, kRestingFace, kButtonSide * 0.375f);
+  SceneObject& object = face.Object();
+  ui::Outline(object, "Rim", ui::Fill(), ui::kText.WithAlpha(0.22f), kButtonSide * 0.375f);
+  ui::Icon(object, "flash_on", ui::Sized(56, 56), kRestingIcon);
+  auto& button = object.Add<UiButton>();
+  button.keys = {Key::Space};
+  button.onClick.Add(pilot, &PlayerMoveCopter2::SecondBT);
+}
+
+}  // namespace
+
+void BuildHelicopterPanel(SceneObject& parent, PlayerMoveCopter2& pilot) {
+  SceneObject& root = parent.GetInParents<UiCanvas>() ? ui::Node(parent, "HeliCanvas")
+                                                      : ui::Canvas(parent, "HeliCanvas", ui::kOrderControls);
+  HeliStick& lift = AddStick(root, "LiftStick", Align::BottomLeft, "LIFT  ·  TURN");
+  lift.onX = [&pilot](float x) { pilot.Turn(x); };
+  lift.onY = [&pilot](float y) { pilot.Altitude(y); };
+  lift.left = Key::A;
+  lift.right = Key::D;
+  lift.down = Key::S;
+  lift.up = Key::W;
+
+  HeliStick& fly = AddStick(root, "FlyStick", Align::BottomRight, "FLY  ·  SLIDE");
+  fly.onX = [&pilot](float x) { pilot.Strafe(x); };
+  fly.onY = [&pilot](float y) { pilot.Forward(y); };
+  fly.left = Key::Left;
+  fly.right = Key::Right;
+  fly.down = Key::Down;
+  fly.up = Key::Up;
+
+  AddActionButton(root, pilot);
+}
+
+}  // namespace cs
