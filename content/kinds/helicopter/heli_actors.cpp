@@ -195,9 +195,8 @@ Template LadderSegment() {
             root.Add<MeshRenderer>(rung.Build(), materials::Matte());
             root.Add<BoxCollider>(Vec3(0.55f, 0.45f, 0.06f), Vec3(0, -0.225f, 0));
             auto& body = root.Add<Body>();
-            body.mass = 2;
-            body.drag = 0.5f;
-            body.angularDrag = 1;
+            body.mass = 1;
+            body.drag = kLinkDrag;
             body.kinematic = true;
             auto& hinge = root.Add<HingeJoint>();
             hinge.axis = kRight;

@@ -114,6 +114,8 @@ void Ladder::AddSegment() {
   SceneObject& segment = Instantiate(LadderRigged, Target->Position(), Target->Rotation());
   segment.SetParent(Object());
   if (const Ref<HingeJoint> hinge = ladderRoot->Get<HingeJoint>()) {
+    // Crossed hinges let the ladder swing both ways, as a rope ladder does, so that it trails behind a turn.
+    hinge->axis = Segments() % 2 ? kForward : kRight;
     hinge->connectedBody = segment.Get<Body>();
     hinge->SetEnabled(true);
   }
