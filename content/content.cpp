@@ -7,6 +7,7 @@
 #include "content/driving/driving_scene.h"
 #include "content/game_assets.h"
 #include "content/menu/main_menu_scene.h"
+#include "content/race/race_content.h"
 #include "content/ui/kit.h"
 #include "content/vehicle/vehicle_assets.h"
 #include "engine/scene/scenes.h"
@@ -21,11 +22,13 @@ void RegisterContent() {
   RegisterGameAssets();
   RegisterVehicleAssets();
   ui::RegisterResources();
+  race::RegisterImageEffects();
 
   // Shipped scenes.
   RegisterBootScenes();
   RegisterMainMenuScene();
   RegisterDrivingScenes();
+  race::RegisterTrackScenes();
 
   // Developer scenes.
   Scenes::Register({.name = "TestPad", .build = dev::BuildTestPad});
