@@ -99,7 +99,7 @@ uniform float _EffectAmount;
 vec4 Effect(vec2 uv) {
   vec2 toCentre = vec2(0.5) - uv;
   vec4 sum = vec4(0.0);
-  for (int i = 0; i < 6; ++i) sum += Frame(uv + toCentre * _EffectAmount * float(i) / 6.0);
+  for (int i = 0; i < 6; ++i) sum += Frame(uv + toCentre * _EffectAmount * 0.4 * float(i) / 6.0);
   return sum / 6.0;
 }
 )");

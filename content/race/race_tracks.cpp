@@ -192,10 +192,8 @@ void AddGrid(const world::CentreLine& line) {
   SceneObject& grid = SceneObject::Create("StartPoints");
   auto& points = grid.Add<StartPoints>();
   for (int i = 0; i < kGridSlots; ++i) {
-    const int row = kGridSlots - 1 - i;
-    const float along = 20 + 14 * float(row / 2 + 1);
-    const float side = (row % 2 ? 1.f : -1.f) * 5;
-    const Pose pose = line.PoseAt(along + (i == kGridSlots - 1 ? 14.f : 0.f), side);
+    const float side = (i % 2 ? 1.f : -1.f) * 5;
+    const Pose pose = line.PoseAt(20 + 12 * float(i), side);
     points.points.emplace_back(grid.AddChild("Point" + std::to_string(i), pose.position + kUp * 0.2f, pose.rotation));
   }
 }
