@@ -9,6 +9,7 @@
 #include "content/helicopter/helipad.h"
 #include "content/kinds/kind_scene.h"
 #include "content/menu/main_menu_scene.h"
+#include "content/race/race_content.h"
 #include "content/ui/kit.h"
 #include "content/vehicle/vehicle_assets.h"
 #include "engine/scene/scenes.h"
@@ -23,11 +24,13 @@ void RegisterContent() {
   RegisterGameAssets();
   RegisterVehicleAssets();
   ui::RegisterResources();
+  race::RegisterImageEffects();
 
   // Shipped scenes.
   RegisterBootScenes();
   RegisterMainMenuScene();
   RegisterDrivingScenes();
+  race::RegisterTrackScenes();
 
   // Developer scenes.
   Scenes::Register({.name = "TestPad", .build = dev::BuildTestPad});
