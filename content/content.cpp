@@ -5,6 +5,7 @@
 #include "content/cars/customisation.h"
 #include "content/dev/dev_scenes.h"
 #include "content/driving/driving_scene.h"
+#include "content/garage/garage_scene.h"
 #include "content/game_assets.h"
 #include "content/menu/main_menu_scene.h"
 #include "content/ui/kit.h"
@@ -26,6 +27,7 @@ void RegisterContent() {
   RegisterBootScenes();
   RegisterMainMenuScene();
   RegisterDrivingScenes();
+  RegisterGarageScene();
 
   // Developer scenes.
   Scenes::Register({.name = "TestPad", .build = dev::BuildTestPad});
