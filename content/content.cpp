@@ -5,6 +5,7 @@
 #include "content/cars/customisation.h"
 #include "content/dev/dev_scenes.h"
 #include "content/driving/driving_scene.h"
+#include "content/garage/garage_scene.h"
 #include "content/game_assets.h"
 #include "content/helicopter/helipad.h"
 #include "content/kinds/kind_scene.h"
@@ -31,6 +32,7 @@ void RegisterContent() {
   RegisterMainMenuScene();
   RegisterDrivingScenes();
   race::RegisterTrackScenes();
+  RegisterGarageScene();
 
   // Developer scenes.
   Scenes::Register({.name = "TestPad", .build = dev::BuildTestPad});

@@ -1,0 +1,44 @@
+#include "game/frontend/showroom/car_info.h"
+
+#include "engine/platform/log.h"
+#include "engine/scene/resources.h"
+#include "engine/storage/files.h"
+#include "game/core/config.h"
+
+namespace cs {
+
+void FitTires(const CarInfo& car, int tire) {
+  const Template model = Resources::LoadTemplate(Concat("tire/Tire", tire));
+  for (const Ref<SceneObject>& wheel : car.wheels) {
+    for (SceneObject* child : wheel->Children()) child->Destroy();
+    SceneObject& fitted = Instantiate(model, *wheel);
+    if (wheel->LocalPosition().x > 0) fitted.SetLocalScale(fitted.LocalScale() * Vec3(-1, 1, 1));
+  }
+}
+
+std::filesystem::path PaintedTexture::PathOf(const CarInfo& car) { return Files::DataPath(car.ID + ".jpg"); }
+
+TexturePtr PaintedTexture::Load(const CarInfo& car) {
+  const TexturePtr fallback = car.MainTexture ? car.MainTexture->MainTexture() : nullptr;
+  const std::filesystem::path path = PathOf(car);
+  if (!Files::Exists(path)) return fallback;
+  const std::optional<std::string> bytes = Files::Read(path);
+  std::optional<Image> image = bytes ? Image::Decode(*bytes) : std::nullopt;
+  if (!image) {
+    Log::Warning("The painted texture ", path.string(), " cannot be read; the car keeps its own");
+    return fallback;
+  }
+  for (Color32& pixel : image->pixels) pixel.a = 255;
+  if (Config::DEBUG) Log::Info("Load texture from Disk");
+  return Texture::FromImage(std::move(*image), {.mipmaps = false});
+}
+
+void PaintedTexture::Apply(const CarInfo& car, int cube) {
+  Material& body = car.BodyMaterial();
+  body.SetMainTexture(Load(car));
+  if (const auto reflection = Resources::Find<Texture>(Concat("renderer/cuberenderer", cube))) {
+    body.SetTexture("_Cube", reflection);
+  }
+}
+
+}  // namespace cs
