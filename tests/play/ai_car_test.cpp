@@ -10,7 +10,6 @@
 namespace cs {
 namespace {
 
-
 float KmH(SceneObject& car) { return car.Get<Quorv1_CarControllerV3>()->speed; }
 
 TEST(AiCar, LapsTheCircuitAndSlowsInTheBrakeZone) {
