@@ -208,7 +208,7 @@ void RegisterErrandKindScenes() {
   RegisterKindScene(
       {.className = "SanglierMain",
        .row =
-           {.Id = 150, .Type = kSanglierType, .star3 = 0, .star2 = 2, .opt1 = 75, .line1 = "Boar Country", .coin = 450},
+           {.Id = 150, .Type = kSanglierType, .star3 = 0, .star2 = 2, .opt1 = 90, .line1 = "Boar Country", .coin = 450},
        .start = StartOf(District::Forest),
        .buildPiece = BuildSanglier});
   const BridgeStretch bridge = LongestBridge();

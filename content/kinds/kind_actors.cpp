@@ -58,7 +58,7 @@ void RouteDriver::OnFirstFrame() {
 void RouteDriver::OnPhysicsStep() {
   const float speed = Length(m_body->Velocity());
   m_car->speed = speed;
-  if (!m_route->IsRunning() || m_route->isFinnish) {
+  if (!m_route->IsRunning() || m_route->IsWaitingAtStart()) {
     m_car->gasInput = m_car->steerInput = 0;
     m_car->brakeInput = 1;
     return;

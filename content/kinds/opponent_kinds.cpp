@@ -78,7 +78,7 @@ void BuildDemolitionCount(SceneObject& piece) {
   constexpr int kBarrels = 10;
   for (int i = 0; i < kBarrels; ++i) {
     const float along = 90 + 34 * float(i);
-    const float side = float((i * 7) % 5 - 2) * 0.12f * track.width;
+    const float side = float((i * 7) % 5 - 2) * 0.8f;  // metres: all on the racing line, give or take
     AddBarrel(road, track.line.PointAt(along, side), i);
   }
   SceneObject& gate = piece.AddChild("RoadClear", kinds::Ground(track.line.PointAt(470)) + kUp * 2.f,

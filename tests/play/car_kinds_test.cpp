@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "content/world/layout.h"
+#include "content/world/roads/roads.h"
 #include "game/core/config.h"
 #include "tests/play/pilot.h"
 
@@ -17,6 +18,24 @@ std::vector<Vec3> AlongTrack(District district, float from, float to, float righ
   return points;
 }
 
+/// Across the longest bridge, in the right-hand lane.
+std::vector<Vec3> AcrossTheBridge() {
+  const world::Layout& island = world::Island();
+  const world::Road* longest = nullptr;
+  world::Span span{};
+  for (const world::Road& road : island.roads) {
+    if (road.kind == world::RoadKind::Circuit) continue;
+    for (const world::Span& one : world::BridgeSpans(island, road.line)) {
+      if (!longest || one.Length() > span.Length()) longest = &road, span = one;
+    }
+  }
+  std::vector<Vec3> points;
+  for (float at = span.from - 25; at <= span.to + 14; at += 4) points.push_back(longest->line.PointAt(at, 2));
+  return points;
+}
+
+bool MissionOver() { return Config::Step == Config::stepWinMission || Config::Step == Config::stepFinFailed; }
+
 /// One evening's errand: how to play it, and how it must end.
 struct Errand {
   const char* scene;
@@ -27,7 +46,13 @@ struct Errand {
 
 void StartMission(Player& player) {
   player.TapWhenReady("Go");
-  ASSERT_TRUE(player.WaitUntil([] { return Config::Step == Config::stepInGameButNotReady; }));
+  ASSERT_TRUE(player.WaitUntil(
+      [] { return Config::Step == Config::stepInGameButNotReady || Config::Step == Config::stepIntroCam; }));
+  if (Config::Step == Config::stepIntroCam) {
+    player.Wait(5.5f);
+    player.TapAt({640, 360});
+    ASSERT_TRUE(player.WaitUntil([] { return Config::Step == Config::stepInGameButNotReady; }));
+  }
   player.Hold(Key::Up, 0.1f);
 }
 
@@ -40,7 +65,25 @@ const Errand kErrands[] = {
        pilot.Stop();
      },
      2},
-    {"Kind/RescueMain", [](Player& player, Pilot&) { Idle(player, 55); }, 0, "It is too late..."},
+    {"Kind/RescueMain", [](Player& player, Pilot&) { Idle(player, 65); }, 0, "It is too late..."},
+    {"Kind/MeetingMain",
+     [](Player&, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(AlongTrack(District::Home, 0, 480), 13, 2, MissionOver)); },
+     3},
+    {"Kind/MeetingMain", [](Player& player, Pilot&) { Idle(player, 80); }, 0, "You were too slow..."},
+    {"Kind/DriverMain",
+     [](Player&, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(AlongTrack(District::Church, 0, 520), 13, 2, MissionOver)); },
+     3},
+    {"Kind/SanglierMain",
+     [](Player&, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(AlongTrack(District::Forest, 0, 640), 13, 2, MissionOver)); },
+     3},
+    {"Kind/SanglierMain", [](Player& player, Pilot&) { Idle(player, 95); }, 0, "Time is up..."},
+    {"Kind/DodgeMain", [](Player&, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(AcrossTheBridge(), 12, 3, MissionOver)); },
+     1},
+    {"Kind/NoescapeMain", [](Player& player, Pilot&) { Idle(player, 120); }, 0, "All opponents are escaped..."},
+    {"Kind/DemolitionCar", [](Player& player, Pilot&) { Idle(player, 65); }, 1},
+    {"Kind/DemolitionCount",
+     [](Player&, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(AlongTrack(District::Docker, 0, 480), 13, 2, MissionOver)); },
+     2},
 };
 
 class CarKinds : public testing::TestWithParam<Errand> {};
