@@ -21,6 +21,10 @@ void RegisterKindScene(KindScene scene) {
                     world::PrepareIsland});
 }
 
-void RegisterKindScenes() { RegisterCourseKindScenes(); }
+void RegisterKindScenes() {
+  RegisterCourseKindScenes();
+  RegisterErrandKindScenes();
+  RegisterOpponentKindScenes();
+}
 
 }  // namespace cs

@@ -30,5 +30,7 @@ void RegisterKindScenes();
 // Each family registers its own.
 void RegisterCourseKindScenes();
 void RegisterPursuitKindScenes();
+void RegisterErrandKindScenes();
+void RegisterOpponentKindScenes();
 
 }  // namespace cs
