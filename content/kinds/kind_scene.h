@@ -30,5 +30,6 @@ void RegisterKindScenes();
 // Each family registers its own.
 void RegisterCourseKindScenes();
 void RegisterPursuitKindScenes();
+void RegisterHelicopterKindScenes();
 
 }  // namespace cs
