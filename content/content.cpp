@@ -32,6 +32,7 @@ void RegisterContent() {
   // Developer scenes.
   Scenes::Register({.name = "TestPad", .build = dev::BuildTestPad});
   Scenes::Register({.name = "Workshop", .build = dev::BuildWorkshop});
+  dev::RegisterDevTools();
   RegisterKindScenes();
   RegisterHelicopterScenes();
 }

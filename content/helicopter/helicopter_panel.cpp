@@ -1,5 +1,6 @@
 #include "content/helicopter/helicopter_panel.h"
 
+#include "content/modelling/painter.h"
 #include "content/ui/kit.h"
 #include "content/vehicle/driving_icons.h"
 #include "engine/input/input.h"
@@ -15,6 +16,31 @@ constexpr Color kRestingIcon = ui::kText.WithAlpha(0.88f);
 constexpr float kStickSide = 230;
 constexpr float kKnobSide = 92;
 constexpr float kButtonSide = 148;
+
+constexpr int kPictureSide = 256;
+
+Sprite Painted(float ringWidth) {
+  return {Texture::Painted(kPictureSide, kPictureSide, [ringWidth] {
+    Painter painter(kPictureSide, kPictureSide, kWhite.WithAlpha(0));
+    const Vec2 middle(kPictureSide / 2.f);
+    if (ringWidth > 0) {
+      painter.Ring(middle, kPictureSide / 2.f - ringWidth, ringWidth, kWhite);
+    } else {
+      painter.Circle(middle, kPictureSide / 2.f - 2, kWhite);
+    }
+    return painter.Take();
+  })};
+}
+
+const Sprite& Disc() {
+  static const Sprite disc = Painted(0);
+  return disc;
+}
+
+const Sprite& Rim() {
+  static const Sprite rim = Painted(3);
+  return rim;
+}
 
 /// A thumb stick: the finger's offset from the middle, or four keys, as two axes in -1..1 handed on each frame.
 class HeliStick : public UiControl {
@@ -60,20 +86,22 @@ class HeliStick : public UiControl {
 };
 
 HeliStick& AddStick(SceneObject& panel, const char* name, Align corner, const char* caption) {
-  const ui::Place place = ui::At(corner, Vec2(ui::kMargin, ui::kMargin + 26), Vec2(kStickSide));
-  UiImage& base = ui::Rounded(panel, name, place, kRestingFace, kStickSide / 2);
-  SceneObject& object = base.Object();
-  ui::Outline(object, "Rim", ui::Fill(), ui::kText.WithAlpha(0.22f), kStickSide / 2);
+  const ui::Place place = ui::At(corner, Vec2(ui::kMargin + 10, ui::kMargin), Vec2(kStickSide));
+  SceneObject& object = ui::Picture(panel, name, place, Disc(), kRestingFace).Object();
+  ui::Picture(object, "Rim", ui::Fill(), Rim(), ui::kText.WithAlpha(0.3f));
   const Sprite arrow = driving_icons::Arrow();
   for (int quarter = 0; quarter < 4; ++quarter) {
     const float angle = 90.f * float(quarter);
     const Vec2 towards(std::cos(angle * kDegToRad), std::sin(angle * kDegToRad));
-    const ui::Place hint{.position = towards * (kStickSide / 2 - 24), .size = Vec2(30)};
+    const ui::Place hint{.anchorMin = Vec2(0.5f),
+                         .anchorMax = Vec2(0.5f),
+                         .position = towards * (kStickSide / 2 - 24),
+                         .size = Vec2(30)};
     UiImage& icon = ui::Picture(object, "Hint", hint, arrow, ui::kText.WithAlpha(0.4f));
     icon.Object().SetLocalEulerAngles({0, 0, angle});
   }
-  UiImage& knob = ui::Rounded(object, "Knob", ui::Sized(kKnobSide, kKnobSide), ui::kText, kKnobSide / 2);
-  ui::Label(object, caption, ui::At(Align::Bottom, {0, -30}, {kStickSide, 26}), ui::kCaption);
+  UiImage& knob = ui::Picture(object, "Knob", ui::Sized(kKnobSide, kKnobSide), Disc(), ui::kText);
+  ui::Label(object, caption, ui::At(Align::Top, {0, -30}, {kStickSide, 26}), ui::kCaption.Colored(ui::kText));
 
   auto& stick = object.Add<HeliStick>();
   stick.knob = knob.Object().Get<UiRect>();

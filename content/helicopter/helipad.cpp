@@ -23,6 +23,7 @@ void BuildHelipad() {
       .buildControls = [](SceneObject& layer) { BuildHelicopterPanel(layer, *FindOn<PlayerMoveCopter2>("Player")); },
       .home = PadPose(),
   });
+  FitCameraToHelicopter();
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particles.h"
+#include "engine/scene/find.h"
 #include "game/core/layers.h"
+#include "game/core/player/camera_move.h"
 #include "game/core/player/helicopter/helicopter_controller.h"
 #include "game/core/player/helicopter/helicopter_effects.h"
 #include "game/core/player/helicopter/player_move_copter2.h"
@@ -107,5 +109,12 @@ void BuildHelicopter(SceneObject& root) {
 }  // namespace
 
 Template PlayerHelicopter() { return {"Player", BuildHelicopter}; }
+
+void FitCameraToHelicopter() {
+  CameraMove& camera = *FindOn<CameraMove>("Main Camera");
+  camera.DistanceDefault = 17;
+  camera.UpDefault = 3.2f;
+  camera.AngleDefault = 14;
+}
 
 }  // namespace cs

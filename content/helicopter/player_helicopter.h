@@ -6,5 +6,7 @@ namespace cs {
 
 /// The player's helicopter, with its flight model, input adapter, sounds and breakable parts; name it "Player".
 Template PlayerHelicopter();
+/// Pulls the scene's follow camera back and up, to frame a helicopter in place of a car.
+void FitCameraToHelicopter();
 
 }  // namespace cs

@@ -24,7 +24,7 @@ class SimpleCarPhysic : public Component {
   float direction = 1;  // kept for the editor; nothing reads it
 
   // Written by the driver.
-  float speed = 0;  // m/s
+  float speed = 0;  // as its driver gives it: the mission AI car's in km/h
   float gasInput = 0, steerInput = 0, brakeInput = 0;
 
   bool isBreaking = false;
@@ -42,6 +42,7 @@ class SimpleCarPhysic : public Component {
   void OnAIUpdate(float steering, float brake, float throttle, float deltaTime);
   /// The engine's speed for `speed`, the gear it then wants, and the note's pitch.
   void UpdateEngine();
+  Body& Rigidbody() const { return *body; }
 
   static constexpr float kMaxSteer = 40;  // degrees
 

@@ -5,7 +5,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "game/core/layers.h"
+#include "game/missions/actors/ai_car_controller.h"
 #include "game/missions/kinds/check_main.h"
+#include "game/missions/kinds/race_checkpoint.h"
 
 namespace cs {
 
@@ -22,6 +24,9 @@ void CheckWarn::OnFirstFrame() {
   switch (Config::CurrentMissionType()) {
     case Config::typeCheckpoint:
       myCheckmain = FindOn<CheckMain>("Mission");
+      break;
+    case Config::typeRace:
+      myRace = FindOn<RaceCheckpoint>("Mission");
       break;
     default:
       break;
@@ -47,7 +52,14 @@ void CheckWarn::stopClignote(bool desactive) {
 void CheckWarn::OnTriggerEnter(Collider& other) {
   const int layer = other.Object().Layer();
   if (isActive && layer == Layer::Player) {
-    if (myCheckmain) myCheckmain->validCheckPoint();
+    if (myCheckmain) {
+      myCheckmain->validCheckPoint();
+    } else if (myRace) {
+      myRace->validCheckPoint();
+    }
+  } else if (layer == Layer::Load) {
+    const Ref<AICarController> car = other.Object().GetInParents<AICarController>();
+    if (car && !HasPassed(*car, car->lap)) AIPassCheckByTour.push_back({car, car->lap});
   }
 }
 
