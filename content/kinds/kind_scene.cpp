@@ -25,6 +25,7 @@ void RegisterKindScenes() {
   RegisterCourseKindScenes();
   RegisterErrandKindScenes();
   RegisterOpponentKindScenes();
+  RegisterHelicopterKindScenes();
 }
 
 }  // namespace cs

@@ -32,5 +32,6 @@ void RegisterCourseKindScenes();
 void RegisterPursuitKindScenes();
 void RegisterErrandKindScenes();
 void RegisterOpponentKindScenes();
+void RegisterHelicopterKindScenes();
 
 }  // namespace cs
