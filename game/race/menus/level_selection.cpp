@@ -7,7 +7,7 @@
 
 namespace cs {
 
-void LevelSelection::OnFirstFrame() { scrollSnap = Object().GetInChildren<PageSnap>(Include::Inactive); }
+void LevelSelection::OnCreate() { scrollSnap = Object().GetInChildren<PageSnap>(Include::Inactive); }
 
 void LevelSelection::ChangeChapter() {
   const int page = scrollSnap->CurrentPage();

@@ -13,7 +13,7 @@ class LevelSelection : public RaceMenu {
   std::vector<Ref<UiGroup>> chapters;
   Ref<UiText> levelName, levelDetails;
 
-  void OnFirstFrame() override;
+  void OnCreate() override;
 
   /// Takes the page on show as the chapter.
   void ChangeChapter();
