@@ -10,6 +10,7 @@ namespace {
 std::shared_ptr<RuntimeData> MakeRuntimeData() {
   auto data = std::make_shared<RuntimeData>();
   data->freeRoamCars = FreeRoamCars();
+  data->titles = {"Learner", "Rookie", "Amateur", "Club Racer", "Contender", "Pro", "Ace", "Champion", "Legend"};
   return data;
 }
 
