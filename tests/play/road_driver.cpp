@@ -6,6 +6,7 @@ namespace cs {
 namespace {
 
 constexpr float kArrived = 8;       // metres
+constexpr float kDriftBend = 5;     // degrees of the line ahead that call for a drift
 constexpr float kStuckAfter = 2;    // seconds below walking pace with the gas down
 constexpr float kBackingUp = 1.5f;  // seconds
 
@@ -21,6 +22,12 @@ Vec3 DirectionAt(const std::vector<Vec3>& points, std::size_t index, std::size_t
 float RoadDriver::AngleTo(Vec3 point) const {
   const Vec3 forward = Flat(m_player.VehicleObject()->Forward());
   return SignedAngle(forward, Flat(point - m_player.Position()), kUp);
+}
+
+float RoadDriver::SlipDegrees() const {
+  const Vec3 velocity = Flat(m_player.Velocity());
+  if (Length(velocity) < 2) return 0;
+  return AngleBetween(Flat(m_player.VehicleObject()->Forward()), velocity) * kRadToDeg;
 }
 
 void RoadDriver::SetKey(Key key, bool down) {
@@ -47,7 +54,7 @@ bool RoadDriver::Follow(const std::vector<Vec3>& points, float seconds, const st
   for (float time = 0; time < seconds; time += m_player.FrameSeconds()) {
     if (aside && !aside()) break;
     const Vec3 here = m_player.Position();
-    if (Distance(Flat(here), Flat(points.back())) < kArrived) {
+    if (next + 4 >= points.size() && Distance(Flat(here), Flat(points.back())) < kArrived) {
       LetGo();
       return true;
     }
@@ -74,6 +81,12 @@ bool RoadDriver::Follow(const std::vector<Vec3>& points, float seconds, const st
       SetKey(Key::Up, KmH() < wanted);
       SetKey(Key::Down, KmH() > wanted + 10 && ForwardSpeed() > 2);
       Steer(AngleTo(points[aim]));
+      if (drift) {
+        if (bend > kDriftBend && KmH() > 40 && SlipDegrees() < 8 && m_handbrake <= 0) m_handbrake = 0.25f;
+        m_handbrake -= m_player.FrameSeconds();
+        SetKey(Key::Space, m_handbrake > 0);
+        if (bend > 10) SetKey(Key::Up, true);
+      }
     }
     m_player.RunFrame();
   }
