@@ -46,7 +46,7 @@ SceneObject& Anchor(const char* name, Vec3 position) { return SceneObject::Creat
 CamGarage& AddCamera() {
   SceneObject& object = SceneObject::Create("Main Camera", {0, 2, -6}).SetTag("MainCamera");
   Camera& camera = object.Add<Camera>();
-  camera.fieldOfView = 40;
+  camera.fieldOfView = 46;
   camera.farClip = 120;
   AudioSource& music = object.Add<AudioSource>();
   music.clip = sounds::MenuMusic();
@@ -62,7 +62,7 @@ CamGarage& AddCamera() {
 
 void AddToast() {
   SceneObject& canvas = ui::Canvas("ToastCanvas", ui::kOrderOverlay);
-  SceneObject& pill = ui::Panel(canvas, "Toast", ui::At(Align::Top, {0, 104}, {560, 60}), ui::kPanel, 30);
+  SceneObject& pill = ui::Panel(canvas, "Toast", ui::At(Align::Top, {0, 104}, {420, 60}), ui::kPanel, 30);
   ui::Label(pill, "", ui::Fill(20, 0, 20, 0), ui::kStrong);
   pill.Add<Toast>();
 }
@@ -103,6 +103,7 @@ void BuildGarage() {
   BuildSmokeScreen(*garage.CanvasSMOKE, garage);
   BuildBuyScreen(*garage.CanvasBUY, garage);
   BuildPaintScreen(*garage.CanvasPAINT, garage, painter);
+  BuildTopBar(ui::Canvas("GarageTop", ui::kOrderMenu - 1), garage);
   garage.FPS = ui::Label(*garage.CanvasCAR, "", ui::At(Align::Bottom, {0, 56}, {120, 24}), ui::kCaption).Object();
   ui::EachFrame(*garage.FPS, [&label = *garage.FPS->Get<UiText>()] {
     label.text = FormatFixed(1 / Clock::UnscaledDelta()) + " fps";

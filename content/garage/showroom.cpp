@@ -158,8 +158,8 @@ TexturePainter& BuildPaintCanvas(Camera& sceneCamera) {
   painter.canvasTexture = camera.target;
   painter.baseMaterial = base;
   painter.cursorPaint = BrushSprite();
-  painter.brushTexelsPerUnit = 560;
-  painter.decalTexelsPerUnit = 13;
+  painter.brushTexelsPerUnit = 800;
+  painter.decalTexelsPerUnit = 20;
   painter.bodyLayers = LayerMask(1) << kBodyLayer;
   return painter;
 }
