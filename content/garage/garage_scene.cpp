@@ -77,12 +77,12 @@ void BuildGarage() {
   CamGarage& garage = AddCamera();
   garage.carStand = stand;
 
-  garage.CustumView_Tire = Anchor("TireView", {-2.6f, 0.7f, -2.6f});
-  garage.CustumView_TireLook = Anchor("TireLook", {-0.4f, 0.35f, -1.2f});
+  garage.CustumView_Tire = Anchor("TireView", {-3.6f, 0.9f, -3.3f});
+  garage.CustumView_TireLook = Anchor("TireLook", {-1.2f, 0.35f, -0.5f});
   garage.CustumView_Smoke = Anchor("SmokeView", {-3.4f, 1.2f, 3.6f});
   garage.CustumView_SmokeLook = Anchor("SmokeLook", {0, 0.4f, -0.6f});
   garage.CustumView_Buy = Anchor("BuyView", {-3.8f, 1.6f, -4.6f});
-  garage.CustumView_BuyLook = Anchor("BuyLook", {-1.6f, 0.6f, 0});
+  garage.CustumView_BuyLook = Anchor("BuyLook", {1.2f, 0.5f, -1.6f});
   garage.SmokeParticles = {TyreSmoke("SmokeLeft"), TyreSmoke("SmokeRight")};
   for (const Ref<ParticleSystem>& smoke : garage.SmokeParticles) {
     ui::EachFrame(smoke->Object(), [&smoke = *smoke, &garage] {

@@ -189,13 +189,13 @@ void BuildSmokeScreen(SceneObject& canvas, CamGarage& garage) {
 
 void BuildBuyScreen(SceneObject& canvas, CamGarage& garage) {
   Title(canvas, "COINS");
-  SceneObject& card = ui::Panel(canvas, "HowToEarn", ui::At(Align::Right, {ui::kMargin, 20}, {480, 330}), ui::kPanel);
+  SceneObject& card = ui::Panel(canvas, "HowToEarn", ui::At(Align::Right, {ui::kMargin, 20}, {480, 250}), ui::kPanel);
   SceneObject& column = ui::Column(card, "Lines", ui::Fill(24, 22, 24, 22), 12);
   ui::Label(column, "GET MORE COINS", ui::Sized(0, 40), ui::kHeading.Left());
   UiText& text = ui::Label(column,
                            "Coins come from missions, drift levels, the lucky wheel and the daily reward. Spend them "
                            "here on cars, tyres and smoke.",
-                           ui::Sized(0, 130), ui::kBody.Sized(24).Left());
+                           ui::Sized(0, 110), ui::kBody.Sized(24).Left());
   text.wrap = true;
   const ui::ButtonParts rate = ui::Button(column, "Rate the game", ui::Sized(0, 64)).WithIcon("star").Named("RateGame");
   rate.OnClick(garage, &CamGarage::OnClickRate);

@@ -4,7 +4,7 @@
 #include "engine/storage/settings_store.h"
 #include "game/core/config.h"
 #include "game/frontend/showroom/cam_garage.h"
-#include "tests/play/player.h"
+#include "tests/play/menu.h"
 
 namespace cs {
 namespace {
@@ -115,7 +115,10 @@ TEST(Garage, TyresAndSmokeAreBoughtWithCoinsAndKept) {
 }
 
 TEST(Garage, EveryViewIsLeftByTapsAndByTheBackKeyAndLocksHold) {
-  Player player("Garage");
+  Player player("MainMenu");
+  ReachHomeScreen(player);
+  player.Tap("Showroom");
+  ASSERT_TRUE(player.WaitForScene("Garage"));
   EXPECT_TRUE(SettingsStore::Has("secfirstlaunch"));
   for (const char* view : {"Tyres", "Smoke", "Paint", "Coins"}) {
     player.TapWhenReady(view);
