@@ -71,7 +71,6 @@ SceneObject& ViewCanvas(const char* name) { return ui::Canvas(name, ui::kOrderMe
 
 void BuildGarage() {
   SceneObject::Create("StartUp").Add<StartUp>().FromInGame = false;
-  RememberFirstLaunch();
   Instantiate(Resources::LoadTemplate("ClicButton"));
   SceneObject& stand = BuildShowroom();
   CamGarage& garage = AddCamera();
