@@ -7,7 +7,10 @@
 #include "content/driving/driving_scene.h"
 #include "content/game_assets.h"
 #include "content/garage/garage_scene.h"
+#include "content/helicopter/helipad.h"
+#include "content/kinds/kind_scene.h"
 #include "content/menu/main_menu_scene.h"
+#include "content/race/race_content.h"
 #include "content/ui/kit.h"
 #include "content/vehicle/vehicle_assets.h"
 #include "engine/scene/scenes.h"
@@ -22,16 +25,21 @@ void RegisterContent() {
   RegisterGameAssets();
   RegisterVehicleAssets();
   ui::RegisterResources();
+  race::RegisterImageEffects();
 
   // Shipped scenes.
   RegisterBootScenes();
   RegisterMainMenuScene();
   RegisterDrivingScenes();
+  race::RegisterTrackScenes();
   RegisterGarageScene();
 
   // Developer scenes.
   Scenes::Register({.name = "TestPad", .build = dev::BuildTestPad});
   Scenes::Register({.name = "Workshop", .build = dev::BuildWorkshop});
+  dev::RegisterDevTools();
+  RegisterKindScenes();
+  RegisterHelicopterScenes();
 }
 
 void StartGame(std::string_view scene) {

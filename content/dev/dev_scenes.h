@@ -6,5 +6,7 @@ namespace cs::dev {
 void BuildTestPad();
 /// A yard with cars to walk up to, drive by keyboard, tune and film.
 void BuildWorkshop();
+/// "DevTools", the open world under the makers' overlays, and "DevTools/TestCar", a car on bare engine wheels.
+void RegisterDevTools();
 
 }  // namespace cs::dev

@@ -68,12 +68,16 @@ StartMission& AddSpot(SceneObject& missions, int id, Vec3 marker, const Pose& st
   return spot;
 }
 
-ManageMission& BuildHub(const world::Layout& layout, bool trackHub) {
+ManageMission& BuildHub(const world::Layout& layout, bool trackHub, const std::optional<Pose>& home) {
   SceneObject& missions = SceneObject::Create("Missions");
   ManageMission& hub = trackHub ? missions.Add<ManageMissionTrack>() : missions.Add<ManageMission>();
   AddSound(missions, sounds::Whoosh());
   hub.audioMusic = AddMusic(missions.AddChild("Music"), sounds::MissionMusic());
   hub.NoFuelObj = OutOfFuelMessage();
+  if (home) {
+    AddSpot(missions, 1, home->position, *home, *home);
+    return hub;
+  }
   for (const world::Track& track : layout.tracks) {
     AddSpot(missions, track.SpotId(), track.middle, track.line.PoseAt(-kRunUp), track.respawn);
   }
@@ -108,7 +112,7 @@ StartUp& BuildStartUp(const DrivingSceneOptions& options, const world::Layout& l
   startUp.forceModeNormalDrift = StartUp::kForceDrift;
   startUp.initCAR = !options.vehicle;
   if (options.vehicle) {
-    const Pose start = options.extraMission ? options.extraMission->start : layout.start;
+    const Pose start = options.extraMission ? options.extraMission->start : options.home.value_or(layout.start);
     options.vehicle.build(SceneObject::Create("Player", start.position, start.rotation));
   } else {
     BuildCarCompanions();
@@ -143,11 +147,11 @@ void BuildDrivingScene(const DrivingSceneOptions& options) {
 
   StartUp& startUp = BuildStartUp(options, layout);
   SceneObject& camera = BuildFollowCamera();
-  ManageMission& hub = BuildHub(layout, options.trackHub);
+  ManageMission& hub = BuildHub(layout, options.trackHub, options.home);
   BuildHiddenStars(options.driftWorld ? layout.stars : std::vector<Vec3>());
 
   ManageDialog& dialogs = BuildDialogs(layout, hub, BuildQualityWatch(traffic, options.place));
-  const Hud hud = BuildHud(layout, dialogs, options.buildControls);
+  const Hud hud = BuildHud(layout, dialogs, options.buildControls, !options.home);
   if (!options.vehicle) BuildFuel(startUp, hud, layout);
   if (options.extraMission) AddExtraMission(*options.extraMission, hub, hud.board);
   if (options.trackHub) return;

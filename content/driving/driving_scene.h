@@ -33,6 +33,8 @@ struct DrivingSceneOptions {
   /// Adds that vehicle's controls to the control layer, in place of the driving panel.
   std::function<void(SceneObject& controlLayer)> buildControls{};
   std::optional<ExtraMission> extraMission{};
+  /// Where the vehicle starts and comes back to, in place of the place's start and its drift tracks' spots.
+  std::optional<Pose> home{};
 };
 
 /// A whole scene to drive in: the place, the player, the camera, the HUD, the dialogs and the mission hub. It all

@@ -19,6 +19,8 @@ using namespace ui;
 
 constexpr int kGiftEvery = 3;
 
+}  // namespace
+
 MeshPtr StarMesh() {
   const auto corner = [](int index) {
     const float angle = kTwoPi * float(index) / 10;
@@ -32,6 +34,8 @@ MeshPtr StarMesh() {
   }
   return star.Build();
 }
+
+namespace {
 
 void BuildFoundPopUp(SceneObject& root) {
   root.Add<UiCanvas>().sortOrder = kOrderMenu;

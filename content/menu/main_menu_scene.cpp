@@ -7,6 +7,7 @@
 #include "game/core/start_up.h"
 #include "game/frontend/menu/menu46.h"
 #include "game/frontend/menu/panel_behaviours.h"
+#include "game/race/menus/main_menu.h"
 
 namespace cs {
 namespace {
@@ -46,7 +47,11 @@ void BuildMainMenu() {
   BuildMenuPanels(frame);
   BuildHowToPlay(frame);
   BuildRewardWheel(frame, buttons.wheel, BuildDailyRewards(frame, buttons.daily));
-  [[maybe_unused]] const ui::ButtonParts highwayStart = BuildPlayModes(frame, buttons, profile);
+  const ui::ButtonParts highwayStart = BuildPlayModes(frame, buttons, profile);
+  MainMenu& raceManager = BuildRaceManager(frame);
+  highwayStart.OnClick(raceManager, &MainMenu::HighwayMode);
+  BuildRaceMenus(frame, buttons, raceManager);
+  BuildRaceKitGarage(frame, buttons.garage, raceManager);
   buttons.showroom.OnClick([] { Scenes::Load(SceneIndex::kGarage); });
 }
 

@@ -4,6 +4,8 @@
 
 namespace cs {
 
+class MainMenu;
+
 // The builders that main_menu_scene.cpp puts together.
 
 /// Returns MenuFrame::stage.
@@ -20,5 +22,11 @@ ui::ButtonParts BuildPlayModes(const MenuFrame& frame, const HomeButtons& button
 SceneObject& BuildDailyRewards(const MenuFrame& frame, const ui::ButtonParts& opener);
 /// The wheel hides `alsoHidden` while it is shown.
 void BuildRewardWheel(const MenuFrame& frame, const ui::ButtonParts& opener, SceneObject& alsoHidden);
+/// The race mode's manager with its confirmation, shortfall, reward and loading panels.
+MainMenu& BuildRaceManager(const MenuFrame& frame);
+/// The career and the free race, opened from the home screen.
+void BuildRaceMenus(const MenuFrame& frame, const HomeButtons& buttons, MainMenu& manager);
+/// The race-kit garage with its cars on show.
+void BuildRaceKitGarage(const MenuFrame& frame, const ui::ButtonParts& opener, MainMenu& manager);
 
 }  // namespace cs

@@ -177,6 +177,20 @@ float Input::Axis(std::string_view name) {
   return 0;
 }
 
+float Input::AxisRaw(std::string_view name) {
+  const auto between = [](bool negative, bool positive) { return float(positive) - float(negative); };
+  if (name == "Horizontal") return between(AnyHeld(Key::Left, Key::A), AnyHeld(Key::Right, Key::D));
+  if (name == "Vertical") return between(AnyHeld(Key::Down, Key::S), AnyHeld(Key::Up, Key::W));
+  return Axis(name);
+}
+
+bool Input::WasButtonPressed(std::string_view name) {
+  if (name == "Brake") return WasPressed(Key::Space);
+  if (name == "Jump") return WasPressed(Key::LeftShift) || WasPressed(Key::RightShift) || WasPressed(Key::N);
+  Log::Error("Unknown input button \"", name, "\"");
+  return false;
+}
+
 void InputFeed::SetKey(Key key, bool down) { state->fed.keys.push_back({key, down}); }
 void InputFeed::Swallow(Key key) { state->changed.erase(key); }
 void InputFeed::Type(std::string_view text) { state->fed.text += text; }

@@ -44,6 +44,10 @@ const std::string& TypedText();
 /// "Horizontal" and "Vertical" (arrows and WASD, eased), "Brake" (Space), "Jump" (Shift or N), "Mouse X",
 /// "Mouse Y" (a tenth of the pointer's pixels this frame) and "Mouse ScrollWheel" (a tenth a notch).
 float Axis(std::string_view name);
+/// The same without easing: -1, 0 or 1 for keys.
+float AxisRaw(std::string_view name);
+/// "Brake" or "Jump" went down this frame.
+bool WasButtonPressed(std::string_view name);
 
 const std::vector<Touch>& Touches();
 

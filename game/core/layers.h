@@ -21,5 +21,6 @@ inline constexpr int Wall = 21;
 inline constexpr int Trees = 22;
 inline constexpr int Grass = 23;
 inline constexpr int PaintCanvas = 24;
+inline constexpr int Rope = 25;  // chains and ladders under the helicopter, which they never meet
 
 }  // namespace cs::Layer

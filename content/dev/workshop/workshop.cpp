@@ -61,7 +61,10 @@ void AddDemoPanel(SceneObject& parent, Quorv1_Camera& rig, SceneObject& walker, 
   };
 
   SceneObject& cars = line();
-  ui::Dropdown(cars, "Car", {}, names).onChanged.Add(demo, &Quorv1_Demo::SelectVehicle);
+  UiDropdown& car = ui::Dropdown(cars, "Car", {}, names);
+  car.SetValue(kFirstCar, Notify::No);
+  demo.selectedCarIndex = kFirstCar;
+  car.onChanged.Add(demo, &Quorv1_Demo::SelectVehicle);
   button(cars, "Spawn").OnClick(demo, &Quorv1_Demo::Spawn).OnClick([&rig, walker = Ref(walker)] {
     // Before the old car goes and takes the walker with it.
     Quorv1_EnterExitCar& door = *rig.playerCar->Get<Quorv1_EnterExitCar>();

@@ -113,8 +113,8 @@ void ShowWhile(SceneObject& object, std::function<bool()> condition) {
   EachFrame(*object.Parent(), [&object, condition = std::move(condition)] { object.SetActive(condition()); });
 }
 
-Hud BuildHud(const world::Layout& layout, ManageDialog& dialogs,
-             const std::function<void(SceneObject&)>& buildControls) {
+Hud BuildHud(const world::Layout& layout, ManageDialog& dialogs, const std::function<void(SceneObject&)>& buildControls,
+             bool trackMissions) {
   SceneObject& root = SceneObject::Create("AllControl");
   SceneObject& layer = root.AddChild("GuiControl");
   SceneObject& allControls = layer.AddChild("AllControls");
@@ -127,7 +127,7 @@ Hud BuildHud(const world::Layout& layout, ManageDialog& dialogs,
 
   SceneObject& roamButtons = Node(canvas, "RoamButtons");
   auto& board = roamButtons.Add<ToolBoard>();
-  AddMissionButton(roamButtons, board, !layout.tracks.empty());
+  AddMissionButton(roamButtons, board, trackMissions && !layout.tracks.empty());
   dialogs.Canvas_->Add<UIActive>().myTool = board;
 
   auto& gui = layer.Add<ManageGUI>();

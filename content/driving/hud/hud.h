@@ -26,7 +26,7 @@ struct Hud {
 
 /// Without `buildControls` the controls are the car's driving panel.
 Hud BuildHud(const world::Layout& layout, ManageDialog& dialogs,
-             const std::function<void(SceneObject& controlLayer)>& buildControls);
+             const std::function<void(SceneObject& controlLayer)>& buildControls, bool trackMissions = true);
 
 /// "CanvasDrift": the running drift, the coins and the race panel.
 DriftManager& BuildDriftHud(SceneObject& parent);

@@ -1,0 +1,50 @@
+#include "content/kinds/kind_dialogs.h"
+
+#include "engine/math/format.h"
+#include "engine/scene/find.h"
+#include "engine/ui/controls.h"
+#include "game/core/config.h"
+#include "game/missions/dialogs/loading_mission_gui.h"
+#include "game/missions/dialogs/win_gui.h"
+#include "game/missions/kinds/frame/kinds_table.h"
+
+namespace cs {
+namespace {
+
+std::string Green(const auto& value) { return Concat("<color=#00ff00ff>", value, "</color>"); }
+
+std::string StarLine(const OlderKind& kind, const OneMission& row, int stars) {
+  return kind.starGoal ? kind.starGoal(row, stars) : std::string("Win");
+}
+
+void RewordBriefing(LoadingMissionGui& briefing) {
+  const OneMission& row = *Config::currentMISSION;
+  const OlderKind* kind = OlderKindOf(row.Type);
+  if (!kind) return;
+  const bool byCar = kind->vehicle == OlderKind::Vehicle::kCar;
+  briefing.Label1->text = kind->facts ? kind->facts(row) : byCar ? "Vehicle : your car" : "Vehicle : helicopter";
+  briefing.Label2->text = "3 stars : " + StarLine(*kind, row, 3);
+  briefing.Label3->text = "2 stars : " + StarLine(*kind, row, 2);
+  briefing.DriftPointGoal->Object().Parent()->SetActive(false);  // the goal is in the star lines
+  briefing.Objective->text = Concat(kind->goal, " to win up to ", Green(row.coin), " DriftCoins");
+}
+
+void RewordWin(WinGui& win) {
+  const OneMission& row = *Config::currentMISSION;
+  const OlderKind* kind = OlderKindOf(row.Type);
+  if (!kind) return;
+  win.myScore->text = Config::winScore;
+  const Ref<UiText> goals[] = {win.goalScore1, win.goalScore2, win.goalScore3};
+  for (int stars = 1; stars <= 3; ++stars) goals[stars - 1]->text = ": " + StarLine(*kind, row, stars);
+}
+
+}  // namespace
+
+void RewordDialogsForKinds() {
+  const Ref<LoadingMissionGui> briefing = FindOn<LoadingMissionGui>("LoadingMissionBox");
+  briefing->onFilled.Add(*briefing, [&briefing = *briefing] { RewordBriefing(briefing); });
+  const Ref<WinGui> win = FindOn<WinGui>("WinBox");
+  win->onFilled.Add(*win, [&win = *win] { RewordWin(win); });
+}
+
+}  // namespace cs

@@ -1,0 +1,188 @@
+#include "content/race/race_hud.h"
+
+#include "content/driving/effects.h"
+#include "content/sound/sounds.h"
+#include "content/ui/kit.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/clock.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics.h"
+#include "game/race/hud/notification_manager.h"
+#include "game/race/hud/player_canvas.h"
+#include "game/race/managers/game_manager.h"
+#include "game/race/props/sound_manager.h"
+
+namespace cs::race {
+namespace {
+
+constexpr float kSmallToastSeconds = 1.6f, kMainToastSeconds = 2.2f;
+
+Template Toast(bool main) {
+  return {main ? "MainNotification" : "SmallNotification", [main](SceneObject& root) {
+            const Vec2 size = main ? Vec2(520, 96) : Vec2(330, 56);
+            ui::Put(root, {.anchorMin = Vec2(main ? 0.5f : 0, 0.5f),
+                           .anchorMax = Vec2(main ? 0.5f : 0, 0.5f),
+                           .pivot = Vec2(main ? 0.5f : 0, 0.5f),
+                           .size = size});
+            SceneObject& face = ui::Panel(root, "Face", ui::Fill(), main ? ui::kAccent.WithAlpha(0.92f) : ui::kGlass);
+            const ui::TextStyle style = main ? ui::kTitle.Colored(ui::kOnAccent) : ui::kStrong;
+            UiText& text = ui::Label(face, "", ui::Fill(16, 4, 16, 4), style);
+            GameplayNotification& toast =
+                main ? static_cast<GameplayNotification&>(root.Add<MainNotification>()) : root.Add<SmallNotification>();
+            toast.lifeTime = main ? kMainToastSeconds : kSmallToastSeconds;
+            toast.notifText = text;
+            ui::PopIn(face);
+          }};
+}
+
+/// The big number that the grid waits under, then "GO!".
+void AddCountdown(SceneObject& canvas) {
+  UiText& number = ui::Label(canvas, "", ui::At(Align::Center, {0, 150}, {400, 140}), ui::kTitle.Sized(120).Shadowed());
+  UiText& caption = ui::Label(canvas, "", ui::At(Align::Center, {0, 70}, {600, 40}), ui::kStrong.Shadowed());
+  ui::EachFrame(number.Object(), [&number, &caption] {
+    const float left = GameManager::kCountdown - Clock::SceneTime();
+    const Ref<GameManager> manager = GameManager::instance;
+    const bool started = manager && manager->gameStart;
+    number.text = !started && left > 0 ? std::to_string(int(std::ceil(std::min(left, 5.f)))) : left > -1 ? "GO!" : "";
+    if (!started && left > 5) number.text = "";
+    caption.text = !started && left > 5 ? "Get ready: " + std::to_string(int(std::ceil(left))) + " s" : "";
+  });
+}
+
+SceneObject& AddStandings(SceneObject& canvas, PlayerCanvas& hud) {
+  SceneObject& panel =
+      ui::Panel(canvas, "Standings", ui::At(Align::TopLeft, Vec2(ui::kMargin), {250, 116}), ui::kGlass);
+  hud.playerPositionTxt = ui::Label(panel, "", ui::Fill(18, 10, 18, 62), ui::kNumber.Left());
+  hud.playerLapTxt = ui::Label(panel, "", ui::Fill(18, 62, 18, 12), ui::kStrong.Left());
+  hud.playerPositionTxt->richText = false;
+  return panel;
+}
+
+void AddClocks(SceneObject& canvas, PlayerCanvas& hud) {
+  SceneObject& panel = ui::Panel(canvas, "Clocks", ui::At(Align::Top, {0, ui::kMargin}, {260, 116}), ui::kGlass);
+  hud.timeTillStart = ui::Label(panel, "0:0:0", ui::Fill(14, 8, 14, 58), ui::kNumber);
+  hud.timerText = ui::Label(panel, "", ui::Fill(14, 62, 14, 12), ui::kStrong.Colored(ui::kGold));
+}
+
+void AddProgress(SceneObject& canvas, PlayerCanvas& hud) {
+  SceneObject& panel =
+      ui::Panel(canvas, "Progress", ui::At(Align::TopRight, {ui::kMargin + 90, ui::kMargin}, {150, 68}), ui::kGlass);
+  hud.disPercentage = ui::Label(panel, "0%", ui::Fill(10, 6, 10, 6), ui::kNumber);
+  ui::IconButton(canvas, "Pause", "pause", ui::At(Align::TopRight, Vec2(ui::kMargin), {68, 68}))
+      .OnClick(hud, &PlayerCanvas::Pause)
+      .OnBackKey();
+}
+
+void AddBoost(SceneObject& canvas, PlayerCanvas& hud) {
+  SceneObject& panel = ui::Panel(canvas, "Boost", ui::At(Align::BottomLeft, Vec2(ui::kMargin), {320, 70}), ui::kGlass);
+  ui::Label(panel, "NITRO", ui::At(Align::Left, {16, 0}, {90, 40}), ui::kCaption.Left());
+  hud.boostSlider = ui::SliderBar(panel, "Boost Bar", ui::Fill(110, 24, 18, 24), ui::kCool);
+  hud.boostSlider->maxValue = 2;
+  hud.boostSlider->interactable = false;
+  SceneObject& drift = ui::Node(canvas, "Drift", ui::At(Align::Top, {0, 160}, {300, 60}));
+  ui::Label(drift, "", ui::Fill(), ui::kNumber.Colored(ui::kAccent).Shadowed());
+  hud.drifObject = drift;
+}
+
+void AddPauseNote(SceneObject& canvas, PlayerCanvas& hud) {
+  SceneObject& note = ui::Node(canvas, "Paused");
+  note.SetActive(false);
+  SceneObject& bar = ui::Panel(note, "Pause Bar", ui::At(Align::Center, {0, -40}, {560, 150}), ui::kPanel);
+  ui::Label(bar, "SLOW MOTION", ui::At(Align::Top, {0, 14}, {500, 44}), ui::kHeading);
+  SceneObject& buttons = ui::EvenRow(bar, "Buttons", ui::Fill(20, 70, 20, 16));
+  ui::Button(buttons, "Resume", ui::Sized(240, ui::kButtonHeight), ui::Look::Primary)
+      .OnClick(hud, &PlayerCanvas::Pause)
+      .Hides(note);
+  ui::Button(buttons, "Menu", ui::Sized(240, ui::kButtonHeight)).Named("Leave").OnClick([&hud] {
+    hud.ChangeScene("MainMenu");
+  });
+  ui::EachFrame(canvas, [&note] {
+    const Ref<GameManager> manager = GameManager::instance;
+    note.SetActive(manager && manager->pause && !manager->gameover);
+  });
+}
+
+SceneObject& AddEndPanel(SceneObject& canvas, PlayerCanvas& hud, SceneObject& leaderboard) {
+  SceneObject& panel = ui::Node(canvas, "End Level Panel", ui::Fill());
+  panel.SetActive(false);
+  panel.Add<UiGroup>();
+  ui::Card card(panel, "RACE OVER");
+  hud.positionText = card.Row("Position");
+  hud.timeText = card.Row("Race time");
+  hud.levelRewardText = card.Row("Level score");
+  hud.positionReward = card.Row("Position reward");
+  hud.takeDownText = card.Row("Take-downs");
+  hud.totalText = card.Row("Total");
+  card.Button("Menu").OnClick([&hud] { hud.ChangeScene("MainMenu"); });
+  card.Button("Leaderboard").Shows(leaderboard).Hides(panel);
+  return panel;
+}
+
+SceneObject& AddLeaderboard(SceneObject& canvas, PlayerCanvas& hud) {
+  SceneObject& panel = ui::Node(canvas, "Detail Panel", ui::Fill());
+  panel.SetActive(false);
+  panel.Add<UiGroup>();
+  ui::Card card(panel, "LEADERBOARD", 720);
+  SceneObject& rows = card.Line(5 * 50, "Rows");
+  hud.leaderboardContainer = ui::Column(rows, "Leaderboard", ui::Fill(), 6);
+  card.Button("Menu").Named("Back To Menu").OnClick([&hud] { hud.ChangeScene("MainMenu"); });
+  ui::WhenShown(panel, [&hud] { hud.ShowLeaderboard(); });
+  return panel;
+}
+
+void AddLoading(SceneObject& canvas, PlayerCanvas& hud) {
+  SceneObject& loading = ui::Backdrop(canvas, "Loading", ui::kInk.WithAlpha(0.95f));
+  ui::Label(loading, "LOADING...", ui::At(Align::Center, {}, {600, 80}), ui::kTitle);
+  loading.SetActive(false);
+  hud.loading = loading;
+}
+
+void AddToasts(SceneObject& canvas) {
+  auto& toasts = canvas.Add<NotificationManager_1>();
+  toasts.smallNotifPrefab = Toast(false);
+  toasts.mainNotifPrefab = Toast(true);
+  toasts.smallNotifContainer = ui::Node(canvas, "Small Toasts", ui::At(Align::Left, {ui::kMargin, -60}, {330, 56}));
+  toasts.mainNotifContainer = ui::Node(canvas, "Main Toasts", ui::At(Align::Top, {0, 190}, {520, 96}));
+}
+
+}  // namespace
+
+Template LeaderboardRow() {
+  return {"LeaderboardRow", [](SceneObject& root) {
+            ui::Put(root, ui::Sized(680, 44));
+            SceneObject& face = ui::Panel(root, "Face", ui::Fill(), ui::kRaised, 10);
+            ui::Label(face, "", ui::Fill(12, 4, 620, 4), ui::kNumber.Sized(26).Colored(ui::kAccent));
+            ui::Label(face, "", ui::Fill(70, 4, 330, 4), ui::kStrong.Left());
+            ui::Label(face, "", ui::Fill(360, 4, 170, 4), ui::kBody);
+            ui::Label(face, "", ui::Fill(520, 4, 140, 4), ui::kCaption);
+            ui::Label(face, "", ui::Fill(540, 4, 16, 4), ui::kBody.Right());
+          }};
+}
+
+void BuildRaceHud() {
+  SceneObject& canvas = ui::Canvas("PlayerCanvas");
+  auto& hud = canvas.Add<PlayerCanvas>();
+  AddStandings(canvas, hud);
+  AddClocks(canvas, hud);
+  AddProgress(canvas, hud);
+  AddBoost(canvas, hud);
+  AddCountdown(canvas);
+  AddToasts(canvas);
+  AddPauseNote(canvas, hud);
+  SceneObject& leaderboard = AddLeaderboard(canvas, hud);
+  hud.DetailPanel = leaderboard;
+  hud.endLevelPanel = AddEndPanel(canvas, hud, leaderboard);
+  AddLoading(canvas, hud);
+
+  SceneObject& sounds = SceneObject::Create("SoundManager");
+  auto& manager = sounds.Add<SoundManager>();
+  manager.notificationSmall = AddChildSound(sounds, sounds::Notification(), 0.5f);
+  manager.notificationMain = AddChildSound(sounds, sounds::Checkpoint(), 0.7f);
+  manager.finishLine = AddChildSound(sounds, sounds::WinJingle());
+  manager.carEliminated = AddChildSound(sounds, sounds::Refusal());
+  manager.carCrash = AddChildSound(sounds, sounds::Crashes().front());
+  manager.carImapact = AddChildSound(sounds, sounds::Thud());
+  manager.BGM = AddMusic(sounds, {});
+}
+
+}  // namespace cs::race

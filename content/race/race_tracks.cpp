@@ -1,0 +1,381 @@
+#include "content/cars/car_model.h"
+#include "content/modelling/materials.h"
+#include "content/modelling/mesh_builder.h"
+#include "content/modelling/palette.h"
+#include "content/race/race_content.h"
+#include "content/race/race_hud.h"
+#include "content/ui/kit.h"
+#include "content/world/daylight.h"
+#include "content/world/layout/centre_line.h"
+#include "content/world/props/nature.h"
+#include "content/world/props/racing.h"
+#include "content/world/props/textures.h"
+#include "content/world/roads/ribbon.h"
+#include "content/world/stage_set.h"
+#include "engine/animation/animator.h"
+#include "engine/math/random.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particles.h"
+#include "engine/scene/scenes.h"
+#include "game/core/effects/material_effects.h"
+#include "game/core/layers.h"
+#include "game/core/scene_index.h"
+#include "game/race/car/track_path.h"
+#include "game/race/effects/vehicle_avfx.h"
+#include "game/race/managers/game_manager.h"
+#include "game/race/props/track_props.h"
+#include "packages/camera_rig/virtual_camera.h"
+
+namespace cs::race {
+namespace {
+
+constexpr float kRoadWidth = 28;
+constexpr float kWaypointSpacing = 30, kWaypointRadius = 18;
+constexpr float kBarrierGap = 3;  // from the asphalt's edge
+constexpr int kGridSlots = 6;
+
+enum class Weather { Clear, Rain, Snow };
+
+/// What sets one track apart.
+struct TrackLook {
+  const char* scene;
+  world::Daylight light;
+  std::vector<world::Bend> bends;
+  Color lawn;
+  const std::vector<world::Prop>& (*trees)();
+  Color barrierA, barrierB;
+  Weather weather;
+  float tunnelAt;  // share of the lap
+};
+
+const std::array<TrackLook, kTrackCount>& Looks() {
+  static const std::array<TrackLook, kTrackCount> looks{{
+      {"HarbourCircuit",
+       world::Daylight::Afternoon,
+       {{{-360, -180}, 100},
+        {{360, -180}, 110},
+        {{470, 110}, 110},
+        {{140, 230}, 90},
+        {{-220, 250}, 100},
+        {{-470, 40}, 110},
+        {{-360, -180}, 100}},
+       palette::kGrass,
+       world::props::Palms,
+       palette::kRed,
+       palette::kChalk,
+       Weather::Clear,
+       0.55f},
+      {"AlpinePass",
+       world::Daylight::Alpine,
+       {{{-300, -260}, 110},
+        {{380, -220}, 120},
+        {{420, 180}, 100},
+        {{60, 120}, 90},
+        {{-120, 330}, 100},
+        {{-480, 150}, 110},
+        {{-300, -260}, 110}},
+       palette::kSnow.Shaded(0.95f),
+       world::props::SnowyPines,
+       palette::kBlue,
+       palette::kChalk,
+       Weather::Snow,
+       0.3f},
+      {"SunsetBoulevard",
+       world::Daylight::Sunset,
+       {{{-420, -120}, 110},
+        {{-80, -300}, 110},
+        {{420, -200}, 110},
+        {{380, 220}, 110},
+        {{-40, 120}, 90},
+        {{-380, 260}, 100},
+        {{-420, -120}, 110}},
+       palette::kDryGrass,
+       world::props::Cypresses,
+       palette::kOrange,
+       palette::kGraphite,
+       Weather::Clear,
+       0.7f},
+      {"StormRing",
+       world::Daylight::Afternoon,
+       {{{-460, -200}, 120},
+        {{300, -280}, 110},
+        {{520, 60}, 120},
+        {{180, 300}, 110},
+        {{-160, 180}, 90},
+        {{-420, 300}, 100},
+        {{-460, -200}, 120}},
+       palette::kLeaf,
+       world::props::Pines,
+       palette::kYellow,
+       palette::kGraphite,
+       Weather::Rain,
+       0.45f},
+  }};
+  return looks;
+}
+
+float Level(Vec2) { return 0; }
+
+void AddGround(SceneObject& world, const TrackLook& look) {
+  constexpr float kSize = 2600;
+  SceneObject& ground = world::AddGround(world, "Ground");
+  ground.Add<BoxCollider>(Vec3(kSize, 2, kSize), Vec3(0, -1, 0));
+  MeshBuilder lawn;
+  lawn.Tint(look.lawn);
+  constexpr float kTile = 200;
+  for (float x = -kSize / 2; x < kSize / 2; x += kTile) {
+    for (float z = -kSize / 2; z < kSize / 2; z += kTile)
+      lawn.Panel({x + kTile / 2, -0.05f, z + kTile / 2}, {kTile, kTile}, kUp);
+  }
+  ground.AddChild("Lawn").Add<MeshRenderer>(lawn.Build(), materials::Matte()).castShadows = false;
+}
+
+void LayTrack(world::StageSet& set, const world::CentreLine& line, const TrackLook& look) {
+  const world::Ribbon ribbon(set, line);
+  const world::Span lap{0, line.Length()};
+  const float half = kRoadWidth / 2;
+  ribbon.Sweep(world::Fabric::Asphalt, lap, {{-half - 1, 0}, {half + 1, 0}}, palette::kAsphalt);
+  ribbon.PaintLine(lap, -half + 0.6f, 0.3f, palette::kChalk);
+  ribbon.PaintLine(lap, half - 0.6f, 0.3f, palette::kChalk);
+  ribbon.PaintDashes(lap, 0, 0.3f, 4, 12, palette::kChalk.WithAlpha(0.7f));
+  ribbon.PaintChequers(0, half);
+  for (const float side : {-1.f, 1.f}) {
+    ribbon.Barrier(lap, side * (half + kBarrierGap), look.barrierA, look.barrierB);
+    for (float at = 0; at < line.Length(); at += 24) {
+      if (std::abs(line.CurvatureAt(at)) > 1 / 160.f)
+        ribbon.PaintKerb({at, at + 24}, side * (half - 1.4f), side * half);
+    }
+  }
+}
+
+void DressTrack(world::StageSet& set, const world::CentreLine& line, const TrackLook& look) {
+  Random random(std::hash<std::string_view>{}(look.scene));
+  const float outside = kRoadWidth / 2 + kBarrierGap + 6;
+  const Pose start = line.PoseAt(0);
+  set.Place(world::props::StartGantry(), start.position, HeadingOf(start.rotation * kForward));
+  for (const float along : {-60.f, -20.f, 20.f}) {
+    const Pose stand = line.PoseAt(along, -(outside + 10));
+    set.Place(world::props::Grandstand(), stand.position, HeadingOf(stand.rotation * kRight));
+  }
+  for (float at = 30; at < line.Length(); at += 22) {
+    for (const float side : {-1.f, 1.f}) {
+      if (random.Chance(0.35f)) continue;
+      const Vec3 foot = line.PointAt(at, side * (outside + random.Float(4, 60)));
+      set.Place(random.Pick(look.trees()), foot, random.Float(0, 360), random.Float(1, 1.6f));
+    }
+    if (int(at / 22) % 9 == 0) {
+      const Pose post = line.PoseAt(at, outside - 3);
+      set.Place(world::props::Floodlight(), post.position, HeadingOf(post.rotation * -kRight));
+    }
+    if (int(at / 22) % 5 == 2) {
+      const Pose banner = line.PoseAt(at, -(outside - 4));
+      set.Place(random.Pick(world::props::Banners()), banner.position, HeadingOf(banner.rotation * kRight));
+    }
+  }
+}
+
+void AddWaypoints(const world::CentreLine& line) {
+  SceneObject& group = SceneObject::Create("WaypointGroup");
+  auto& path = group.Add<WaypointGroup>();
+  path.radius = kWaypointRadius;
+  const int count = int(line.Length() / kWaypointSpacing);
+  for (int i = 0; i < count; ++i)
+    path.waypointList.push_back(line.PointAt(float(i) * line.Length() / float(count)) + kUp);
+  path.AddWaypointColliders();
+}
+
+/// Behind the lap line's gantry, two abreast; the player's slot, the last, leads.
+void AddGrid(const world::CentreLine& line) {
+  SceneObject& grid = SceneObject::Create("StartPoints");
+  auto& points = grid.Add<StartPoints>();
+  for (int i = 0; i < kGridSlots; ++i) {
+    const float side = (i % 2 ? 1.f : -1.f) * 5;
+    const Pose pose = line.PoseAt(20 + 12 * float(i), side);
+    points.points.emplace_back(grid.AddChild("Point" + std::to_string(i), pose.position + kUp * 0.2f, pose.rotation));
+  }
+}
+
+void AddNitro(const world::CentreLine& line, float at) {
+  for (const float side : {-6.f, 6.f}) {
+    const Pose pose = line.PoseAt(at, side);
+    SceneObject& pickup = SceneObject::Create("Nitro", pose.position + kUp, pose.rotation);
+    pickup.Add<BoxCollider>(Vec3(6, 3, 3)).isTrigger = true;
+    pickup.Add<NosPickup>().pickUpSound = nullptr;
+    MeshBuilder arrow;
+    arrow.Tint(Rgb(0x4cc2ff)).Block({0, 0.2f, 0}, {4, 0.15f, 1.4f});
+    arrow.Tint(palette::kChalk).Block({0, 0.3f, 0.3f}, {1.2f, 0.1f, 0.5f});
+    pickup.AddChild("Glow").Add<MeshRenderer>(arrow.Build(), materials::Glowing());
+  }
+}
+
+void AddObstacles(const world::CentreLine& line, float at, float side) {
+  const Pose pose = line.PoseAt(at, side);
+  SceneObject& group = SceneObject::Create("Obstacles", pose.position, pose.rotation);
+  group.Add<BoxCollider>(Vec3(9, 3, 6), kUp * 1.5f).isTrigger = true;
+  auto& obstacles = group.Add<Obstacles>();
+  for (int i = 0; i < 6; ++i) {
+    SceneObject& cone = group.AddChild("Cone", Vec3(float(i % 3) * 2.5f - 2.5f, 0.4f, float(i / 3) * 2.5f));
+    MeshBuilder mesh;
+    mesh.Tint(palette::kOrange).Block({}, {0.8f, 0.8f, 0.8f});
+    mesh.Tint(palette::kChalk).Block({0, 0.2f, 0}, {0.82f, 0.15f, 0.82f});
+    cone.Add<MeshRenderer>(mesh.Build(), materials::Matte());
+    cone.Add<BoxCollider>(Vec3(0.8f));
+    auto& body = cone.Add<Body>();
+    body.kinematic = true;
+    body.mass = 20;
+    obstacles.rigids.emplace_back(body);
+  }
+}
+
+void AddTunnel(const world::CentreLine& line, float from, float length, Color tint) {
+  SceneObject& tunnel = SceneObject::Create("Tunnel").SetLayer(Layer::Wall);
+  MeshBuilder mesh;
+  for (float at = from; at < from + length; at += 8) {
+    const Pose pose = line.PoseAt(at);
+    const Vec3 right = pose.rotation * kRight, up = kUp;
+    const float half = kRoadWidth / 2 + kBarrierGap + 1;
+    mesh.Tint(tint);
+    mesh.Block(pose.position + right * half + up * 4.f, {1.2f, 8, 8.2f});
+    mesh.Block(pose.position - right * half + up * 4.f, {1.2f, 8, 8.2f});
+    mesh.Tint(tint.Shaded(0.8f)).Block(pose.position + up * 8.5f, {2 * half + 1.2f, 1, 8.2f});
+    if (int((at - from) / 8) % 3 == 0) mesh.Tint(palette::kLamplight).Block(pose.position + up * 7.9f, {3, 0.15f, 1});
+  }
+  // A block sits level, so the pieces are placed by hand in world space.
+  tunnel.Add<MeshRenderer>(mesh.Build(), materials::Matte());
+  const Pose middle = line.PoseAt(from + length / 2);
+  SceneObject& inside = SceneObject::Create("Tunnel Inside", middle.position + kUp * 3.f, middle.rotation);
+  inside.Add<BoxCollider>(Vec3(kRoadWidth, 6, length)).isTrigger = true;
+  inside.Add<AudioTunnel>();
+}
+
+void AddWeather(SceneObject& camera, Weather weather) {
+  if (weather == Weather::Clear) return;
+  SceneObject& object = camera.AddChild("Weather", {0, 8, 18});
+  object.SetTag("Weather");
+  auto& fall = object.Add<ParticleSystem>();
+  fall.rate = weather == Weather::Rain ? 500 : 220;
+  fall.maxParticles = 1500;
+  fall.box = {70, 2, 70};
+  fall.coneAngle = 5;
+  object.SetLocalEulerAngles({90, 0, 0});
+  fall.lifetime = weather == Weather::Rain ? 0.9f : 3.f;
+  fall.startSpeed = weather == Weather::Rain ? Between<float>(22, 28) : Between<float>(2, 4);
+  fall.startSize = weather == Weather::Rain ? Between<float>(0.04f, 0.06f) : Between<float>(0.12f, 0.22f);
+  fall.startColor = weather == Weather::Rain ? palette::kChalk.WithAlpha(0.45f) : palette::kSnow.WithAlpha(0.9f);
+  fall.stretch = weather == Weather::Rain ? 0.04f : 0;
+}
+
+/// Slow cars on the racing line's outside: the track's traffic.
+class TrafficLoop : public Component {
+ public:
+  std::shared_ptr<world::CentreLine> line;
+  float distance = 0, speed = 22, lane = 8;
+
+  void OnPhysicsStep() override {
+    distance = std::fmod(distance + speed * Clock::PhysicsStep(), line->Length());
+    const Pose pose = line->PoseAt(distance, lane);
+    const Ref<Body> body = Get<Body>();
+    body->MovePosition(pose.position);
+    body->MoveRotation(pose.rotation);
+  }
+};
+
+void AddTraffic(const std::shared_ptr<world::CentreLine>& line) {
+  SceneObject& traffic = SceneObject::Create("Traffic");
+  const std::array kinds{cars::Kind::Van, cars::Kind::Taxi, cars::Kind::Pickup, cars::Kind::Wagon};
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    SceneObject& car = traffic.AddChild("Traffic Car");
+    cars::BuildTrafficModel(car, kinds[i], palette::kChalk);
+    const cars::CarLayout& layout = cars::LayoutOf(kinds[i]);
+    car.Add<BoxCollider>(layout.bounds.Size(), layout.bounds.Center());
+    car.Add<Body>().kinematic = true;
+    auto& loop = car.Add<TrafficLoop>();
+    loop.line = line;
+    loop.distance = line->Length() * (0.2f + 0.2f * float(i));
+    loop.lane = (i % 2 ? -1.f : 1.f) * 8;
+    car.SetPose(line->PoseAt(loop.distance, loop.lane));
+  }
+  traffic.SetActive(false);
+}
+
+void AddCameras(const TrackLook& look, Vec3 grid) {
+  SceneObject& main = SceneObject::Create("Main Camera", grid + Vec3(0, 20, -40)).SetTag("MainCamera");
+  auto& camera = main.Add<Camera>();
+  camera.farClip = 1400;
+  camera.fieldOfView = 60;
+  main.Add<CameraBrain>();
+  auto& blur = main.Add<RadialBlur>();
+  blur.material = MakeMaterial("Radial Blur");
+  auto& fringe = main.Add<ChromaticAbriation>();
+  fringe.material = MakeMaterial("Colour Fringe");
+  fringe.intensity = 0.001f;
+  auto& animator = main.Add<Animator>();
+  animator.AddState("Tour", std::make_shared<AnimationClip>(AnimationClip{.length = 1, .loop = true}));
+  animator.AddState("Race", std::make_shared<AnimationClip>(AnimationClip{.length = 1, .loop = true}));
+  animator.defaultState = "Tour";
+  animator.chooseState = [](const Animator&) {
+    const Ref<GameManager> manager = GameManager::instance;
+    return std::string(manager && manager->gameStart ? "Race" : "Tour");
+  };
+  AddWeather(main, look.weather);
+
+  SceneObject& rigObject = SceneObject::Create("Race Camera");
+  auto& rig = rigObject.Add<StateDrivenCamera>();
+  rig.animatedTarget = animator;
+  SceneObject& tourObject = rigObject.AddChild("Grid Tour", grid + Vec3(30, 8, 0));
+  auto& tour = tourObject.Add<VirtualCamera>();
+  tour.lens.fieldOfView = 50;
+  auto& orbit = tourObject.Add<FollowStage>();
+  orbit.offset = {0, 4, 14};
+  orbit.xDamping = orbit.zDamping = 1.5f;
+  ui::EachFrame(tourObject, [&orbit] {
+    // Sweeps from the front of the grid round to behind the player's car over the countdown.
+    const float turn = Clamp01(Clock::SceneTime() / GameManager::kCountdown);
+    orbit.offset = AngleAxis(-200 * turn + 20, kUp) * Vec3(0, 3 + 3 * turn, 16 - 6 * turn);
+  });
+  SceneObject& chaseObject = rigObject.AddChild("Chase");
+  auto& chase = chaseObject.Add<VirtualCamera>();
+  chase.lens.fieldOfView = 100;
+  chaseObject.Add<FollowStage>().offset = {0, 2.8f, -7.5f};
+  chaseObject.Add<NoiseStage>();
+  rig.instructions = {{"Tour", tour}, {"Race", chase}};
+}
+
+void BuildTrack(const TrackLook& look) {
+  world::AddDaylight(look.light);
+  SceneObject& world = SceneObject::Create("World").SetLayer(Layer::World);
+  AddGround(world, look);
+  const auto line = std::make_shared<world::CentreLine>(look.bends, Level);
+
+  world::StageSet set;
+  LayTrack(set, *line, look);
+  DressTrack(set, *line, look);
+  set.Finish();
+  SceneObject& trackside = SceneObject::Create("Trackside").SetLayer(Layer::Wall);
+  set.Erect(trackside, "Track");
+
+  AddWaypoints(*line);
+  AddGrid(*line);
+  for (const float share : {0.18f, 0.42f, 0.66f, 0.88f}) AddNitro(*line, share * line->Length());
+  AddObstacles(*line, 0.3f * line->Length(), kRoadWidth / 2 - 4);
+  AddObstacles(*line, 0.78f * line->Length(), -(kRoadWidth / 2 - 4));
+  AddTunnel(*line, look.tunnelAt * line->Length(), 160, palette::kConcrete);
+  AddTraffic(line);
+  AddCameras(look, line->PointAt(40));
+  BuildRaceHud();
+}
+
+}  // namespace
+
+const char* TrackScene(int chapter) { return Looks().at(chapter).scene; }
+
+void RegisterTrackScenes() {
+  for (int i = 0; i < kTrackCount; ++i) {
+    Scenes::Register({Looks()[i].scene, SceneIndex::kFirstRaceTrack + i, [i] { BuildTrack(Looks()[i]); }});
+  }
+}
+
+}  // namespace cs::race

@@ -1,0 +1,37 @@
+#include "game/core/config.h"
+#include "game/core/player/helicopter/player_move_copter2.h"
+#include "game/missions/kinds/canadair_main.h"
+#include "game/missions/kinds/magnet_kinds.h"
+#include "game/missions/kinds/rescue_heli.h"
+#include "game/missions/one_mission.h"
+
+namespace cs {
+namespace {
+
+void Press(const auto& kind) {
+  if (kind) kind->SecondBT();
+}
+
+}  // namespace
+
+// Each helicopter mission kind answers the button through the slot that it fills when it starts.
+void PlayerMoveCopter2::SecondBT() {
+  switch (Config::CurrentMissionType()) {
+    case Config::typeRescueHeli:
+      Press(myRescueHeli);
+      break;
+    case Config::typeCanadair:
+      Press(myCanadairMain);
+      break;
+    case Config::typeWreck:
+      Press(myWreckMain);
+      break;
+    case Config::typeDockerBoat:
+      Press(myDockerBoat);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace cs

@@ -1,0 +1,124 @@
+#include "content/world/layout.h"
+#include "engine/scene/find.h"
+#include "engine/storage/settings_store.h"
+#include "engine/ui/graphics.h"
+#include "tests/play/road_driver.h"
+
+namespace cs {
+namespace {
+
+using world::District;
+
+std::string Describe(Vec3 point) { return Concat(point.x, ", ", point.y, ", ", point.z); }
+
+/// Full when the bar is.
+float Fuel() {
+  const auto gauge = FindOn<UiImage>("Fuel/Fill");
+  return gauge ? gauge->FillAmount() : 0;
+}
+
+/// The free-roam scene with a driver that sends the cash-run offer away and fills a dry tank with the advert.
+struct Roamer {
+  Player player{"FreeFlight3"};
+  RoadDriver driver{player};
+  int refills = 0;
+
+  Roamer() {
+    EXPECT_TRUE(player.WaitUntil([&] { return player.PlayerVehicle().has_value(); }));
+    player.Wait(1);
+  }
+  bool Aside() {
+    if (player.CanTap("Reject")) {
+      driver.LetGo();
+      player.TapWhenReady("Reject");  // the cash run, another time
+    }
+    if (player.CanTap("Refill")) {
+      driver.LetGo();
+      player.TapWhenReady("Refill");
+      EXPECT_TRUE(player.WaitUntil([&] { return Fuel() > 0.99f && !player.CanTap("Refill"); }));
+      ++refills;
+    }
+    return true;
+  }
+  bool DriveTo(Vec3 point, float seconds = 900) {
+    return driver.DriveTo(point, seconds, [this] { return Aside(); });
+  }
+  /// By road to the nearest, then straight on to it.
+  bool GoOffRoadTo(Vec3 point, float seconds = 300) {
+    std::vector<Vec3> route = world::Island().Route(player.Position(), point, 2);
+    route.push_back(point);
+    return driver.Follow(route, seconds, [this] { return Aside(); });
+  }
+};
+
+TEST(FreeRoam, ADriveRoundTheIsland) {
+  Roamer roamer;
+  Player& player = roamer.player;
+  const world::Layout& island = world::Island();
+
+  // The nearest star that lies by the road pays once.
+  const auto nearest = [&](const auto& places, const auto& positionOf) {
+    return *std::ranges::min_element(places, {}, [&](const auto& place) {
+      const Vec3 position = positionOf(place);
+      return Distance(position, player.Position()) + (island.Clearance({position.x, position.z}) > 0 ? 1e5f : 0);
+    });
+  };
+  const Vec3 star = nearest(island.stars, std::identity{});
+  const int before = player.Balance();
+  ASSERT_TRUE(roamer.GoOffRoadTo(star)) << Describe(player.Position());
+  EXPECT_TRUE(player.WaitToSee("(Bonus : 1 / 10)", 3));
+  EXPECT_GE(player.Balance(), before + 10000);
+  EXPECT_TRUE(roamer.DriveTo(island.start.position));
+  ASSERT_TRUE(roamer.GoOffRoadTo(star));
+  player.Wait(2);
+  EXPECT_EQ(SettingsStore::GetInt("findstars"), 1) << "a second time";
+
+  // Water, off the end of the quay: the car comes back on land.
+  const world::Site& quay = island.sites.quay;
+  const auto untilWrecked = [&] { return !player.CanTap("Retry") && roamer.Aside(); };
+  roamer.driver.DriveTo(quay.centre, 600, untilWrecked);
+  roamer.driver.Follow({quay.centre - Vec3(quay.size.x / 2 + 40, 0, 0)}, 30, untilWrecked);
+  player.TapWhenReady("Retry");
+  EXPECT_TRUE(player.WaitUntil([&] { return player.Position().y > island.seaLevel + 1 && player.Speed() < 1; }, 10));
+  EXPECT_LT(island.Clearance({player.Position().x, player.Position().z}), 3.f) << "back on a road";
+
+  // A drift on the long straight west of the city pays.
+  const Vec3 straight(-560, 0, -717);
+  EXPECT_TRUE(roamer.DriveTo(straight));
+  roamer.driver.topSpeed = 70;
+  roamer.driver.Follow({straight + Vec3(120, 0, 0)}, 30, [&] { return roamer.driver.KmH() < 65; });
+
+  const int beforeDrift = player.Balance();
+  player.KeyDown(Key::Up);
+  player.Press(Key::Space);
+  for (int feather = 0; feather < 6; ++feather) player.Hold(Key::Right, 0.3f), player.Wait(0.15f);
+  player.KeyUp(Key::Up);
+  player.Hold(Key::Left, 0.3f);
+  player.Hold(Key::Down, 2);
+  EXPECT_TRUE(player.WaitUntil([&] { return player.Balance() > beforeDrift; }, 5)) << "paid for the drift";
+
+  // A filling station fills a tank that is part used.
+  const world::FillingStation& station = nearest(island.stations, [](const auto& it) { return it.pose.position; });
+  EXPECT_TRUE(roamer.DriveTo(station.pose.position - station.pose.rotation * kForward * 15.f));
+  EXPECT_LT(Fuel(), 0.99f);
+  float fullest = 0;
+  EXPECT_TRUE(roamer.driver.Follow({station.pose.position + station.pose.rotation * kForward * 12.f}, 20,
+                                   [&] { return fullest = std::max(fullest, Fuel()), true; }));
+  EXPECT_GT(fullest, 0.999f) << "at the station";
+
+  for (int spot = 1; spot <= 8; ++spot) {
+    const world::Track& track = island.TrackOf(District(spot));
+    SCOPED_TRACE(track.name);
+    EXPECT_TRUE(roamer.DriveTo(track.respawn.position)) << Describe(player.Position());
+  }
+  EXPECT_GT(roamer.refills, 0) << "never ran dry";
+  EXPECT_EQ(player.Scene(), "FreeFlight3");
+
+  const int balance = player.Balance();
+  player.Restart();
+  ASSERT_TRUE(player.WaitUntil([&] { return player.PlayerVehicle().has_value(); }));
+  EXPECT_EQ(player.Balance(), balance);
+}
+
+}  // namespace
+}  // namespace cs

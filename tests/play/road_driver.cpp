@@ -1,0 +1,90 @@
+#include "tests/play/road_driver.h"
+
+#include "content/world/layout.h"
+
+namespace cs {
+namespace {
+
+constexpr float kArrived = 8;       // metres
+constexpr float kStuckAfter = 2;    // seconds below walking pace with the gas down
+constexpr float kBackingUp = 1.5f;  // seconds
+
+/// The direction of the line from the point at that index, over a few points.
+Vec3 DirectionAt(const std::vector<Vec3>& points, std::size_t index, std::size_t span = 3) {
+  const std::size_t last = std::min(points.size() - 1, index + span);
+  if (last == index) return {};
+  return Flat(points[last] - points[index]);
+}
+
+}  // namespace
+
+float RoadDriver::AngleTo(Vec3 point) const {
+  const Vec3 forward = Flat(m_player.VehicleObject()->Forward());
+  return SignedAngle(forward, Flat(point - m_player.Position()), kUp);
+}
+
+void RoadDriver::SetKey(Key key, bool down) {
+  if (m_down[key] != down) m_player.SetKey(key, down);
+  m_down[key] = down;
+}
+
+void RoadDriver::Steer(float angle) {
+  // Pressed for a share of each tenth of a second, in proportion to the angle.
+  const int frames = std::max(1, RoundToInt(0.1f / m_player.FrameSeconds()));
+  const float share = std::min(1.f, std::abs(angle) / 15), phase = float(m_step++ % frames) / float(frames);
+  SetKey(Key::Right, angle > 0 && phase < share);
+  SetKey(Key::Left, angle < 0 && phase < share);
+}
+
+void RoadDriver::LetGo() {
+  for (const Key key : {Key::Up, Key::Down, Key::Left, Key::Right, Key::Space}) SetKey(key, false);
+}
+
+bool RoadDriver::Follow(const std::vector<Vec3>& points, float seconds, const std::function<bool()>& aside) {
+  if (points.empty()) return true;
+  std::size_t next = 0;
+  float stuck = 0, backing = 0;
+  for (float time = 0; time < seconds; time += m_player.FrameSeconds()) {
+    if (aside && !aside()) break;
+    const Vec3 here = m_player.Position();
+    if (Distance(Flat(here), Flat(points.back())) < kArrived) {
+      LetGo();
+      return true;
+    }
+    // A point within the look-ahead is passed, and so is any before a nearer one.
+    for (std::size_t i = next; i < std::min(points.size(), next + 12); ++i) {
+      if (Distance(Flat(points[i]), Flat(here)) < Distance(Flat(points[next]), Flat(here))) next = i;
+    }
+    const float lookAhead = 6 + 0.5f * m_player.Speed();
+    while (next + 1 < points.size() && Distance(Flat(points[next]), Flat(here)) < lookAhead) ++next;
+    const std::size_t aim = next;
+    // Slower as the bend ahead sharpens.
+    const std::size_t bendAt = std::min(points.size() - 1, aim + 3);
+    const float bend = AngleBetween(DirectionAt(points, next), DirectionAt(points, bendAt)) * kRadToDeg;
+    const float wanted = Lerp(topSpeed, bendSpeed, std::max(bend, std::abs(AngleTo(points[aim]))) / 60);
+
+    if (backing > 0) {
+      backing -= m_player.FrameSeconds();
+      SetKey(Key::Up, false);
+      SetKey(Key::Down, true);
+      Steer(-AngleTo(points[aim]));
+    } else {
+      stuck = KmH() < 3 ? stuck + m_player.FrameSeconds() : 0;
+      if (stuck > kStuckAfter) backing = kBackingUp, stuck = 0;
+      SetKey(Key::Up, KmH() < wanted);
+      SetKey(Key::Down, KmH() > wanted + 10 && ForwardSpeed() > 2);
+      Steer(AngleTo(points[aim]));
+    }
+    m_player.RunFrame();
+  }
+  LetGo();
+  return false;
+}
+
+bool RoadDriver::DriveTo(Vec3 destination, float seconds, const std::function<bool()>& aside) {
+  std::vector<Vec3> route = world::Island().Route(m_player.Position(), destination, 2);
+  route.push_back(destination);
+  return Follow(route, seconds, aside);
+}
+
+}  // namespace cs
