@@ -50,6 +50,10 @@ TEST(Garage, APaintJobOnTheBodyIsSavedAndSeenAgainAfterARestart) {
   player.TapWhenReady("Decal");
   player.Wait(0.2f);  // the tool change has just baked the strokes
   player.TapAt((kBonnetFrom + kBonnetTo) * 0.5f);
+  player.Tap("ToolRight");
+  player.Tap("Undo");
+  EXPECT_TRUE(player.Sees("Effect")) << "a change of tool bakes the decal, which undo leaves";
+  player.Tap("GOLD");
   player.Tap("Save");
   player.Wait(1.5f);
   EXPECT_TRUE(player.Sees("SHOWROOM"));
@@ -67,6 +71,7 @@ TEST(Garage, APaintJobOnTheBodyIsSavedAndSeenAgainAfterARestart) {
   const Image& shown = ShownCar().BodyMaterial().MainTexture()->Pixels();
   EXPECT_GT(CountNear(shown, kBrushBlue), 100);
   EXPECT_TRUE(player.Sees("SHOWROOM"));
+  EXPECT_EQ(Config::RENDERER, 4) << "the gold reflection";
 }
 
 TEST(Garage, ABrokenPaintJobLeavesTheFactoryPaint) {
