@@ -46,5 +46,12 @@ TEST(CarMenu, ShowsTheShowroomCarWithItsTyresAndPaintJob) {
   EXPECT_LT(body.At(4, 4).g, 60);
 }
 
+TEST(CarMenu, ATyreNumberOfNoTyreFitsTheFirst) {
+  Player player(kScene, WithPreview([] { SettingsStore::SetInt("tire", 99); }));
+  player.Wait(0.5f);
+  const Ref<SceneObject> wheel = FindOfType<CarMenu>()->carInfo->wheels[0];
+  EXPECT_EQ(wheel->GetInChildren<MeshRenderer>()->mesh, cars::RimMesh(0));
+}
+
 }  // namespace
 }  // namespace cs
