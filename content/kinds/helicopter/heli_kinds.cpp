@@ -87,7 +87,7 @@ KindScene HelicopterKind(std::string className, OneMission row, std::function<vo
       .start = PadPose(),
       .buildPiece = std::move(build),
       .vehicle = PlayerHelicopter(),
-      .buildControls = [](SceneObject& layer) { BuildHelicopterPanel(layer, *FindOn<PlayerMoveCopter2>("Player")); }};
+      .buildControls = [](SceneObject& layer) { BuildHelicopterPanel(layer, ControlsOf(*FindOn<PlayerMoveCopter2>("Player"))); }};
 }
 
 }  // namespace
