@@ -24,6 +24,8 @@ void RegisterKindScene(KindScene scene) {
 void RegisterKindScenes() {
   RegisterCourseKindScenes();
   RegisterHelicopterKindScenes();
+  RegisterErrandKindScenes();
+  RegisterOpponentKindScenes();
 }
 
 }  // namespace cs

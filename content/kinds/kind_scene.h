@@ -31,5 +31,7 @@ void RegisterKindScenes();
 void RegisterCourseKindScenes();
 void RegisterPursuitKindScenes();
 void RegisterHelicopterKindScenes();
+void RegisterErrandKindScenes();
+void RegisterOpponentKindScenes();
 
 }  // namespace cs

@@ -77,6 +77,8 @@ class AIMain : public Component {
 
   /// Whether it tracks its route in this frame.
   bool IsRunning() const;
+  /// It waits out its start delay; its driver holds it.
+  bool IsWaitingAtStart() const { return waitBegin != 0 && countBegin != waitBegin; }
 
   void CarDestroy();
   void ForceFinnish() { isFinnish = true; }

@@ -48,11 +48,29 @@ const std::array kKinds{
               [](const OneMission& row) {
                 return Concat("Laps : ", FormatFixed(row.opt1, 0), "   Racers : ", FormatFixed(row.opt2, 0));
               }},
-    OlderKind{Config::typeNoEscape, "NoescapeMain", Vehicle::kCar, "Stop the fleeing cars"},
-    OlderKind{Config::typeDemolition, "DemolitionCar", Vehicle::kCar, "Crash traffic cars before the time runs out"},
-    OlderKind{Config::typeDodge, "DodgeMain", Vehicle::kCar, "Cross the bridge without falling, touching few cars"},
-    OlderKind{Config::typeDemolitionCount, "DemolitionCount", Vehicle::kEither, "Destroy the obstacles on the road"},
-    OlderKind{Config::typeRescue, "RescueMain", Vehicle::kCar, "Reach the accident in time and stop there"},
+    OlderKind{Config::typeNoEscape, "NoescapeMain", Vehicle::kCar, "Stop the fleeing cars before they get away",
+              [](const OneMission& row, int stars) {
+                return Stars(stars, Concat("Cars stopped >= ", FormatFixed(Threshold(row, stars), 0)));
+              },
+              [](const OneMission& row) { return Concat("Fleeing cars : ", FormatFixed(row.opt2, 0)); }},
+    OlderKind{Config::typeDemolition, "DemolitionCar", Vehicle::kCar, "Crash traffic cars before the time runs out",
+              [](const OneMission& row, int stars) {
+                return Concat("Cars crashed >= ", FormatFixed(stars == 1 ? 0 : Threshold(row, stars), 0));
+              },
+              Limit},
+    OlderKind{Config::typeDodge, "DodgeMain", Vehicle::kCar, "Cross the bridge without falling, touching few cars",
+              [](const OneMission& row, int stars) {
+                return Stars(stars, Concat("Cars touched <= ", FormatFixed(Threshold(row, stars), 0)));
+              }},
+    OlderKind{Config::typeDemolitionCount, "DemolitionCount", Vehicle::kEither, "Destroy the obstacles on the road",
+              [](const OneMission& row, int stars) {
+                return Stars(stars, Concat("Obstacles removed >= ", FormatFixed(Threshold(row, stars), 0)));
+              }},
+    OlderKind{Config::typeRescue, "RescueMain", Vehicle::kCar, "Reach the accident in time and stop there",
+              [](const OneMission& row, int stars) {
+                return Stars(stars, Concat("Time left > ", FormatFixed(Threshold(row, stars), 0), " s"));
+              },
+              Limit},
     OlderKind{Config::typeRadar, "RadarMain", Vehicle::kCar, "Ram the speeding car until it is arrested",
               [](const OneMission& row, int stars) {
                 return Stars(stars, Concat("Stars collected >= ", FormatFixed(Threshold(row, stars), 0)));
@@ -72,7 +90,14 @@ const std::array kKinds{
     OlderKind{Config::typeNoEscapeRocket, "NoEscapeRocket", Vehicle::kHelicopter, "Stop the fleeing cars with rockets"},
     OlderKind{Config::typeNoEscapeMagnet, "NoEscapeMagnet", Vehicle::kHelicopter,
               "Grab the fleeing cars with the magnet, then land on the pad"},
-    OlderKind{Config::typeMeeting, "MeetingMain", Vehicle::kCar, "Drive to the meeting point in time"},
+    OlderKind{Config::typeMeeting, "MeetingMain", Vehicle::kCar, "Drive to the meeting point in time",
+              [](const OneMission& row, int stars) {
+                if (stars == 1) return std::string("Arrive in time");
+                const std::string time = Concat("Time left > ", FormatFixed(row.star2, 0), " s");
+                if (row.opt2 == 1) return Concat("Time left > ", FormatFixed(Threshold(row, stars), 0), " s");
+                return stars == 2 ? time : time + ", car 70 % whole";
+              },
+              Limit},
     OlderKind{Config::typeShakeOff, "ShakeoffMain", Vehicle::kCar,
               "Shake off the police before they arrest you, then reach the safe place",
               [](const OneMission& row, int stars) {
@@ -85,8 +110,15 @@ const std::array kKinds{
               Limit},
     OlderKind{Config::typeFollowMeCopter, "FollowMeCopter", Vehicle::kHelicopter,
               "Follow the helicopter along its way"},
-    OlderKind{Config::typeDriveBoss, "DriverMain", Vehicle::kCar, "Drive your boss there, keeping the speed limits"},
-    OlderKind{Config::typeFreeFlight, "SanglierMain", Vehicle::kCar, "Reach the goal in time, hitting few boars"},
+    OlderKind{Config::typeDriveBoss, "DriverMain", Vehicle::kCar, "Drive your boss there, keeping the speed limits",
+              [](const OneMission& row, int stars) {
+                return Concat("Violations <= ", FormatFixed(stars == 1 ? 7 : Threshold(row, stars), 0));
+              }},
+    OlderKind{kSanglierType, "SanglierMain", Vehicle::kCar, "Reach the goal in time, hitting few boars",
+              [](const OneMission& row, int stars) {
+                return Stars(stars, Concat("Boars hit <= ", FormatFixed(Threshold(row, stars), 0)));
+              },
+              Limit},
 };
 
 }  // namespace

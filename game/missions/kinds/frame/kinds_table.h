@@ -7,6 +7,9 @@
 
 namespace cs {
 
+/// The row type of `SanglierMain`, which has no constant of its own and which nothing else tests.
+inline constexpr int kSanglierType = 48;
+
 /// One older mission kind: which row type selects it, and what the briefing and the win dialog tell of it.
 struct OlderKind {
   enum class Vehicle { kCar, kHelicopter, kEither };

@@ -1,0 +1,71 @@
+#include "tests/play/pilot.h"
+
+#include <algorithm>
+
+namespace cs {
+
+void Pilot::SetKey(Key key, bool down) {
+  const auto held = std::ranges::find(m_down, key);
+  if (down == (held != m_down.end())) return;
+  if (down) {
+    m_down.push_back(key);
+  } else {
+    m_down.erase(held);
+  }
+  m_player.SetKey(key, down);
+}
+
+void Pilot::ReleaseKeys() {
+  for (const Key key : std::vector(m_down)) SetKey(key, false);
+}
+
+void Pilot::Steer(Vec3 target) {
+  const Vec3 to = target - m_player.Position();
+  const float wanted = std::atan2(to.x, to.z) * kRadToDeg;
+  float off = std::fmod(wanted - m_player.Heading() + 540.f, 360.f) - 180.f;
+  SetKey(Key::Right, off > steerSlack);
+  SetKey(Key::Left, off < -steerSlack);
+}
+
+void Pilot::Throttle(float speed) {
+  const float now = m_player.Speed();
+  SetKey(Key::Up, now < speed);
+  SetKey(Key::Down, now > speed + 3);
+}
+
+testing::AssertionResult Pilot::Drive(const std::vector<Vec3>& points, float speed, float reach,
+                                      const std::function<bool()>& until, float seconds) {
+  std::size_t next = 0;
+  const auto arrived = [&] {
+    if (until && until()) return true;
+    const Vec3 here = m_player.Position();
+    const auto flat = [&](Vec3 point) { return Length(Vec2(point.x - here.x, point.z - here.z)); };
+    if (flat(points.back()) < reach) return true;
+    // The nearest point a little way on, so that a wide line does not make the car circle back.
+    const std::size_t last = points.size() - 1, window = std::min(last, next + 15);
+    for (std::size_t i = next; i <= window; ++i) {
+      if (flat(points[i]) < flat(points[next])) next = i;
+    }
+    std::size_t aim = next;
+    while (aim < last && flat(points[aim]) < lookAhead) ++aim;
+    Steer(points[aim]);
+    Throttle(speed);
+    return false;
+  };
+  testing::AssertionResult result = m_player.WaitUntil(arrived, seconds);
+  ReleaseKeys();
+  if (!result) {
+    const Vec3 here = m_player.Position(), aim = points[next];
+    result << " The car was at (" << here.x << ", " << here.z << "), aiming at point " << next << " of "
+           << points.size() << ", (" << aim.x << ", " << aim.z << ").";
+  }
+  return result;
+}
+
+void Pilot::Stop() {
+  SetKey(Key::Down, true);
+  (void)m_player.WaitUntil([&] { return m_player.Speed() < 0.5f; }, 10);
+  ReleaseKeys();
+}
+
+}  // namespace cs

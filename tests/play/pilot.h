@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "tests/play/player.h"
+
+namespace cs {
+
+/// Drives the player's car along a line of points with the arrow keys, as a careful driver would.
+class Pilot {
+ public:
+  explicit Pilot(Player& player) : m_player(player) {}
+
+  float lookAhead = 12;  // metres along the line to aim at
+  float steerSlack = 3;  // degrees off before a key goes down
+
+  /// Follows `points` at about `speed` m/s until the last one is within `reach`, or the condition holds.
+  [[nodiscard]] testing::AssertionResult Drive(const std::vector<Vec3>& points, float speed, float reach = 8,
+                                               const std::function<bool()>& until = {}, float seconds = 120);
+  /// Brakes to a stand.
+  void Stop();
+  void ReleaseKeys();
+
+ private:
+  void Steer(Vec3 target);
+  void Throttle(float speed);
+  void SetKey(Key key, bool down);
+
+  Player& m_player;
+  std::vector<Key> m_down;
+};
+
+}  // namespace cs
