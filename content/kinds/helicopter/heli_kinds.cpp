@@ -334,7 +334,7 @@ void BuildTruck(SceneObject& piece) {
   truck.myCar = van;
   truck.isBoat = false;
   AddSound(pad, sounds::EngineOn(sounds::Voice::Four), 0.6f);
-  truck.CameraFirstPos = pad.AddChild("CameraFirstPos", pad.Position() + Vec3(-20, 12, -20));
+  truck.CameraFirstPos = pad.AddChild("CameraFirstPos", Vec3(-20, 12, -20));
   truck.ForcePositionCopter = piece.AddChild("ForcePositionCopter", PadPose().position, PadPose().rotation);
 }
 

@@ -27,8 +27,10 @@ void BoatMove::OnCreate() {
 void BoatMove::ProbeWater() {
   const SceneObject& boat = Object();
   const Vec3 ahead = boat.Position() + kUp * kProbeAbove + Flat(boat.Forward()) * kProbeAhead;
-  if (const auto hit = Physics::Raycast({ahead, -kUp}, kProbeLength, layerMaskGun, Triggers::Hit)) heigthwaterT = hit->point;
-  if (const auto hit = Physics::Raycast({boat.Position() + kUp * kProbeAbove, -kUp}, kProbeLength, layerMaskGun, Triggers::Hit)) {
+  if (const auto hit = Physics::Raycast({ahead, -kUp}, kProbeLength, layerMaskGun, Triggers::Hit))
+    heigthwaterT = hit->point;
+  if (const auto hit =
+          Physics::Raycast({boat.Position() + kUp * kProbeAbove, -kUp}, kProbeLength, layerMaskGun, Triggers::Hit)) {
     heigthwaterB = hit->point;
     if (watterEffect) {
       watterEffect->SetPosition(hit->point + kUp * 0.2f + Flat(boat.Forward()) * 2.f);
