@@ -5,7 +5,9 @@
 #include "engine/physics/body.h"
 #include "engine/scene/find.h"
 #include "game/core/config.h"
+#include "game/core/player/car_physics.h"
 #include "game/missions/actors/ai_main.h"
+#include "game/missions/kinds/demolition_car.h"
 #include "tests/play/pilot.h"
 
 namespace cs {
@@ -150,6 +152,51 @@ TEST_P(CarKinds, PlaysToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Errands, CarKinds, testing::ValuesIn(kErrands));
+
+/// What a kind changes while it runs, all of which an abort must put back.
+struct Changes {
+  const char* scene;
+  bool damageGauge = false;       // shows the damage gauge
+  bool countsCollisions = false;  // listens to the car's hard collisions
+  bool demolition = false;        // takes the traffic's crashes
+};
+
+const Changes kChanges[] = {
+    {"Kind/MeetingMain", true, true},
+    {"Kind/DriverMain", false, true},
+    {"Kind/RescueMain"},
+    {"Kind/DodgeMain"},
+    {"Kind/SanglierMain"},
+    {"Kind/NoescapeMain"},
+    {"Kind/DemolitionCar", false, false, true},
+    {"Kind/DemolitionCount"},
+};
+
+class AbortingAKind : public testing::TestWithParam<Changes> {};
+
+TEST_P(AbortingAKind, PutsBackWhatItChanged) {
+  const Changes& changes = GetParam();
+  Player player(changes.scene);
+  const auto listening = [] { return FindOfType<CarPhysics>()->GetCarDamageFunc.HasListeners(); };
+  ASSERT_TRUE(player.WaitUntil([] { return bool(FindOfType<CarPhysics>()); }));
+  const float speedCap = FindOfType<CarPhysics>()->GetRealMaxspeed();
+  const bool listenedBefore = listening();
+  StartMission(player);
+  player.Hold(Key::Up, 1);
+  EXPECT_EQ(Config::ShowCarDamage, changes.damageGauge);
+  EXPECT_EQ(listening(), listenedBefore || changes.countsCollisions);
+  EXPECT_EQ(bool(Config::mDemolitionCar), changes.demolition);
+
+  player.Tap("Pause");
+  player.TapWhenReady("Abort");
+  ASSERT_TRUE(player.WaitUntil([] { return !FindObject("Mission"); }, 5));
+  EXPECT_FALSE(Config::ShowCarDamage);
+  EXPECT_EQ(listening(), listenedBefore);
+  EXPECT_FALSE(Config::mDemolitionCar);
+  EXPECT_EQ(FindOfType<CarPhysics>()->GetRealMaxspeed(), speedCap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Errands, AbortingAKind, testing::ValuesIn(kChanges));
 
 }  // namespace
 }  // namespace cs
