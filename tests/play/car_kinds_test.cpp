@@ -153,6 +153,24 @@ TEST_P(CarKinds, PlaysToItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Errands, CarKinds, testing::ValuesIn(kErrands));
 
+TEST(CarKinds, ShowTheirScoreLinesInPlay) {
+  const std::pair<const char*, std::vector<const char*>> kLines[] = {
+      {"Kind/MeetingMain", {"Timeleft : ", "Distance : "}},
+      {"Kind/DriverMain", {"Violations : 0", "Maxspeed : 100 km/h"}},
+      {"Kind/RescueMain", {"Timeleft : ", "Distance : "}},
+      {"Kind/DodgeMain", {"Touched Cars : 0"}},
+      {"Kind/SanglierMain", {"Timeleft : ", "Touched Boars : 0"}},
+      {"Kind/NoescapeMain", {"Stopped Cars : 0 / 3"}},
+      {"Kind/DemolitionCar", {"Destroyed Cars : 0", "Timeleft : "}},
+      {"Kind/DemolitionCount", {"Removed Objects : 0"}},
+  };
+  for (const auto& [scene, lines] : kLines) {
+    Player player(scene);
+    StartMission(player);
+    for (const char* line : lines) EXPECT_TRUE(player.WaitToSee(line, 14)) << scene;  // after any story text
+  }
+}
+
 /// What a kind changes while it runs, all of which an abort must put back.
 struct Changes {
   const char* scene;
