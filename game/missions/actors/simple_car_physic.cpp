@@ -3,15 +3,16 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/body.h"
 #include "engine/physics/wheel_collider.h"
-#include "engine/scene/clock.h"
 
 namespace cs {
 namespace {
 
-constexpr float kSteerDegrees = 40;
-constexpr float kPitchFloor = 0.75f, kPitchCeiling = 2;
-constexpr float kBrakeLightHold = 2;  // seconds
-constexpr float kBraking = 0.1f;
+constexpr float kRpmPerSpeed = 100;
+constexpr float kIdlePitch = 0.75f, kHighestPitch = 2;
+constexpr float kBrakeThreshold = 0.1f;
+constexpr float kBrakeLightHold = 2;   // seconds after the last brake
+constexpr float kMaxRollSpeed = 1800;  // degrees a second
+constexpr float kRollPerSpeed = 40;    // degrees a second for each m/s
 
 }  // namespace
 
@@ -25,57 +26,73 @@ void SimpleCarPhysic::OnCreate() {
 }
 
 void SimpleCarPhysic::OnEnable() {
-  ShowBrakeLights(false);
-  if (CoM) body->SetCenterOfMass(CoM->LocalPosition() * Object().LocalScale());
+  for (const Ref<SceneObject>& light : brakeLigths) light->SetActive(false);
+  isBrakingLight = false;
+  if (CoM && body) body->SetCenterOfMass(CoM->LocalPosition() * Object().LocalScale());
   CurrentGear = 0;
 }
 
 void SimpleCarPhysic::OnPhysicsStep() { OnAIUpdate(steerInput, brakeInput, gasInput, Clock::Delta()); }
 
 void SimpleCarPhysic::OnAIUpdate(float steering, float brake, float throttle, float /*deltaTime*/) {
-  for (const Ref<WheelCollider>& wheel : FrontWheels) wheel->steerAngle = Clamp(steering, -1, 1) * kSteerDegrees;
-  for (const auto* wheels : {&FrontWheels, &BackWheels}) {
-    for (const Ref<WheelCollider>& wheel : *wheels) wheel->brakeTorque = brakeTorque * brake;
+  for (const Ref<WheelCollider>& wheel : FrontWheels) wheel->steerAngle = Clamp(steering, -1, 1) * kMaxSteer;
+  for (const Ref<WheelCollider>& wheel : FrontWheels) wheel->brakeTorque = brakeTorque * brake;
+  for (const Ref<WheelCollider>& wheel : BackWheels) {
+    wheel->brakeTorque = brakeTorque * brake;
+    wheel->motorTorque = EngineTorque * throttle;
   }
-  for (const Ref<WheelCollider>& wheel : BackWheels) wheel->motorTorque = EngineTorque * throttle;
-  isBreaking = brake > kBraking;
+  isBreaking = brake > kBrakeThreshold;
   if (isBreaking) timeBrakingLight = Clock::Now();
 }
 
 void SimpleCarPhysic::OnFrame() {
-  RPM = speed * 100;
-  EngineRPM = RPM * GearRatio[CurrentGear];
-  const float shownRpm = EngineRPM;
-  ShiftGear();
-  if (audioSource) audioSource->pitch = std::min(std::abs(shownRpm / MaxEngineRPM) + kPitchFloor, kPitchCeiling);
-
-  if (isBreaking && !isBrakingLight) {
-    ShowBrakeLights(true);
-  } else if (!isBreaking && isBrakingLight && Clock::Now() - timeBrakingLight > kBrakeLightHold) {
-    ShowBrakeLights(false);
-  }
+  UpdateEngine();
+  UpdateBrakeLights();
 }
 
-void SimpleCarPhysic::ShiftGear() {
+void SimpleCarPhysic::UpdateEngine() {
+  RPM = speed * kRpmPerSpeed;
+  EngineRPM = RPM * GearRatio[CurrentGear];
+  ShiftGears();
+  const float pitch = std::min(std::abs(EngineRPM / MaxEngineRPM) + kIdlePitch, kHighestPitch);
+  if (audioSource) audioSource->pitch = pitch;
+}
+
+// Judged on the speed of the gear the car was in, so that a shift shows in the next frame's note.
+void SimpleCarPhysic::ShiftGears() {
   const int gears = int(GearRatio.size());
   if (EngineRPM >= MaxEngineRPM) {
     for (int gear = 0; gear < gears; ++gear) {
-      if (RPM * GearRatio[gear] >= MaxEngineRPM) continue;
-      CurrentGear = gear;
-      break;
+      if (RPM * GearRatio[gear] < MaxEngineRPM) {
+        CurrentGear = gear;
+        return;
+      }
     }
   } else if (EngineRPM <= MinEngineRPM) {
     for (int gear = gears - 1; gear >= 0; --gear) {
-      if (RPM * GearRatio[gear] <= MinEngineRPM) continue;
-      CurrentGear = gear;
-      break;
+      if (RPM * GearRatio[gear] > MinEngineRPM) {
+        CurrentGear = gear;
+        return;
+      }
     }
   }
 }
 
-void SimpleCarPhysic::ShowBrakeLights(bool on) {
-  isBrakingLight = on;
-  for (const Ref<SceneObject>& light : brakeLigths) light->SetActive(on);
+void SimpleCarPhysic::UpdateBrakeLights() {
+  const bool lightsOn = isBreaking && !isBrakingLight;
+  const bool lightsOff = !isBreaking && isBrakingLight && Clock::Now() - timeBrakingLight > kBrakeLightHold;
+  if (!lightsOn && !lightsOff) return;
+  for (const Ref<SceneObject>& light : brakeLigths) light->SetActive(lightsOn);
+  isBrakingLight = lightsOn;
+}
+
+void SimpleCarWheel::OnFrame() {
+  i = !i;
+  if (!i) return;
+  const Quat steered = Euler(RotationValue, CorrespondingCollider->steerAngle, 0);
+  myTransform->SetRotation(CorrespondingCollider->Object().Rotation() * steered);
+  RotationValue += Clock::Delta() * std::min(mySimpleCar->speed * kRollPerSpeed, kMaxRollSpeed);
+  if (RotationValue > 360) RotationValue -= 360;
 }
 
 }  // namespace cs

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -10,44 +10,62 @@ class AudioSource;
 class Body;
 class WheelCollider;
 
-/// The plain wheel-collider body of a mission AI car, driven by steer, brake and gas; its engine note follows a
-/// five-gear model, and its brake lights stay on a moment after braking.
+/// The plain body of a mission AI car: three inputs on wheel colliders, an engine note over five gears, brake lights.
 class SimpleCarPhysic : public Component {
  public:
   std::vector<Ref<WheelCollider>> FrontWheels, BackWheels;
   std::vector<Ref<SceneObject>> brakeLigths;
-  Ref<SceneObject> CoM;
-  float EngineTorque = 1500;  // N m
-  float brakeTorque = 1500;
-  std::array<float, 5> GearRatio{3.5f, 2.5f, 2.0f, 1.5f, 1.0f};
+  Ref<SceneObject> CoM;  // optional: the centre of mass
+
+  float EngineTorque = 1500;  // N m on each back wheel at full throttle
+  float brakeTorque = 1500;   // N m on each wheel at full brake
+  std::vector<float> GearRatio{3.5f, 2.5f, 2.0f, 1.5f, 1.0f};
   float MaxEngineRPM = 3000, MinEngineRPM = 1000;
+  float direction = 1;  // kept for the editor; nothing reads it
 
   // Written by the driver.
-  float speed = 0;  // km/h
-  int direction = 1;
+  float speed = 0;  // m/s
   float gasInput = 0, steerInput = 0, brakeInput = 0;
 
+  bool isBreaking = false;
   int CurrentGear = 0;
   float EngineRPM = 0, RPM = 0;
-  bool isBreaking = false;
+  bool isBrakingLight = false;
+  float timeBrakingLight = 0;  // when the car last braked
 
   void OnCreate() override;
   void OnEnable() override;
   void OnPhysicsStep() override;
   void OnFrame() override;
 
-  /// Steering, brake and throttle, each -1..1.
+  /// Each input in -1..1.
   void OnAIUpdate(float steering, float brake, float throttle, float deltaTime);
-  Body& Rigidbody() const { return *body; }
+  /// The engine's speed for `speed`, the gear it then wants, and the note's pitch.
+  void UpdateEngine();
+
+  static constexpr float kMaxSteer = 40;  // degrees
 
  private:
-  void ShiftGear();
-  void ShowBrakeLights(bool on);
+  void ShiftGears();
+  void UpdateBrakeLights();
 
   Ref<Body> body;
   Ref<AudioSource> audioSource;
-  bool isBrakingLight = false;
-  float timeBrakingLight = 0;
+};
+
+/// The visible wheel of a SimpleCarPhysic: it turns with its collider's steering and rolls with the car's speed.
+class SimpleCarWheel : public Component {
+ public:
+  Ref<WheelCollider> CorrespondingCollider;
+  Ref<SimpleCarPhysic> mySimpleCar;
+  float RotationValue = 0;  // degrees of roll
+
+  void OnCreate() override { myTransform = Object(); }
+  void OnFrame() override;
+
+ private:
+  Ref<SceneObject> myTransform;
+  bool i = false;  // the wheel is posed every other frame
 };
 
 }  // namespace cs

@@ -3,7 +3,9 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/particles.h"
+#include "game/core/config.h"
 #include "game/core/helpers/cos_sin_fast.h"
+#include "game/missions/kinds/demolition_car.h"
 #include "packages/traffic/traffic_ai.h"
 
 namespace cs {
@@ -161,6 +163,7 @@ void TSSimpleCar::GoingCrash() {
     crashedSmokes->Object().SetActive(true);
     crashedSmokes->Get<AudioSource>()->Play();
   }
+  if (Config::mDemolitionCar) Config::mDemolitionCar->CarDestroyed();
 }
 
 }  // namespace cs
