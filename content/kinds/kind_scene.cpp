@@ -21,6 +21,9 @@ void RegisterKindScene(KindScene scene) {
                     world::PrepareIsland});
 }
 
-void RegisterKindScenes() { RegisterCourseKindScenes(); }
+void RegisterKindScenes() {
+  RegisterCourseKindScenes();
+  RegisterPursuitKindScenes();
+}
 
 }  // namespace cs
