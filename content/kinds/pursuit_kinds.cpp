@@ -66,9 +66,9 @@ void BuildRace(SceneObject& piece) {
     Kind kind;
     PaintName paint;
   };
-  constexpr Rival kRivals[] = {{0, 4, 96, Kind::Coupe, PaintName::Red},
-                               {-10, -4, 92, Kind::Muscle, PaintName::Yellow},
-                               {-10, 4, 88, Kind::Rally, PaintName::Blue}};
+  constexpr Rival kRivals[] = {{0, 4, 84, Kind::Coupe, PaintName::Red},
+                               {-10, -4, 78, Kind::Muscle, PaintName::Yellow},
+                               {-10, 4, 72, Kind::Rally, PaintName::Blue}};
   for (const Rival& rival : kRivals) {
     AICarController& car =
         kinds::AddMissionCar(piece, "Rival", Beside(track, start + rival.back, rival.side), rival.kind, rival.paint);
@@ -217,7 +217,7 @@ void RegisterPursuitKindScenes() {
                              .Type = Config::typeRace,
                              .star3 = 1,
                              .star2 = 2,
-                             .opt1 = 2,
+                             .opt1 = 1,
                              .opt2 = 4,
                              .line1 = "Speedway Checkpoint Race",
                              .coin = 600},

@@ -1,9 +1,153 @@
+#include "content/world/layout.h"
 #include "engine/scene/find.h"
 #include "game/core/config.h"
+#include "game/missions/kinds/frame/older_mission.h"
 #include "tests/play/player.h"
+#include "tests/play/steering.h"
 
 namespace cs {
 namespace {
+
+using world::District;
+
+/// How a player goes about winning a kind.
+enum class Drive {
+  kRings,   // through the course's rings to its end zone
+  kCircuit, // round the circuit flat out
+  kBehind,  // round the circuit, keeping the car named `quarry` close ahead
+  kRam,     // straight at the car named `quarry`
+};
+
+struct KindPlay {
+  const char* className;
+  District district;
+  Drive drive;
+  const char* quarry = "";
+  /// The stars that the kind's rule gives for the result shown.
+  int (*stars)(const OneMission& row) = nullptr;
+  const char* lostReason = nullptr;  // null for a kind that cannot be lost
+  float loseByWaiting = 0;           // seconds of standing still that lose it
+};
+
+float Shown() { return ParseFloat(Config::winScore).value_or(-1); }
+
+int AtLeast(float score, const OneMission& row) {
+  return OlderMission::StarsFor(score, OlderMission::Passes::kAtLeast, row.star2, row.star3);
+}
+
+const KindPlay kKinds[] = {
+    {"CheckMain", District::Parking, Drive::kRings, "",
+     [](const OneMission& row) { return Shown() <= row.star2 ? (Config::currentScore == 0 ? 3 : 2) : 1; }},
+    {"RaceCheckpoint", District::Speed, Drive::kCircuit, "",
+     [](const OneMission& row) { return Shown() <= row.star3 ? 3 : Shown() <= row.star2 ? 2 : 1; },
+     "You lost the race", 150},
+    {"ParcoursMain", District::Docker, Drive::kCircuit, "",
+     [](const OneMission& row) { return AtLeast(Config::currentScore, row); }},
+    {"ParkingMain", District::Home, Drive::kBehind, "Friend",
+     [](const OneMission& row) { return AtLeast(Config::currentScore, row); }},
+    {"FollowCar", District::Church, Drive::kBehind, "Bobby",
+     [](const OneMission& row) { return Shown() <= row.star2 ? (Config::CarDamage > 0.69f ? 3 : 2) : 1; },
+     "You have been outrun...", 30},
+    {"ShakeoffMain", District::Forest, Drive::kCircuit, "",
+     [](const OneMission& row) {
+       return OlderMission::StarsFor(Shown(), OlderMission::Passes::kAtMost, row.star2, row.star3);
+     },
+     "You have been arrested...", 40},
+    {"ArrestMain", District::Mountain, Drive::kRam, "Traitor",
+     [](const OneMission& row) {
+       return OlderMission::StarsFor(Shown(), OlderMission::Passes::kAbove, row.star2, row.star3);
+     },
+     "The traitor escaped...", 100},
+    {"RadarMain", District::Bridge, Drive::kRam, "Speeder",
+     [](const OneMission& row) { return AtLeast(Config::currentScore, row); }, "Criminal got away!", 200},
+};
+
+bool Won() { return Config::Step == Config::stepWinMission; }
+bool Lost() { return Config::Step == Config::stepFinFailed; }
+
+std::vector<Vec3> Circuit(District district) {
+  const world::Track& track = world::Island().TrackOf(district);
+  std::vector<Vec3> points;
+  for (float along = 0; along < track.line.Length(); along += 5) points.push_back(track.line.PointAt(along));
+  return points;
+}
+
+/// The rings in their order, then the end zone.
+std::vector<Vec3> Course() {
+  std::vector<Vec3> points;
+  for (const SceneObject* ring : FindObject("Checkpoints")->Children()) {
+    if (ring->Name() == "Checkpoint") points.push_back(ring->Position());
+  }
+  points.push_back(FindObject("EndMission")->Position());
+  return points;
+}
+
+/// Briefing, Go, and the fly-by skipped where the kind has one.
+void Start(Player& player) {
+  player.TapWhenReady("Go");
+  ASSERT_TRUE(player.WaitUntil([] {
+    return Config::Step == Config::stepInGame || Config::Step == Config::stepInGameButNotReady ||
+           Config::Step == Config::stepIntroCam;
+  }));
+  if (Config::Step == Config::stepIntroCam) {
+    player.Wait(5.5f);
+    player.TapAt({640, 360});
+    ASSERT_TRUE(player.WaitUntil([] { return Config::Step != Config::stepIntroCam; }));
+  }
+}
+
+class OlderKindPlay : public testing::TestWithParam<KindPlay> {};
+
+TEST_P(OlderKindPlay, IsWonWithTheStarsOfItsRule) {
+  const KindPlay& kind = GetParam();
+  Player player(std::string("Kind/") + kind.className);
+  Start(player);
+  Steering steering(player);
+  constexpr float kLongest = 300;
+  switch (kind.drive) {
+    case Drive::kRings:
+      steering.topSpeed = 16;
+      steering.lookAhead = 6;
+      ASSERT_TRUE(steering.Follow(Course(), false, Won, kLongest));
+      break;
+    case Drive::kCircuit:
+      ASSERT_TRUE(steering.Follow(Circuit(kind.district), true, Won, kLongest));
+      break;
+    case Drive::kBehind: {
+      const Ref<SceneObject> quarry = FindObject(kind.quarry);
+      ASSERT_TRUE(quarry);
+      // Close the gap to some 12 m, and never run into the car ahead.
+      const auto pace = [&](float bend) {
+        const float gap = Length(Flat(quarry->Position() - player.Position()));
+        return std::min(bend, std::clamp(gap - 10, 0.f, 30.f));
+      };
+      ASSERT_TRUE(steering.Follow(Circuit(kind.district), true, Won, kLongest, pace));
+      break;
+    }
+    case Drive::kRam: {
+      const Ref<SceneObject> quarry = FindObject(kind.quarry);
+      ASSERT_TRUE(quarry);
+      ASSERT_TRUE(steering.Chase([&] { return quarry->Position(); }, Won, kLongest));
+      break;
+    }
+  }
+  const OneMission& row = *Config::currentMISSION;
+  EXPECT_EQ(Config::winNbStar, kind.stars(row)) << "score " << Config::winScore;
+  EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap("Continue"); }));
+}
+
+TEST_P(OlderKindPlay, IsLostWithItsReason) {
+  const KindPlay& kind = GetParam();
+  if (!kind.lostReason) GTEST_SKIP() << kind.className << " cannot be lost";
+  Player player(std::string("Kind/") + kind.className);
+  Start(player);
+  player.Press(Key::Up);  // the first input starts play
+  ASSERT_TRUE(player.WaitUntil(Lost, kind.loseByWaiting));
+  EXPECT_TRUE(player.WaitToSee(kind.lostReason));
+}
+
+INSTANTIATE_TEST_SUITE_P(OlderKinds, OlderKindPlay, testing::ValuesIn(kKinds),
+                         [](const testing::TestParamInfo<KindPlay>& info) { return info.param.className; });
 
 TEST(OlderKinds, AbortingTheCourseTakesItsPieceAway) {
   Player player("Kind/CheckMain");
