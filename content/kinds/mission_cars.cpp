@@ -109,6 +109,7 @@ AICarController& AddMissionCar(SceneObject& parent, std::string name, const Pose
   driver.crashedSmokes = AddCrashSmoke(car, layout);
   driver.SteerACC = 2.5f;
   driver.SteerATT = 4;
+  driver.waitBegin = kCountdown;
   if (kind == cars::Kind::Police) driver.Gyrophare = AddLightBar(car, layout);
   return driver;
 }

@@ -13,8 +13,11 @@ class Quorv1_AIWaypointsContainer;
 
 namespace kinds {
 
+/// Seconds of the mission's 3-2-1-Go, which holds the player's car: a mission car waits them out before it drives.
+inline constexpr float kCountdown = 5;
+
 /// A mission AI car: a traffic model on wheel colliders, its plain body, its driver, an engine note and a crash
-/// smoke; a police car has a light bar. It stands on the ground at `pose`, on the layer that rings count AI cars on.
+/// smoke; a police car has a light bar. It waits out the countdown. It stands on the ground at `pose`, on the layer that rings count AI cars on.
 AICarController& AddMissionCar(SceneObject& parent, std::string name, const Pose& pose, cars::Kind kind,
                                cars::PaintName paint);
 

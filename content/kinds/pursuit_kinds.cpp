@@ -94,7 +94,7 @@ void BuildFollow(SceneObject& piece) {
   const world::Track& track = TrackOf(District::Church);
   auto& follow = kinds::AddMission<FollowCar>(piece);
   follow.DistanceFailed = 40;
-  follow.waitBegin = 2;
+  follow.waitBegin = kinds::kCountdown + 2;
   SetGauge(follow.gauge, "speed");
   const float start = StartAlong(track);
   AICarController& car =
@@ -102,7 +102,7 @@ void BuildFollow(SceneObject& piece) {
   car.waypointsContainer = kinds::AddRoute(piece, kinds::PointsAlong(track.line, 0, 12));
   car.originalMaxSpeed = 70;
   car.nextWaypointPassRadius = 10;
-  car.waitBegin = 2;
+  car.waitBegin = kinds::kCountdown + 2;
   follow.aiCar = car;
   kinds::AddForcedPose(follow, track.respawn);
 }
@@ -120,7 +120,7 @@ void BuildShakeoff(SceneObject& piece) {
   police.originalMaxSpeed = 82;
   police.CrashIfStoped = false;
   police.BeginForward = 1;
-  police.waitBegin = 1;
+  police.waitBegin = kinds::kCountdown + 1;
   shake.aiCar = police;
   const kinds::EndZone safe = kinds::AddEndZone(piece, track.line.PointAt(0.55f * track.line.Length()), true, 10);
   shake.Endmission = safe.object;
@@ -137,10 +137,10 @@ void BuildArrest(SceneObject& piece) {
       kinds::AddMissionCar(piece, "Traitor", Beside(track, start + 30, 0), Kind::Gt, PaintName::Graphite);
   traitor.waypointsContainer = kinds::AddRoute(piece, kinds::PointsAlong(track.line, 0, 12));
   traitor.nbLap = 20;
-  traitor.originalMaxSpeed = 72;
+  traitor.originalMaxSpeed = 62;
   traitor.nextWaypointPassRadius = 10;
   traitor.carCanCrash = true;
-  traitor.minSpdForCrash = 45;
+  traitor.minSpdForCrash = 32;
   arrest.aiCar = traitor;
   const Vec3 car = traitor.Object().Position();
   kinds::AddFlyBy(arrest, car + track.start.rotation * Vec3(12, 7, -16), car);

@@ -62,6 +62,8 @@ const KindPlay kKinds[] = {
      [](const OneMission& row) { return AtLeast(Config::currentScore, row); }, "Criminal got away!", 200},
 };
 
+constexpr float kCountdown = 5;  // the 3-2-1-Go holds the car
+
 bool Won() { return Config::Step == Config::stepWinMission; }
 bool Lost() { return Config::Step == Config::stepFinFailed; }
 
@@ -94,6 +96,7 @@ void Start(Player& player) {
     player.TapAt({640, 360});
     ASSERT_TRUE(player.WaitUntil([] { return Config::Step != Config::stepIntroCam; }));
   }
+  player.Wait(kCountdown);
 }
 
 class OlderKindPlay : public testing::TestWithParam<KindPlay> {};
@@ -127,7 +130,12 @@ TEST_P(OlderKindPlay, IsWonWithTheStarsOfItsRule) {
     case Drive::kRam: {
       const Ref<SceneObject> quarry = FindObject(kind.quarry);
       ASSERT_TRUE(quarry);
-      ASSERT_TRUE(steering.Chase([&] { return quarry->Position(); }, Won, kLongest));
+      // Round the circuit after it, and straight at it once close.
+      steering.closeTarget = [&]() -> std::optional<Vec3> {
+        const Vec3 at = quarry->Position();
+        return Length(Flat(at - player.Position())) < 30 ? std::optional(at) : std::nullopt;
+      };
+      ASSERT_TRUE(steering.Follow(Circuit(kind.district), true, Won, kLongest));
       break;
     }
   }

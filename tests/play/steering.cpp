@@ -73,9 +73,11 @@ testing::AssertionResult Steering::Follow(const std::vector<Vec3>& points, bool 
         for (std::size_t k = 0; k < brakingPoints; ++k)
           bend = std::max(bend, std::abs(TurnTo(car, m_player.Heading(), at(m_next + k))));
         const float cornering = std::lerp(topSpeed, bendSpeed, std::clamp(bend / 60.f, 0.f, 1.f));
-        if (Unsticks(pace ? pace(cornering) : cornering, a)) return false;
-        SteerAt(a);
-        Hold(pace ? pace(cornering) : cornering);
+        const std::optional<Vec3> quarry = closeTarget ? closeTarget() : std::nullopt;
+        const float wanted = quarry ? topSpeed : pace ? pace(cornering) : cornering;
+        if (Unsticks(wanted, quarry.value_or(a))) return false;
+        SteerAt(quarry.value_or(a));
+        Hold(wanted);
         if (std::getenv("STEER_LOG") && ++m_frame % 45 == 0)
           std::printf("t%d next %zu/%zu car %.0f %.0f head %.0f turn %.0f speed %.1f want %.1f step %d\n", m_frame / 45,
                       m_next, count, car.x, car.z, m_player.Heading(), TurnTo(car, m_player.Heading(), a),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "tests/play/player.h"
@@ -23,6 +24,9 @@ class Steering {
   /// Straight at a point that may move, flat out, until `done` holds.
   [[nodiscard]] testing::AssertionResult Chase(const std::function<Vec3()>& target, const std::function<bool()>& done,
                                                float seconds);
+  /// While it gives a point, Follow drives flat out at it instead of along the line.
+  std::function<std::optional<Vec3>()> closeTarget;
+
   /// Lets go of every key.
   void Release();
 
