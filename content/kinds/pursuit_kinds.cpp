@@ -66,9 +66,9 @@ void BuildRace(SceneObject& piece) {
     Kind kind;
     PaintName paint;
   };
-  constexpr Rival kRivals[] = {{0, 4, 84, Kind::Coupe, PaintName::Red},
-                               {-10, -4, 78, Kind::Muscle, PaintName::Yellow},
-                               {-10, 4, 72, Kind::Rally, PaintName::Blue}};
+  constexpr Rival kRivals[] = {{0, 4, 86, Kind::Coupe, PaintName::Red},
+                               {-10, -4, 72, Kind::Muscle, PaintName::Yellow},
+                               {-10, 4, 56, Kind::Rally, PaintName::Blue}};
   for (const Rival& rival : kRivals) {
     AICarController& car =
         kinds::AddMissionCar(piece, "Rival", Beside(track, start + rival.back, rival.side), rival.kind, rival.paint);
@@ -100,7 +100,7 @@ void BuildFollow(SceneObject& piece) {
   AICarController& car =
       kinds::AddMissionCar(piece, "Bobby", Beside(track, start + 18, 0), Kind::Saloon, PaintName::Teal);
   car.waypointsContainer = kinds::AddRoute(piece, kinds::PointsAlong(track.line, 0, 12));
-  car.originalMaxSpeed = 70;
+  car.originalMaxSpeed = 58;
   car.nextWaypointPassRadius = 10;
   car.waitBegin = kinds::kCountdown + 2;
   follow.aiCar = car;

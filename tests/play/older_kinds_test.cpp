@@ -65,6 +65,14 @@ const KindPlay kKinds[] = {
 constexpr float kCountdown = 5;  // the 3-2-1-Go holds the car
 
 bool Won() { return Config::Step == Config::stepWinMission; }
+
+/// A tank lasts about a kilometre: on the way, the player takes the offered refill.
+std::function<bool()> WonRefuelling(Player& player) {
+  return [&player] {
+    if (player.CanTap("Refill")) player.Tap("Refill");
+    return Won();
+  };
+}
 bool Lost() { return Config::Step == Config::stepFinFailed; }
 
 std::vector<Vec3> Circuit(District district) {
@@ -107,14 +115,15 @@ TEST_P(OlderKindPlay, IsWonWithTheStarsOfItsRule) {
   Start(player);
   Steering steering(player);
   constexpr float kLongest = 300;
+  const auto won = WonRefuelling(player);
   switch (kind.drive) {
     case Drive::kRings:
       steering.topSpeed = 16;
       steering.lookAhead = 6;
-      ASSERT_TRUE(steering.Follow(Course(), false, Won, kLongest));
+      ASSERT_TRUE(steering.Follow(Course(), false, won, kLongest));
       break;
     case Drive::kCircuit:
-      ASSERT_TRUE(steering.Follow(Circuit(kind.district), true, Won, kLongest));
+      EXPECT_TRUE(steering.Follow(Circuit(kind.district), true, won, kLongest));
       break;
     case Drive::kBehind: {
       const Ref<SceneObject> quarry = FindObject(kind.quarry);
@@ -124,7 +133,7 @@ TEST_P(OlderKindPlay, IsWonWithTheStarsOfItsRule) {
         const float gap = Length(Flat(quarry->Position() - player.Position()));
         return std::min(bend, std::clamp(gap - 10, 0.f, 30.f));
       };
-      ASSERT_TRUE(steering.Follow(Circuit(kind.district), true, Won, kLongest, pace));
+      EXPECT_TRUE(steering.Follow(Circuit(kind.district), true, won, kLongest, pace));
       break;
     }
     case Drive::kRam: {
@@ -135,10 +144,11 @@ TEST_P(OlderKindPlay, IsWonWithTheStarsOfItsRule) {
         const Vec3 at = quarry->Position();
         return Length(Flat(at - player.Position())) < 30 ? std::optional(at) : std::nullopt;
       };
-      ASSERT_TRUE(steering.Follow(Circuit(kind.district), true, Won, kLongest));
+      ASSERT_TRUE(steering.Follow(Circuit(kind.district), true, won, kLongest));
       break;
     }
   }
+  if (std::getenv("STEER_LOG")) player.Shot(std::string("/tmp/k1/end_") + kind.className + ".png");
   const OneMission& row = *Config::currentMISSION;
   EXPECT_EQ(Config::winNbStar, kind.stars(row)) << "score " << Config::winScore;
   EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap("Continue"); }));

@@ -31,10 +31,10 @@ class Steering {
   void Release();
 
   float lookAhead = 11;     // metres
-  float topSpeed = 34;      // m/s
-  float bendSpeed = 15;     // m/s through a right angle
+  float topSpeed = 30;      // m/s
+  float bendSpeed = 11;     // m/s through a sharp bend
   float deadAngle = 3;      // degrees left unsteered
-  std::size_t brakingPoints = 9;  // how many points ahead the bends are looked for
+  std::size_t brakingPoints = 13;  // how many points ahead the bends are looked for
 
  private:
   void SteerAt(Vec3 target);
