@@ -93,14 +93,14 @@ void SetGauge(KindGauge& gauge, const char* icon) {
 void BuildFollow(SceneObject& piece) {
   const world::Track& track = TrackOf(District::Church);
   auto& follow = kinds::AddMission<FollowCar>(piece);
-  follow.DistanceFailed = 40;
+  follow.DistanceFailed = 60;
   follow.waitBegin = kinds::kCountdown + 2;
   SetGauge(follow.gauge, "speed");
   const float start = StartAlong(track);
   AICarController& car =
       kinds::AddMissionCar(piece, "Bobby", Beside(track, start + 18, 0), Kind::Saloon, PaintName::Teal);
   car.waypointsContainer = kinds::AddRoute(piece, kinds::PointsAlong(track.line, 0, 12));
-  car.originalMaxSpeed = 58;
+  car.originalMaxSpeed = 54;
   car.nextWaypointPassRadius = 10;
   car.waitBegin = kinds::kCountdown + 2;
   follow.aiCar = car;
@@ -174,7 +174,7 @@ void BuildRadar(SceneObject& piece) {
   const float length = track.line.Length();
   AICarController& driver =
       kinds::AddMissionCar(piece, "Speeder", Beside(track, start + 26, 0), Kind::Supercar, PaintName::Orange);
-  constexpr int kLaps = 3;
+  constexpr int kLaps = 3;  // it drives on once it has got away
   driver.waypointsContainer = kinds::AddRoute(piece, kinds::PointsAlong(track.line, 0, 12));
   driver.nbLap = kLaps;
   driver.originalMaxSpeed = 70;
@@ -183,14 +183,16 @@ void BuildRadar(SceneObject& piece) {
   SceneObject& car = driver.Object();
   car.Add<RadarCollide>().myMission = radar;
 
-  // Its getaway: checkpoints along the same laps, the last at the start line after the last lap.
+  // Its getaway: checkpoints over two laps, the last short of the start, where it has got away.
   auto& fleeing = car.Add<AIMain>();
   car.Add<AIMoveToPoint>();
   SceneObject& checks = piece.AddChild("Getaway");
   AIChecks* previous = nullptr;
-  constexpr int kPerLap = 6;
-  for (int i = 1; i <= kLaps * kPerLap; ++i) {
-    const float along = std::fmod(start + 26 + length * float(i) / kPerLap, length);
+  constexpr int kChecks = 12;
+  constexpr float kEscapeLaps = 2, kShortOfStart = 110;
+  const float way = kEscapeLaps * length - kShortOfStart;
+  for (int i = 1; i <= kChecks; ++i) {
+    const float along = std::fmod(start + 26 + way * float(i) / kChecks, length);
     SceneObject& check = checks.AddChild("Check", track.line.PointAt(along));
     check.AddChild("Point", track.line.PointAt(along));
     auto& one = check.Add<AIChecks>();

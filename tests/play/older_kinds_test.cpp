@@ -26,7 +26,8 @@ struct KindPlay {
   /// The stars that the kind's rule gives for the result shown.
   int (*stars)(const OneMission& row) = nullptr;
   const char* lostReason = nullptr;  // null for a kind that cannot be lost
-  float loseByWaiting = 0;           // seconds of standing still that lose it
+  float loseWithin = 0;              // seconds
+  bool loseCrawling = false;         // at a crawl round the circuit, else standing still
 };
 
 float Shown() { return ParseFloat(Config::winScore).value_or(-1); }
@@ -47,12 +48,12 @@ const KindPlay kKinds[] = {
      [](const OneMission& row) { return AtLeast(Config::currentScore, row); }},
     {"FollowCar", District::Church, Drive::kBehind, "Bobby",
      [](const OneMission& row) { return Shown() <= row.star2 ? (Config::CarDamage > 0.69f ? 3 : 2) : 1; },
-     "You have been outrun...", 30},
+     "You have been outrun...", 40},
     {"ShakeoffMain", District::Forest, Drive::kCircuit, "",
      [](const OneMission& row) {
        return OlderMission::StarsFor(Shown(), OlderMission::Passes::kAtMost, row.star2, row.star3);
      },
-     "You have been arrested...", 40},
+     "You have been arrested...", 60, true},
     {"ArrestMain", District::Mountain, Drive::kRam, "Traitor",
      [](const OneMission& row) {
        return OlderMission::StarsFor(Shown(), OlderMission::Passes::kAbove, row.star2, row.star3);
@@ -159,8 +160,13 @@ TEST_P(OlderKindPlay, IsLostWithItsReason) {
   if (!kind.lostReason) GTEST_SKIP() << kind.className << " cannot be lost";
   Player player(std::string("Kind/") + kind.className);
   Start(player);
-  player.Press(Key::Up);  // the first input starts play
-  ASSERT_TRUE(player.WaitUntil(Lost, kind.loseByWaiting));
+  if (kind.loseCrawling) {
+    Steering steering(player);
+    ASSERT_TRUE(steering.Follow(Circuit(kind.district), true, Lost, kind.loseWithin, [](float) { return 5.f; }));
+  } else {
+    player.Press(Key::Up);  // the first input starts play
+    ASSERT_TRUE(player.WaitUntil(Lost, kind.loseWithin));
+  }
   EXPECT_TRUE(player.WaitToSee(kind.lostReason));
 }
 

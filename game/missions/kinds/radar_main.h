@@ -36,6 +36,7 @@ class RadarMain : public OlderMission {
   /// The player's car touches the fleeing car: the arrest gauge fills.
   void currentlyCollide();
   void MissionOK();
+  /// Called when the fleeing car reaches its route's end.
   void MissionFailed();
 };
 
