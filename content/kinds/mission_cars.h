@@ -17,7 +17,8 @@ namespace kinds {
 inline constexpr float kCountdown = 5;
 
 /// A mission AI car: a traffic model on wheel colliders, its plain body, its driver, an engine note and a crash
-/// smoke; a police car has a light bar. It waits out the countdown. It stands on the ground at `pose`, on the layer that rings count AI cars on.
+/// smoke; a police car has a light bar. It waits out the countdown. It stands on the ground at `pose`, on the layer
+/// that rings count AI cars on.
 AICarController& AddMissionCar(SceneObject& parent, std::string name, const Pose& pose, cars::Kind kind,
                                cars::PaintName paint);
 

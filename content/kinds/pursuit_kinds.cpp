@@ -117,7 +117,7 @@ void BuildShakeoff(SceneObject& piece) {
   AICarController& police =
       kinds::AddMissionCar(piece, "Police", Beside(track, start - 14, 0), Kind::Police, PaintName::White);
   police._AIType = AICarController::AIType::ChasePlayer;
-  police.originalMaxSpeed = 82;
+  police.originalMaxSpeed = 66;
   police.CrashIfStoped = false;
   police.BeginForward = 1;
   police.waitBegin = kinds::kCountdown + 1;
@@ -177,19 +177,20 @@ void BuildRadar(SceneObject& piece) {
   constexpr int kLaps = 3;  // it drives on once it has got away
   driver.waypointsContainer = kinds::AddRoute(piece, kinds::PointsAlong(track.line, 0, 12));
   driver.nbLap = kLaps;
-  driver.originalMaxSpeed = 70;
+  driver.originalMaxSpeed = 46;
   driver.nextWaypointPassRadius = 10;
   driver.CrashIfStoped = false;
   SceneObject& car = driver.Object();
   car.Add<RadarCollide>().myMission = radar;
 
-  // Its getaway: checkpoints over two laps, the last short of the start, where it has got away.
+  // Its getaway: checkpoints over three laps, the last short of the start, where it has got away.
   auto& fleeing = car.Add<AIMain>();
+  fleeing.waitBegin = kinds::kCountdown + 1;  // still at the start, it is not stuck
   car.Add<AIMoveToPoint>();
   SceneObject& checks = piece.AddChild("Getaway");
   AIChecks* previous = nullptr;
-  constexpr int kChecks = 12;
-  constexpr float kEscapeLaps = 2, kShortOfStart = 110;
+  constexpr int kChecks = 18;
+  constexpr float kEscapeLaps = 3, kShortOfStart = 110;
   const float way = kEscapeLaps * length - kShortOfStart;
   for (int i = 1; i <= kChecks; ++i) {
     const float along = std::fmod(start + 26 + way * float(i) / kChecks, length);

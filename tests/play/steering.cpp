@@ -58,10 +58,10 @@ testing::AssertionResult Steering::Follow(const std::vector<Vec3>& points, bool 
   if (points.empty()) return testing::AssertionFailure() << "no points to follow";
   const std::size_t count = points.size();
   const auto at = [&](std::size_t i) { return points[closed ? i % count : std::min(i, count - 1)]; };
-  m_next = !closed ? 0 : std::size_t(std::ranges::min_element(points, {}, [&](Vec3 point) {
-                         return FlatDistance(point, m_player.Position());
-                       }) -
-                       points.begin());
+  m_next = !closed ? 0
+                   : std::size_t(std::ranges::min_element(
+                                     points, {}, [&](Vec3 point) { return FlatDistance(point, m_player.Position()); }) -
+                                 points.begin());
   const testing::AssertionResult result = m_player.WaitUntil(
       [&] {
         if (done()) return true;
@@ -78,10 +78,6 @@ testing::AssertionResult Steering::Follow(const std::vector<Vec3>& points, bool 
         if (Unsticks(wanted, quarry.value_or(a))) return false;
         SteerAt(quarry.value_or(a));
         Hold(wanted);
-        if (std::getenv("STEER_LOG") && ++m_frame % 45 == 0)
-          std::printf("t%d next %zu/%zu car %.0f %.0f head %.0f turn %.0f speed %.1f want %.1f step %d\n", m_frame / 45,
-                      m_next, count, car.x, car.z, m_player.Heading(), TurnTo(car, m_player.Heading(), a),
-                      m_player.Speed(), pace ? pace(cornering) : cornering, 0);
         return false;
       },
       seconds);

@@ -30,10 +30,10 @@ class Steering {
   /// Lets go of every key.
   void Release();
 
-  float lookAhead = 11;     // metres
-  float topSpeed = 30;      // m/s
-  float bendSpeed = 11;     // m/s through a sharp bend
-  float deadAngle = 3;      // degrees left unsteered
+  float lookAhead = 11;            // metres
+  float topSpeed = 30;             // m/s
+  float bendSpeed = 11;            // m/s through a sharp bend
+  float deadAngle = 3;             // degrees left unsteered
   std::size_t brakingPoints = 13;  // how many points ahead the bends are looked for
 
  private:
@@ -44,7 +44,6 @@ class Steering {
 
   Player& m_player;
   std::size_t m_next = 0;
-  int m_frame = 0;
   float m_stuck = 0, m_reversing = 0;
 };
 
