@@ -86,6 +86,8 @@ ScoreLines ScoreLinesOf(const OneMission& row) {
       return {{Concat("Arrest : ", FormatFixed(Config::CarDamage * 100), " %")}};
     case Config::typeArrest:
       return {timeLeft};
+    case Config::typeRadar:
+      return {{Concat("Arrest : ", Config::currentScore2, " %")}, {Concat("Stars collected: ", Config::currentScore)}};
     case Config::typeFollowMeCopter:
       return {{Metres("Distance", Config::winScore), GapColor(row)}, {maxDistance()}};
     case Config::typeNoEscape:
