@@ -1,3 +1,4 @@
+#include "engine/scene/clock.h"
 #include "engine/scene/find.h"
 #include "game/core/assets/runtime_data.h"
 #include "game/core/save/data_handler.h"
@@ -111,6 +112,67 @@ TEST(Career, IsWonLevelByLevelFromTheMenuWithTheStartingCar) {
   for (int index = 0; index < kPlayableLevels; ++index)
     EXPECT_EQ(Record().chapters[index / kLevelsPerChapter].completeLevels[index % kLevelsPerChapter], 1);
   EXPECT_TRUE(Record().carData[kPlayableLevels / kLevelsPerChapter].unlocked);
+}
+
+/// What the player does in a race that ends without a career win.
+enum class Play { DriveWell, DriveBadly, StandStill, PauseAndLeave };
+
+struct Outing {
+  const char* name;
+  int level;  // a career level, or -1 for a free race
+  Play play;
+};
+
+TEST(Career, EveryWayOutOfARaceLeadsBackToTheMenuAndChangesNothing) {
+  constexpr float kPromptly = 8;  // seconds from the tap to the menu
+  const Outing outings[] = {{"a free race", -1, Play::DriveWell},
+                            {"a lost race", 0, Play::DriveBadly},
+                            {"a time-out", 1, Play::StandStill},
+                            {"an elimination", 2, Play::StandStill},
+                            {"leaving while paused", 0, Play::PauseAndLeave}};
+  Player player("MainMenu");
+  ReachHomeScreen(player);
+  for (const Outing& outing : outings) {
+    SCOPED_TRACE(outing.name);
+    if (outing.level < 0) {
+      player.TapWhenReady("FreeRace");
+      player.TapWhenReady("StartFreeRace");
+      ASSERT_TRUE(player.WaitForScene(RuntimeData::Instance().levels.back().sceneName, 30));
+    } else {
+      StartCareerLevel(player, outing.level);
+    }
+    EXPECT_EQ(DataHandler::Instance->freeMode, outing.level < 0);
+    bool leftAlready = false;
+    switch (outing.play) {
+      case Play::DriveWell:
+        // A free race that gets nowhere is left from the pause bar, which is a way out too.
+        leftAlready = !DriveToTheEnd(player, kBendSpeeds[1]);
+        break;
+      case Play::DriveBadly:
+        ASSERT_TRUE(DriveToTheEnd(player, kBendSpeeds[0]));
+        EXPECT_GT(GameManager::Instance()->playerPosition, 1);
+        break;
+      case Play::StandStill:
+        ASSERT_TRUE(player.WaitUntil([&] { return RaceIsOver(player); }, 300));
+        break;
+      case Play::PauseAndLeave:
+        ASSERT_TRUE(player.WaitUntil([&] { return GameManager::Instance() && GameManager::Instance()->gameStart; }));
+        player.Hold(Key::Up, 3);
+        player.TapWhenReady("Pause");
+        EXPECT_LT(Clock::Scale(), 1.f);
+        break;
+    }
+    if (!leftAlready)
+      player.Tap(outing.play == Play::PauseAndLeave ? "Leave" : player.CanTap("Menu") ? "Menu" : "Back To Menu");
+    ASSERT_TRUE(player.WaitForScene("MainMenu", kPromptly));
+    EXPECT_FLOAT_EQ(Clock::Scale(), 1);
+    for (const auto& chapter : Record().chapters) EXPECT_EQ(std::ranges::count(chapter.completeLevels, 1), 0);
+    EXPECT_FALSE(Record().chapters[1].unlocked);
+    ReachHomeScreen(player);
+  }
+  player.Restart();
+  ReachHomeScreen(player);
+  EXPECT_EQ(std::ranges::count(Record().chapters[0].completeLevels, 1), 0) << "after a restart";
 }
 
 }  // namespace
