@@ -1,4 +1,6 @@
 #include "content/garage/garage_pieces.h"
+#include "engine/render/image.h"
+#include "engine/scene/find.h"
 #include "engine/scene/template.h"
 #include "game/frontend/showroom/paint_menu.h"
 
@@ -9,6 +11,47 @@ constexpr float kPanelWidth = 380;
 constexpr float kToolHeight = 490;
 constexpr float kWheelSide = 230;
 constexpr float kDecalCell = 96;
+constexpr float kSwatch = 48;
+
+/// A whole body in one colour: a texture of a single texel, which the canvas stretches over every panel.
+TexturePtr PlainPaint(Color colour) {
+  Image image(1, 1);
+  image.At(0, 0) = colour;
+  return Texture::FromImage(std::move(image), {.mipmaps = false});
+}
+
+/// The repaint tool's swatches, which cover the canvas under the strokes in one colour.
+void BuildWholeBodyColours(SceneObject& tool) {
+  CarColorChange& change = tool.Add<CarColorChange>();
+  change.Car = FindObject("PaintCanvas/Sheet");
+  const struct {
+    const char* name;
+    TexturePtr CarColorChange::*texture;
+    void (CarColorChange::*apply)();
+    Color colour;
+  } swatches[] = {
+      {"Black", &CarColorChange::StandardBlack, &CarColorChange::Black, Rgb(0x1c1d22)},
+      {"Gray", &CarColorChange::StandardGray, &CarColorChange::Gray, Rgb(0x8a8d96)},
+      {"White", &CarColorChange::StandardWhite, &CarColorChange::White, Rgb(0xf4f2ec)},
+      {"Red", &CarColorChange::StandardRed, &CarColorChange::Red, Rgb(0xd8262a)},
+      {"Orange", &CarColorChange::StandardOrange, &CarColorChange::Orange, Rgb(0xff8a1f)},
+      {"Yellow", &CarColorChange::StandardYellow, &CarColorChange::Yellow, Rgb(0xffd23a)},
+      {"Green", &CarColorChange::StandardGreen, &CarColorChange::Green, Rgb(0x3fae4a)},
+      {"LightBlue", &CarColorChange::StandardLightBlue, &CarColorChange::LightBlue, Rgb(0x4cc2ff)},
+      {"Blue", &CarColorChange::StandardBlue, &CarColorChange::Blue, Rgb(0x2456d6)},
+      {"Purple", &CarColorChange::StandardPurple, &CarColorChange::Purple, Rgb(0x7a3ad0)},
+      {"Pink", &CarColorChange::StandardPink, &CarColorChange::Pink, Rgb(0xff5ac8)},
+  };
+  ui::Label(tool, "WHOLE BODY", ui::At(Align::Top, {0, 96}, {kPanelWidth - 40, 26}), ui::kCaption.Left());
+  SceneObject& grid = ui::Grid(tool, "WholeBody", ui::At(Align::Top, {0, 128}, {kPanelWidth - 40, 2 * kSwatch + 8}), 6,
+                               {kSwatch, kSwatch}, 8);
+  for (const auto& swatch : swatches) {
+    change.*swatch.texture = PlainPaint(swatch.colour);
+    const ui::ButtonParts cell = ui::Tile(grid, Concat("Body", swatch.name), ui::Sized(kSwatch, kSwatch));
+    ui::Rounded(cell.object, "Swatch", ui::Fill(4), swatch.colour, 10);
+    cell.OnClick([&change, apply = swatch.apply] { (change.*apply)(); });
+  }
+}
 
 UiSlider& LabelledSlider(SceneObject& column, const char* caption, float low, float high) {
   ui::Label(column, caption, ui::Sized(0, 26), ui::kCaption.Left());
@@ -34,7 +77,11 @@ void BuildTools(SceneObject& area, PaintMenu& menu) {
   menu.toolPaint = ui::Node(area, "PaintTool", ui::Fill());
   SceneObject& paint = ui::Column(*menu.toolPaint, "Lines", ui::Fill(0, 0, 0, 0), 6);
   menu.BrushSize = LabelledSlider(paint, "BRUSH SIZE", 0.1f, 1);
-  ui::Label(paint, "Drag on the car to paint", ui::Sized(0, 30), ui::kBody.Sized(20).Left().Colored(ui::kMuted));
+  GUIManager& brush = menu.toolPaint->Add<GUIManager>();
+  brush.painter = menu.myTexturePainter;
+  brush.sizeSlider = menu.BrushSize;
+  brush.guiTextMode =
+      ui::Label(paint, "Drag on the car to paint", ui::Sized(0, 30), ui::kBody.Sized(20).Left().Colored(ui::kMuted));
 
   menu.toolDecal = ui::Node(area, "DecalTool", ui::Fill());
   const ui::Scroller decals =
@@ -64,8 +111,9 @@ void BuildTools(SceneObject& area, PaintMenu& menu) {
   UiText& hint = ui::Label(*menu.toolRepaint, "Tap the car to cover it in wide strokes of the colour below.",
                            ui::At(Align::Top, {0, 10}, {kPanelWidth - 40, 90}), ui::kBody.Sized(22).Left());
   hint.wrap = true;
+  BuildWholeBodyColours(*menu.toolRepaint);
 
-  menu.BrushSize->onChanged.Add([&menu](float) { menu.OnBrushSizeChanged(); });
+  menu.BrushSize->onChanged.Add([&brush](float) { brush.UpdateSizeSlider(); });
   menu.DecalSize->onChanged.Add([&menu](float) { menu.OnDecalSizeChanged(); });
   menu.DecalRotation->onChanged.Add([&menu](float) { menu.OnDecalRotationChanged(); });
 }

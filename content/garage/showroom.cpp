@@ -143,7 +143,9 @@ TexturePainter& BuildPaintCanvas(Camera& sceneCamera) {
   quad.Tint(kWhite).Panel({}, {2 * kPaintCanvasHalf, 2 * kPaintCanvasHalf}, -kForward);
   SceneObject& sheet = rig.AddChild("Sheet", {0, 0, 0.5f});
   sheet.SetLayer(Layer::PaintCanvas);
-  sheet.Add<MeshRenderer>(quad.Build(), base);
+  // Its own material, so that a whole-body colour (CarColorChange) lands where the painter bakes.
+  MeshRenderer& sheetRenderer = sheet.Add<MeshRenderer>(quad.Build(), base);
+  sheetRenderer.OwnMaterial();
 
   SceneObject& strokes = rig.AddChild("Strokes");
   strokes.SetLayer(Layer::PaintCanvas);
@@ -158,7 +160,7 @@ TexturePainter& BuildPaintCanvas(Camera& sceneCamera) {
   painter.sceneCamera = sceneCamera;
   painter.canvasCam = camera;
   painter.canvasTexture = camera.target;
-  painter.baseMaterial = base;
+  painter.baseMaterial = sheetRenderer.materials.front();
   painter.cursorPaint = BrushSprite();
   painter.brushTexelsPerUnit = 800;
   painter.decalTexelsPerUnit = 20;

@@ -17,7 +17,7 @@ struct MenuFrame {
   SceneObject& dialogs;
   /// Over the root.
   SceneObject& top;
-  /// The 3D view: the camera and the selected car, which follows the save record, at the lookout's middle.
+  /// The 3D view: the camera and the showroom's chosen car, at the lookout's middle.
   SceneObject& stage;
 
   /// A new hidden panel among the pages, which keeps the home screen hidden while it is shown.

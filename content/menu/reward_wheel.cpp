@@ -5,6 +5,7 @@
 #include "content/sound/sounds.h"
 #include "content/ui/confetti.h"
 #include "engine/math/format.h"
+#include "engine/storage/settings_store.h"
 #include "game/core/loading/scene_openers.h"
 #include "game/frontend/menu/menu46.h"
 #include "game/frontend/menu/panel_behaviours.h"
@@ -102,7 +103,9 @@ void BuildControls(SceneObject& side, DemoWHEELS& wheel) {
   wheel.rewardText->SetEnabled(false);
 
   const ui::Place place = ui::At(Align::Bottom, {}, {320, 88});
-  const ui::ButtonParts spin = ui::Button(side, "SPIN", place, ui::Look::Primary).Named("Spin").OnKey(Key::Return);
+  // Once the free spin is used, the button offers the next one for a video, as it does after the first claim.
+  const char* caption = SettingsStore::GetInt("oneTimeSpin") != 0 ? "SPIN AGAIN" : "SPIN";
+  const ui::ButtonParts spin = ui::Button(side, caption, place, ui::Look::Primary).Named("Spin").OnKey(Key::Return);
   spin.label.size = 40;
   wheel.uiSpinButton = spin.button;
   wheel.uiSpinButtonText = spin.label;

@@ -1,4 +1,6 @@
+#include "content/cars/customisation.h"
 #include "engine/render/image.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings_store.h"
@@ -72,6 +74,31 @@ TEST(Garage, APaintJobOnTheBodyIsSavedAndSeenAgainAfterARestart) {
   EXPECT_GT(CountNear(shown, kBrushBlue), 100);
   EXPECT_TRUE(player.Sees("SHOWROOM"));
   EXPECT_EQ(Config::RENDERER, 4) << "the gold reflection";
+}
+
+TEST(Garage, TheMenuShowsTheShowroomCarWithItsTyresAndPaint) {
+  Player player("Garage", {.setUp = [first = true]() mutable {
+                  if (std::exchange(first, false)) SettingsStore::SetInt("coins", 150);
+                }});
+  player.TapWhenReady("Tyres");
+  player.TapWhenReady("Tire2");
+  player.Tap("Unlock");
+  player.Tap("Done");
+  player.TapWhenReady("Paint");
+  player.Wait(1.5f);
+  player.Drag(kBonnetFrom, kBonnetTo, 0.5f);
+  player.Tap("Save");
+  player.Wait(1.5f);
+  player.Press(kBackKey);
+
+  ReachHomeScreen(player);
+  const Ref<CarMenu> stand = FindOfType<CarMenu>();
+  ASSERT_TRUE(stand && stand->carInfo);
+  EXPECT_EQ(stand->carInfo->ID, "car1");
+  for (const Ref<SceneObject>& wheel : stand->carInfo->wheels) {
+    EXPECT_EQ(wheel->GetInChildren<MeshRenderer>()->mesh, cars::RimMesh(2));
+  }
+  EXPECT_GT(CountNear(stand->carInfo->BodyMaterial().MainTexture()->Pixels(), kBrushBlue), 100);
 }
 
 TEST(Garage, ABrokenPaintJobLeavesTheFactoryPaint) {

@@ -2,7 +2,7 @@
 #include "engine/scene/clock.h"
 #include "engine/storage/settings_store.h"
 #include "game/core/config.h"
-#include "tests/play/road_driver.h"
+#include "tests/play/mission_run.h"
 
 namespace cs {
 namespace {
@@ -25,39 +25,16 @@ class MissionPlayer : public Player {
 
   /// From the list to the start line; the track that the briefing names.
   const world::Track* Launch(int mission) {
-    TapWhenReady("MissionsButton");
-    TapWhenReady(Concat("Mission", mission));
-    EXPECT_TRUE(WaitUntil([&] { return CanTap("Go"); }));
-    const world::Track* track = nullptr;
-    for (const world::Track& candidate : world::Island().tracks) {
-      if (Sees(candidate.name)) track = &candidate;
-    }
-    laps = 1;
-    for (int count = 1; count <= 5; ++count) {
-      if (Sees(Concat("Laps : ", count))) laps = count;
-    }
-    Tap("Go");
-    EXPECT_TRUE(WaitUntil([&] { return Config::MissionStep == Config::mstepInGame; }));
-    return track;
+    run = LaunchMission(*this, mission);
+    return run.track;
   }
 
-  /// Round the track until the mission has a result, weaving to keep the car sideways.
   void DriveLaps(const world::Track& track) {
-    std::vector<Vec3> line;
-    for (int lap = 0; lap < laps; ++lap) {
-      const auto& points = track.line.Points();
-      line.insert(line.end(), points.begin(), points.end());
-    }
-    for (const Vec3& point : track.line.Stretch(0, 60, 4)) line.push_back(point);
-    RoadDriver driver(*this);
-    driver.topSpeed = 65;
-    driver.bendSpeed = 50;
-    driver.drift = true;
-    driver.Follow(line, 400, [&] { return Config::MissionStep == Config::mstepInGame; });
-    driver.LetGo();
+    EXPECT_EQ(&track, run.track);
+    cs::DriveLaps(*this, run);
   }
 
-  int laps = 1;
+  MissionRun run;
 };
 
 /// Back in free roam with the mission over, the clock at speed and the car under the player's control.

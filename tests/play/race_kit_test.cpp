@@ -1,6 +1,10 @@
+#include "content/cars/car_model.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/find.h"
 #include "engine/storage/settings_store.h"
 #include "game/core/assets/runtime_data.h"
 #include "game/core/save/data_handler.h"
+#include "game/frontend/race_kit/vehicle_selection.h"
 #include "tests/play/menu.h"
 
 namespace cs {
@@ -76,6 +80,66 @@ TEST(RaceKitGarage, WhatIsPaidForLastsAndWhatIsTriedOnDoesNot) {
   player.TapWhenReady("Garage");
   EXPECT_TRUE(player.WaitToSee("Car2"));
   EXPECT_FALSE(player.CanTap("BuyPart"));
+}
+
+/// The paint of the car that the garage shows.
+Color ShowcasePaint(int car) { return FindOfType<VehicleSelection>()->carMaterialIndexes.at(car)->MainColor(); }
+
+/// The player's car in free roam: its kind, known by the shape of its bodywork, and its paint.
+struct DrivenCar {
+  cars::Kind kind;
+  Color paint;
+};
+
+DrivenCar DrivenCarNow() {
+  const Ref<MeshRenderer> body = FindOn<MeshRenderer>("Player/Chassis/Body");
+  const auto misfit = [&](int kind) {
+    SceneObject& probe = SceneObject::Create("Probe");
+    const float difference =
+        Length(cars::BuildCarModel(probe, {cars::Kind(kind)}).body->mesh->bounds.Size() - body->mesh->bounds.Size());
+    probe.Destroy();
+    return difference;
+  };
+  int nearest = 0;
+  for (int kind = 1; kind < cars::kPlayerCarCount; ++kind) {
+    if (misfit(kind) < misfit(nearest)) nearest = kind;
+  }
+  return {cars::Kind(nearest), body->materials.front()->MainColor()};
+}
+
+TEST(RaceKitGarage, TheCarBoughtIsTheOneDrivenAndItsPaintLasts) {
+  Player player("MainMenu", SavedUp());
+  ReachHomeScreen(player);
+  player.Tap("FreeRoam");
+  ASSERT_TRUE(player.WaitForScene("FreeFlight3"));
+  ASSERT_TRUE(player.WaitUntil([&] { return player.PlayerVehicle().has_value(); }));
+  EXPECT_EQ(DrivenCarNow().kind, cars::Kind::Hatchback) << "the first car, before any is bought";
+
+  player.Restart("MainMenu");
+  ReachHomeScreen(player);
+  player.TapWhenReady("Garage");
+  player.TapWhenReady("NextCar");
+  Buy(player, "BuyCar");
+  player.TapWhenReady("PaintTab");
+  player.TapWhenReady("Paint4");
+  const Color paint = ShowcasePaint(1);
+  player.Press(kBackKey);
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("Garage"); }));
+
+  player.Restart();
+  ReachHomeScreen(player);
+  player.TapWhenReady("Garage");
+  EXPECT_TRUE(player.WaitToSee("Car2"));
+  EXPECT_EQ(Record().carData[1].color, 3);
+  EXPECT_EQ(ShowcasePaint(1), paint) << "the garage shows the saved paint";
+  player.Press(kBackKey);
+  ReachHomeScreen(player);
+  player.Tap("FreeRoam");
+  ASSERT_TRUE(player.WaitForScene("FreeFlight3"));
+  ASSERT_TRUE(player.WaitUntil([&] { return player.PlayerVehicle().has_value(); }));
+  const DrivenCar driven = DrivenCarNow();
+  EXPECT_EQ(driven.kind, cars::Kind::Coupe);
+  EXPECT_EQ(driven.paint, paint);
 }
 
 TEST(RaceKitGarage, ARewardedVideoUnlocksTheCarWithoutBuyingIt) {

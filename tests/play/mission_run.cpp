@@ -1,0 +1,39 @@
+#include "tests/play/mission_run.h"
+
+#include "game/core/config.h"
+#include "tests/play/road_driver.h"
+
+namespace cs {
+
+MissionRun LaunchMission(Player& player, int mission) {
+  player.TapWhenReady("MissionsButton");
+  player.TapWhenReady(Concat("Mission", mission));
+  EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap("Go"); }));
+  MissionRun run;
+  for (const world::Track& candidate : world::Island().tracks) {
+    if (player.Sees(candidate.name)) run.track = &candidate;
+  }
+  for (int count = 1; count <= 5; ++count) {
+    if (player.Sees(Concat("Laps : ", count))) run.laps = count;
+  }
+  player.Tap("Go");
+  EXPECT_TRUE(player.WaitUntil([&] { return Config::MissionStep == Config::mstepInGame; }));
+  return run;
+}
+
+void DriveLaps(Player& player, const MissionRun& run) {
+  std::vector<Vec3> line;
+  for (int lap = 0; lap < run.laps; ++lap) {
+    const auto& points = run.track->line.Points();
+    line.insert(line.end(), points.begin(), points.end());
+  }
+  for (const Vec3& point : run.track->line.Stretch(0, 60, 4)) line.push_back(point);
+  RoadDriver driver(player);
+  driver.topSpeed = 65;
+  driver.bendSpeed = 50;
+  driver.drift = true;
+  driver.Follow(line, 400, [&] { return Config::MissionStep == Config::mstepInGame; });
+  driver.LetGo();
+}
+
+}  // namespace cs

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "content/world/layout.h"
+#include "tests/play/player.h"
+
+namespace cs {
+
+/// A drift mission under way: the track that its briefing named and the laps it asked for.
+struct MissionRun {
+  const world::Track* track = nullptr;
+  int laps = 1;
+};
+
+/// In free roam, opens the mission from the list and starts it from its briefing.
+MissionRun LaunchMission(Player& player, int mission);
+/// Round the track until the mission has a result, weaving to keep the car sideways.
+void DriveLaps(Player& player, const MissionRun& run);
+
+}  // namespace cs
