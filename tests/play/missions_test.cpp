@@ -2,7 +2,11 @@
 #include "engine/scene/clock.h"
 #include "engine/storage/settings_store.h"
 #include "game/core/config.h"
+#include "game/core/player/car_physics.h"
+#include "game/core/player/my_player_manager.h"
+#include "tests/play/drift_driver.h"
 #include "tests/play/mission_run.h"
+#include "tests/play/road_driver.h"
 
 namespace cs {
 namespace {
@@ -29,9 +33,25 @@ class MissionPlayer : public Player {
     return run.track;
   }
 
-  void DriveLaps(const world::Track& track) {
-    EXPECT_EQ(&track, run.track);
-    cs::DriveLaps(*this, run);
+  /// Drifts round the track until the mission has a result.
+  void DriftLaps() {
+    DriftDriver driver(*this);
+    ASSERT_TRUE(driver.HasTrack());
+    driver.Drive(400,
+                 [&] { return Config::MissionStep == Config::mstepInGame && Config::Step != Config::stepFinFailed; });
+  }
+
+  /// Round the track on the racing line, without a drift worth the name.
+  void DriveLapsNeatly(const world::Track& track) {
+    std::vector<Vec3> line;
+    for (int lap = 0; lap < run.laps; ++lap) {
+      const auto& points = track.line.Points();
+      line.insert(line.end(), points.begin(), points.end());
+    }
+    for (const Vec3& point : track.line.Stretch(0, 60, 4)) line.push_back(point);
+    RoadDriver driver(*this);
+    driver.Follow(line, 400, [&] { return Config::MissionStep == Config::mstepInGame; });
+    driver.LetGo();
   }
 
   MissionRun run;
@@ -48,32 +68,55 @@ void ExpectFreeRoam(MissionPlayer& player) {
   player.Hold(Key::Down, 2);
 }
 
-// The scripted driver's drifting wins these; the others need more points than it earns.
-TEST(Missions, AreWonFromTheListAndTheirStarsAndPrizesSurviveARestart) {
+struct Won {
+  int mission, prize;  // the prize with three stars
+};
+
+// The first row, in the order in which it opens. The driver falls short of the rest: on mission 6 by a few hundred
+// points, on others by the clock.
+constexpr Won kWon[] = {{1, 600}, {2, 600}, {3, 600}, {4, 600}, {5, 600}};
+constexpr int kAchievementBalances[] = {1500, 4000, 7000, 8500, 10000};
+
+int AchievementsEarned() {
+  int earned = 0;
+  for (int index = 1; index <= 5; ++index) earned += SettingsStore::GetInt(Concat("achiev", index));
+  return earned;
+}
+
+TEST(Missions, AreWonInTurnFromTheListAndTheirStarsPrizesAndUnlocksSurviveARestart) {
   MissionPlayer player;
-  for (const int mission : {1, 5}) {
-    SCOPED_TRACE(Concat("mission ", mission));
-    const int balance = player.Balance();
-    const world::Track* track = player.Launch(mission);
-    ASSERT_TRUE(track);
-    player.DriveLaps(*track);
-    EXPECT_TRUE(player.WaitToSee("MISSION COMPLETE", 5));
+  EXPECT_FALSE(player.CanTap("Mission6"));
+  for (const Won& row : kWon) {
+    SCOPED_TRACE(Concat("mission ", row.mission));
+    const int balance = player.Balance(), achievements = AchievementsEarned();
+    ASSERT_TRUE(player.Launch(row.mission));
+    player.DriftLaps();
+    ASSERT_TRUE(player.WaitToSee("MISSION COMPLETE", 5))
+        << Config::MyPlayer->carPhysics->driftPointTotal << " points of " << Config::currentMISSION->star1;
+    EXPECT_EQ(Config::winNbStar, 3) << Config::currentScore << " points";
     player.TapWhenReady("Continue");
     ExpectFreeRoam(player);
-    EXPECT_GE(player.Balance(), balance + 500) << "the prize";
-    EXPECT_EQ(SettingsStore::GetInt(Concat("mission_", mission)), 3);
+    EXPECT_EQ(player.Balance(), balance + row.prize);
+    EXPECT_EQ(SettingsStore::GetInt(Concat("mission_", row.mission)), 3);
+    // One achievement at most for each win: the lowest balance passed that has none yet.
+    const int due = int(std::ranges::count_if(kAchievementBalances, [&](int at) { return player.Balance() >= at; }));
+    EXPECT_EQ(AchievementsEarned(), std::min(due, achievements + 1));
   }
-  // Six stars in the first row open the second.
-  player.TapWhenReady("MissionsButton");
-  EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap("Mission6"); }));
-  const int balance = player.Balance();
+  // Five stars in a row of five open the next row.
+  const auto expectOpen = [&] {
+    player.TapWhenReady("MissionsButton");
+    EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap("Mission6"); }));
+    EXPECT_FALSE(player.CanTap("Mission11"));
+  };
+  expectOpen();
+  const int balance = player.Balance(), achievements = AchievementsEarned();
   player.Restart();
   ASSERT_TRUE(player.WaitUntil([&] { return player.PlayerVehicle().has_value(); }));
   EXPECT_EQ(player.Balance(), balance);
+  EXPECT_EQ(AchievementsEarned(), achievements);
   player.DeclineOffers(7);
-  player.TapWhenReady("MissionsButton");
-  EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap("Mission6"); }));
-  EXPECT_FALSE(player.CanTap("Mission11"));
+  expectOpen();
+  EXPECT_EQ(SettingsStore::GetInt("mission_5"), 3);
 }
 
 TEST(Missions, AreLostByPointsAndByTimeRetriedPausedAndAborted) {
@@ -87,7 +130,7 @@ TEST(Missions, AreLostByPointsAndByTimeRetriedPausedAndAborted) {
   EXPECT_EQ(Clock::Scale(), 0.f);
   player.TapWhenReady("Resume");
   EXPECT_TRUE(player.WaitUntil([&] { return Clock::Scale() == 1; }));
-  player.DriveLaps(*track);
+  player.DriveLapsNeatly(*track);
   EXPECT_TRUE(player.WaitToSee("Not enought Drift Points", 5));
 
   player.TapWhenReady("Retry");
