@@ -5,9 +5,11 @@
 #include "engine/physics/body.h"
 #include "engine/scene/find.h"
 #include "game/core/config.h"
+#include "game/core/player/camera_move.h"
 #include "game/core/player/car_physics.h"
 #include "game/missions/actors/ai_main.h"
 #include "game/missions/kinds/demolition_car.h"
+#include "game/missions/write.h"
 #include "tests/play/pilot.h"
 
 namespace cs {
@@ -174,12 +176,23 @@ TEST(CarKinds, ShowTheirScoreLinesInPlay) {
 /// What a kind changes while it runs, all of which an abort must put back.
 struct Changes {
   const char* scene;
-  bool damageGauge = false;       // shows the damage gauge
+  bool damageGauge = false;       // shows the damage or arrest gauge
   bool countsCollisions = false;  // listens to the car's hard collisions
   bool demolition = false;        // takes the traffic's crashes
+  bool gaugeOfItsOwn = false;     // draws a gauge of its own where the damage gauge was, and moves that down
+  bool arrestPicture = false;     // the damage gauge is drawn as the arrest gauge
+  bool holdsTheView = false;      // keeps the view turned away in its opening
 };
 
 const Changes kChanges[] = {
+    {"Kind/CheckMain"},
+    {"Kind/RaceCheckpoint"},
+    {"Kind/ParcoursMain"},
+    {"Kind/ParkingMain"},
+    {.scene = "Kind/FollowCar", .damageGauge = true, .countsCollisions = true, .gaugeOfItsOwn = true},
+    {.scene = "Kind/ShakeoffMain", .damageGauge = true, .gaugeOfItsOwn = true, .arrestPicture = true},
+    {"Kind/ArrestMain"},
+    {.scene = "Kind/RadarMain", .holdsTheView = true},
     {"Kind/MeetingMain", true, true},
     {"Kind/DriverMain", false, true},
     {"Kind/RescueMain"},
@@ -199,11 +212,16 @@ TEST_P(AbortingAKind, PutsBackWhatItChanged) {
   ASSERT_TRUE(player.WaitUntil([] { return bool(FindOfType<CarPhysics>()); }));
   const float speedCap = FindOfType<CarPhysics>()->GetRealMaxspeed();
   const bool listenedBefore = listening();
+  const Write& hud = *FindOn<Write>("Main Camera");
+  const CameraMove& camera = *FindOn<CameraMove>("Main Camera");
   StartMission(player);
   player.Hold(Key::Up, 1);
   EXPECT_EQ(Config::ShowCarDamage, changes.damageGauge);
   EXPECT_EQ(listening(), listenedBefore || changes.countsCollisions);
   EXPECT_EQ(bool(Config::mDemolitionCar), changes.demolition);
+  EXPECT_EQ(hud.nextAvailableLeftY > 0, changes.gaugeOfItsOwn);
+  EXPECT_EQ(hud.JaugeRightCurrent == hud.JaugeArrest, changes.arrestPicture);
+  EXPECT_EQ(!camera.isRetourAngleNormal, changes.holdsTheView);
 
   player.Tap("Pause");
   player.TapWhenReady("Abort");
@@ -212,6 +230,9 @@ TEST_P(AbortingAKind, PutsBackWhatItChanged) {
   EXPECT_EQ(listening(), listenedBefore);
   EXPECT_FALSE(Config::mDemolitionCar);
   EXPECT_EQ(FindOfType<CarPhysics>()->GetRealMaxspeed(), speedCap);
+  EXPECT_EQ(hud.nextAvailableLeftY, 0);
+  EXPECT_EQ(hud.JaugeRightCurrent, hud.JaugeDamage);
+  EXPECT_TRUE(camera.isRetourAngleNormal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Errands, AbortingAKind, testing::ValuesIn(kChanges));
