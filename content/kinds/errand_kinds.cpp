@@ -71,12 +71,42 @@ void BuildMeeting(SceneObject& piece) {
   kinds::AddForcedPose(meeting, track.respawn);
 }
 
-/// Round the old town to the church, with the boss on the back seat.
+/// The country road with the longest straight, where the boss's driver is most tempted to speed.
+const world::Road& OpenRoad() {
+  constexpr float kStep = 10, kStraight = 0.97f;  // cosine of the turn that ends a straight
+  const world::Road* open = nullptr;
+  float longest = 0;
+  for (const world::Road& road : world::Island().roads) {
+    if (road.kind != world::RoadKind::Country) continue;
+    const float length = road.line.Length();
+    float from = 0;
+    Vec3 heading = road.line.DirectionAt(0);
+    for (float at = kStep; at <= length; at += kStep) {
+      const bool ends = at + kStep > length;
+      if (Dot(road.line.DirectionAt(at), heading) >= kStraight && !ends) continue;
+      if (at - from > longest) longest = at - from, open = &road;
+      from = at;
+      heading = road.line.DirectionAt(at);
+    }
+  }
+  return *open;
+}
+
+constexpr float kDriverFrom = 20, kDriverShortOfEnd = 25;  // metres of the open road
+
+Pose DriverStart() {
+  const world::Road& road = OpenRoad();
+  return {road.line.PointAt(kDriverFrom, road.width / 4), LookRotation(Flat(road.line.DirectionAt(kDriverFrom)))};
+}
+
+/// Down the open road with the boss on the back seat.
 void BuildDriver(SceneObject& piece) {
-  const world::Track& track = TrackIn(District::Church);
+  const world::Road& road = OpenRoad();
   auto& driver = kinds::AddMission<DriverMain>(piece);
+  driver.MaxViolation = 5;
   AddSound(driver.Object(), sounds::Horn());
-  const auto end = kinds::AddEndZone(piece, track.line.PointAt(1040), true);
+  const auto end =
+      kinds::AddEndZone(piece, road.line.PointAt(road.line.Length() - kDriverShortOfEnd, road.width / 4), true);
   end.zone->onArrival.Add(driver, &DriverMain::MissionOK);
 }
 
@@ -203,7 +233,7 @@ void RegisterErrandKindScenes() {
                              .star2 = 2,
                              .line1 = "The Boss's Driver",
                              .coin = 500},
-                     .start = StartOf(District::Church),
+                     .start = DriverStart(),
                      .buildPiece = BuildDriver});
   RegisterKindScene(
       {.className = "SanglierMain",

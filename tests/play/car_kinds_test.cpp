@@ -41,6 +41,23 @@ std::vector<Vec3> AcrossTheBridge() {
   return points;
 }
 
+/// From the car to the end zone, in the right-hand lane of the road that both are on.
+std::vector<Vec3> DownTheRoadToTheEnd(const Player& player) {
+  const Vec3 from = player.Position(), to = FindObject("EndMission")->Position();
+  for (const world::Road& road : world::Island().roads) {
+    const world::CentreLine& line = road.line;
+    const auto on = [&](Vec3 point) {
+      return Distance(Flat(line.PointAt(line.Locate(point)) - point), {}) < road.width;
+    };
+    if (!on(from) || !on(to)) continue;
+    std::vector<Vec3> points;
+    for (float at = line.Locate(from); at <= line.Locate(to); at += 4)
+      points.push_back(line.PointAt(at, road.width / 4));
+    return points;
+  }
+  return {};
+}
+
 bool MissionOver() { return Config::Step == Config::stepWinMission || Config::Step == Config::stepFinFailed; }
 
 /// One evening's errand: how to play it, and how it must end.
@@ -119,8 +136,12 @@ const Errand kErrands[] = {
      3},
     {"Kind/MeetingMain", [](Player& player, Pilot&) { Idle(player, 80); }, 0, "You were too slow..."},
     {"Kind/DriverMain",
-     [](Player&, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(AlongTrack(District::Church, 0, 1040), 13, 2, MissionOver)); },
+     [](Player& player, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(DownTheRoadToTheEnd(player), 24, 2, MissionOver)); },
      3},
+    // Flat out over the limit of 100 km/h: a violation each 3 s, and the fifth ends it.
+    {"Kind/DriverMain",
+     [](Player& player, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(DownTheRoadToTheEnd(player), 45, 2, MissionOver)); }, 0,
+     "You have committed 5 violations"},
     {"Kind/DodgeMain", OffTheBank, 0, "Don't fall from the bridge !"},
     {"Kind/SanglierMain",
      [](Player&, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(AlongTrack(District::Forest, 0, 640), 13, 2, MissionOver)); },
