@@ -108,7 +108,18 @@ std::optional<Vec3> ChaseAim(const Player& player) {
   return line.PointAt(line.Locate(player.Position()) + 18);
 }
 
-/// Rams each gangster in turn until it stops.
+/// Stops for the money bag at the coffee, and takes it on to the Island House.
+void StopAtTheCoffeeThenOn(Player& player, Pilot& pilot) {
+  const auto distance = [] { return Config::currentScore; };
+  EXPECT_FALSE(FindObject("CoffeeFromTheAir")->IsActive()) << "seen only from the air";
+  EXPECT_TRUE(pilot.Drive(AlongTrack(District::Home, 0, 300), 13, 4));
+  EXPECT_LT(distance(), 5.f) << "the distance shown is to the coffee";
+  pilot.Stop();
+  ASSERT_TRUE(player.WaitToSee("Go to the Island House", 15)) << "after its story";
+  EXPECT_GT(distance(), 100.f) << "and then to the house";
+  EXPECT_TRUE(pilot.Drive(AlongTrack(District::Home, 300, 620), 13, 2, MissionOver));
+}
+
 /// Off the road to the right just before the bridge, where the bank drops into the sea.
 void OffTheBank(Player&, Pilot& pilot) {
   std::vector<Vec3> line = AcrossTheBridge();
@@ -131,10 +142,8 @@ const Errand kErrands[] = {
      },
      2},
     {"Kind/RescueMain", [](Player& player, Pilot&) { Idle(player, 65); }, 0, "It is too late..."},
-    {"Kind/MeetingMain",
-     [](Player&, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(AlongTrack(District::Home, 0, 480), 13, 2, MissionOver)); },
-     3},
-    {"Kind/MeetingMain", [](Player& player, Pilot&) { Idle(player, 80); }, 0, "You were too slow..."},
+    {"Kind/MeetingMain", StopAtTheCoffeeThenOn, 3},
+    {"Kind/MeetingMain", [](Player& player, Pilot&) { Idle(player, 110); }, 0, "You were too slow..."},
     {"Kind/DriverMain",
      [](Player& player, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(DownTheRoadToTheEnd(player), 24, 2, MissionOver)); },
      3},
@@ -203,6 +212,7 @@ struct Changes {
   bool gaugeOfItsOwn = false;     // draws a gauge of its own where the damage gauge was, and moves that down
   bool arrestPicture = false;     // the damage gauge is drawn as the arrest gauge
   bool holdsTheView = false;      // keeps the view turned away in its opening
+  float speedCap = 0;             // km/h the car may reach while it runs; 0 leaves the cap alone
 };
 
 const Changes kChanges[] = {
@@ -214,7 +224,7 @@ const Changes kChanges[] = {
     {.scene = "Kind/ShakeoffMain", .damageGauge = true, .gaugeOfItsOwn = true, .arrestPicture = true},
     {"Kind/ArrestMain"},
     {.scene = "Kind/RadarMain", .holdsTheView = true},
-    {"Kind/MeetingMain", true, true},
+    {.scene = "Kind/MeetingMain", .damageGauge = true, .countsCollisions = true, .speedCap = 300},
     {"Kind/DriverMain", false, true},
     {"Kind/RescueMain"},
     {"Kind/DodgeMain"},
@@ -243,6 +253,7 @@ TEST_P(AbortingAKind, PutsBackWhatItChanged) {
   EXPECT_EQ(hud.nextAvailableLeftY > 0, changes.gaugeOfItsOwn);
   EXPECT_EQ(hud.JaugeRightCurrent == hud.JaugeArrest, changes.arrestPicture);
   EXPECT_EQ(!camera.isRetourAngleNormal, changes.holdsTheView);
+  EXPECT_EQ(FindOfType<CarPhysics>()->GetRealMaxspeed(), changes.speedCap > 0 ? changes.speedCap : speedCap);
 
   player.Tap("Pause");
   player.TapWhenReady("Abort");
