@@ -1,3 +1,4 @@
+#include "engine/scene/clock.h"
 #include "engine/scene/find.h"
 #include "game/core/assets/runtime_data.h"
 #include "game/core/save/data_handler.h"
@@ -33,6 +34,68 @@ TEST(RaceCareer, TheFirstLevelIsWonWithTheStartingCar) {
   EXPECT_EQ(race.playerPosition, 1);
   EXPECT_EQ(Record().chapters[0].completeLevels[0], 1);
 }
+
+/// A race that comes to nothing, and how the player leaves it.
+struct WayOut {
+  const char* name;
+  int level;
+  std::function<void(Player&)> play;
+  const char* button;  // that leads to the menu
+};
+
+void Dawdle(Player& player) {
+  // Too slow to win: a careful driver at a third of the car's speed.
+  Pilot pilot(player);
+  pilot.lookAhead = 20;
+  GameManager& race = RunningRace();
+  for (int lap = 0; lap < race.lapsCount && !race.gameover; ++lap)
+    ASSERT_TRUE(pilot.Drive(
+        Lap(), 30, 0,
+        [&, before = race.playerCar->currentLap] { return race.gameover || race.playerCar->currentLap > before; },
+        200));
+}
+
+void Idle(Player& player) {
+  ASSERT_TRUE(player.WaitUntil([] { return RunningRace().gameover; }, 150));
+}
+
+void WaitForKnockOut(Player& player) {
+  // The player stays on the grid and is last when the first car clears its lap.
+  ASSERT_TRUE(player.WaitUntil([] { return !RunningRace().playerCar->Object().IsActiveSelf(); }, 90));
+}
+
+void PauseMidRace(Player& player) {
+  player.Wait(5);
+  player.Press(kBackKey);
+  ASSERT_TRUE(player.WaitToSee("SLOW MOTION", 2));
+}
+
+void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
+
+class RaceLeft : public testing::TestWithParam<WayOut> {};
+
+TEST_P(RaceLeft, LeadsPromptlyBackToTheMenuAtNormalSpeedWithTheCareerUnchanged) {
+  Player player("MainMenu");
+  ReachHomeScreen(player);
+  const GameData before = Record();
+  StartCareerLevel(player, GetParam().level);
+  ASSERT_TRUE(WaitForTheStart(player));
+  GetParam().play(player);
+  player.TapWhenReady(GetParam().button, 5);
+  ASSERT_TRUE(player.WaitForScene("MainMenu", 10));
+  player.Wait(1);
+  EXPECT_FLOAT_EQ(Clock::Scale(), 1);
+  EXPECT_EQ(Record().chapters, before.chapters);
+  EXPECT_EQ(Record().balance, before.balance);
+  EXPECT_EQ(Record().carData[1].unlocked, before.carData[1].unlocked);
+  ReachHomeScreen(player);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, RaceLeft,
+                         testing::Values(WayOut{"Lost", 0, Dawdle, "Menu"}, WayOut{"TimedOut", 1, Idle, "Menu"},
+                                         WayOut{"KnockedOut", 2, WaitForKnockOut, "Menu"},
+                                         WayOut{"Paused", 0, PauseMidRace, "Leave"}),
+                         [](const testing::TestParamInfo<WayOut>& info) { return std::string(info.param.name); });
 
 /// Metres from the point to the nearest piece of the closed line.
 float OffTheLine(const std::vector<Vec3>& line, Vec3 point) {
