@@ -170,5 +170,29 @@ const auto kTracks = testing::Values("HarbourCircuit", "AlpinePass", "SunsetBoul
 INSTANTIATE_TEST_SUITE_P(EveryTrack, Opponents, kTracks);
 INSTANTIATE_TEST_SUITE_P(EveryTrack, Track, kTracks);
 
+TEST(RaceTouch, TiltSteersTheCarAndAFingerOnTheLeftBrakes) {
+  Player player("HarbourCircuit", {.touch = true});
+  ASSERT_TRUE(WaitForTheStart(player));
+  player.Wait(3);
+  EXPECT_GT(player.Speed(), 20) << "the throttle is always open";
+  const float straight = player.Heading();
+  player.Tilt({0.15f, 0, -1});
+  player.Wait(0.4f);
+  EXPECT_GT(player.Heading(), straight + 2) << "tilted right, it turns right";
+  player.Tilt({-0.15f, 0, -1});
+  player.Wait(0.8f);
+  EXPECT_LT(player.Heading(), straight - 2);
+  player.Tilt({0, 0, -1});
+  const float fast = player.Speed();
+  const Vec2 left(1280 * 0.2f, 720 * 0.5f);
+  player.FingerDown(1, left);
+  player.Wait(1);
+  const float braked = player.Speed();
+  EXPECT_LT(braked, fast * 0.5f);
+  player.FingerUp(1, left);
+  player.Wait(1);
+  EXPECT_GT(player.Speed(), braked + 5) << "let go, it speeds up again";
+}
+
 }  // namespace
 }  // namespace cs
