@@ -261,16 +261,16 @@ void AddWeather(SceneObject& camera, Weather weather) {
   SceneObject& object = camera.AddChild("Weather", {0, 8, 18});
   object.SetTag("Weather");
   auto& fall = object.Add<ParticleSystem>();
-  fall.rate = weather == Weather::Rain ? 500 : 220;
-  fall.maxParticles = 1500;
-  fall.box = {70, 2, 70};
+  fall.rate = weather == Weather::Rain ? 1400 : 520;
+  fall.maxParticles = 2000;
+  fall.box = {50, 2, 50};
   fall.coneAngle = 5;
   object.SetLocalEulerAngles({90, 0, 0});
   fall.lifetime = weather == Weather::Rain ? 0.9f : 3.f;
   fall.startSpeed = weather == Weather::Rain ? Between<float>(22, 28) : Between<float>(2, 4);
-  fall.startSize = weather == Weather::Rain ? Between<float>(0.04f, 0.06f) : Between<float>(0.12f, 0.22f);
-  fall.startColor = weather == Weather::Rain ? palette::kChalk.WithAlpha(0.45f) : palette::kSnow.WithAlpha(0.9f);
-  fall.stretch = weather == Weather::Rain ? 0.04f : 0;
+  fall.startSize = weather == Weather::Rain ? Between<float>(0.07f, 0.1f) : Between<float>(0.25f, 0.4f);
+  fall.startColor = weather == Weather::Rain ? palette::kChalk.WithAlpha(0.7f) : palette::kSnow;
+  fall.stretch = weather == Weather::Rain ? 0.09f : 0;
 }
 
 /// Slow cars on the racing line's outside: the track's traffic.
