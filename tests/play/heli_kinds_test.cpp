@@ -62,9 +62,20 @@ void FlyTheSchool(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.Land(At("EndMission")));
 }
 
+/// Takes off and hovers there.
+void Idle(Player& player, HeliPilot& pilot) {
+  ASSERT_TRUE(pilot.TakeOff());
+  pilot.Hover(player.Position(), 1);
+  ASSERT_TRUE(player.WaitUntil(MissionOver, 240));
+}
+
 const Sortie kSorties[] = {
     // The course's end zone wins it; nothing gives it stars.
     {"Kind/Tutorial", "Tutorial", FlyTheSchool, 0},
+    {"Kind/FollowMeCopter", "FollowMeCopterLost", Idle, 0, "You have been outrun..."},
+    {"Kind/NoEscapeRocket", "NoEscapeRocketLost", Idle, 0, "All opponents are escaped..."},
+    {"Kind/NoEscapeMagnet", "NoEscapeMagnetLost", Idle, 0, "All opponents are escaped..."},
+    {"Kind/TruckMain", "TruckMainLost", Idle, 0, "You take too many time"},
 };
 
 class HeliKinds : public testing::TestWithParam<Sortie> {};

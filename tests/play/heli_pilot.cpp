@@ -55,9 +55,10 @@ void HeliPilot::Steer(Vec3 goal, Vec3 goalVelocity, float speed, bool sink) {
   }
 
   // The speed it can still brake from before the goal.
+  // It keeps above trees and roofs until it is near, and glides down to the goal, not onto what stands before it.
+  const float height = goal.y + std::clamp(kDescent * (distance - kNear), 0.f, clearance);
   float approach = std::min({speed, 0.5f * distance, std::sqrt(2 * kBrake * distance)});
-  // High above the goal it glides down to it, not onto what stands before it.
-  if (const float above = here.y - goal.y; above > reach) approach = std::min(approach, kSink * distance / above);
+  if (const float above = here.y - height; above > reach) approach = std::min(approach, kSink * distance / above);
   const Vec3 wanted = goalVelocity + (distance > 0.01f ? to * (approach / distance) : Vec3{});
   const Vec3 missing = wanted - Vec3(velocity.x, 0, velocity.z);
   const float ahead = Dot(missing, forward), aside = Dot(missing, right);
@@ -66,7 +67,7 @@ void HeliPilot::Steer(Vec3 goal, Vec3 goalVelocity, float speed, bool sink) {
   SetKey(Key::Right, aside > speedSlack);
   SetKey(Key::Left, aside < -speedSlack);
 
-  const float climb = sink ? -kSink : std::clamp(kClimbGain * (goal.y - here.y), -kSink, kClimb);
+  const float climb = sink ? -kSink : std::clamp(kClimbGain * (height - here.y), -kSink, kClimb);
   SetKey(Key::W, climb - velocity.y > 0.5f);
   SetKey(Key::S, climb - velocity.y < -0.5f);
 }
@@ -107,11 +108,9 @@ testing::AssertionResult HeliPilot::FlyThrough(const std::vector<Vec3>& points, 
       if (last) return m_player.Speed() < 2 * speedSlack;
       ++next;
     }
-    // On the way through, it aims a little past the point so as not to brake for it, and keeps above trees and
-    // roofs until it is near.
+    // On the way through, it aims a little past the point so as not to brake for it.
     const Vec3 aim = last ? goal : goal + (goal - here) * 2.f;
-    const float clear = std::clamp(kDescent * (Flat(here, goal) - kNear), 0.f, clearance);
-    Steer(Vec3(aim.x, goal.y + clear, aim.z), {}, cruise);
+    Steer(Vec3(aim.x, goal.y, aim.z), {}, cruise);
     return false;
   };
   testing::AssertionResult result = m_player.WaitUntil(arrived, seconds);
@@ -146,7 +145,7 @@ testing::AssertionResult HeliPilot::Land(Vec3 point, float seconds) {
 }
 
 testing::AssertionResult HeliPilot::Follow(const std::function<Vec3()>& target, Vec3 offset,
-                                           const std::function<bool()>& until, float seconds) {
+                                           const std::function<bool()>& until, float seconds, bool sink) {
   Vec3 last = target();
   const float dt = m_player.FrameSeconds();
   Vec3 velocity{};
@@ -155,7 +154,7 @@ testing::AssertionResult HeliPilot::Follow(const std::function<Vec3()>& target, 
     const Vec3 now = target();
     velocity = Lerp(velocity, (now - last) / dt, 0.2f);
     last = now;
-    Steer(now + offset, Vec3(velocity.x, 0, velocity.z), cruise + Length(velocity));
+    Steer(now + offset, Vec3(velocity.x, 0, velocity.z), cruise + Length(velocity), sink);
     return false;
   };
   testing::AssertionResult result = m_player.WaitUntil(done, seconds);

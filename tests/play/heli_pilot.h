@@ -31,9 +31,10 @@ class HeliPilot {
   void Hover(Vec3 point, float seconds);
   /// Over the point, then down onto it until the helicopter rests.
   [[nodiscard]] testing::AssertionResult Land(Vec3 point, float seconds = 60);
-  /// Keeps `offset` from a target that moves, until the condition holds.
+  /// Keeps `offset` from a target that moves, until the condition holds; or comes down onto it.
   [[nodiscard]] testing::AssertionResult Follow(const std::function<Vec3()>& target, Vec3 offset,
-                                                const std::function<bool()>& until, float seconds = 120);
+                                                const std::function<bool()>& until, float seconds = 120,
+                                                bool sink = false);
   /// The action button.
   void Action();
   void ReleaseKeys();
