@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "engine/render/lighting.h"
 #include "engine/scene/find.h"
 #include "game/core/config.h"
 #include "game/missions/kinds/tutorial.h"
@@ -97,6 +98,27 @@ TEST_P(HeliKinds, PlaysToItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Sorties, HeliKinds, testing::ValuesIn(kSorties),
                          [](const testing::TestParamInfo<Sortie>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace cs
+
+namespace cs {
+namespace {
+
+TEST(Storm, AbortingItPutsBackTheScenesSkyAndFog) {
+  Player player("Kind/TempestMain");
+  const Environment before = Environment::Current();
+  StartMission(player);
+  HeliPilot pilot(player);
+  ASSERT_TRUE(pilot.TakeOff());
+  ASSERT_TRUE(player.WaitUntil([&] { return Environment::Current().fog && Environment::Current().sky != before.sky; }))
+      << "the storm comes";
+  player.Tap("Pause");
+  player.TapWhenReady("Abort");
+  ASSERT_TRUE(player.WaitUntil([] { return !FindObject("Mission"); }));
+  EXPECT_TRUE(Environment::Current().sky == before.sky);
+  EXPECT_EQ(Environment::Current().fog, before.fog);
+}
 
 }  // namespace
 }  // namespace cs
