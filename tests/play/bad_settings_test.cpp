@@ -1,6 +1,8 @@
 #include <fstream>
 
+#include "engine/scene/find.h"
 #include "engine/storage/temporary_folder.h"
+#include "game/vehicle/cameras/camera.h"
 #include "tests/play/menu.h"
 
 namespace cs {
@@ -53,6 +55,35 @@ constexpr std::string_view kKeys[] = {"sceneOnOnce",
                                       "VemboAdvertData",
                                       "secfirstlaunch"};
 
+// Of each car's tuning, which the workshop loads, after the car's name.
+constexpr std::string_view kTuningKeys[] = {"_FrontCamber",
+                                            "_RearCamber",
+                                            "_FrontSuspensionsDistance",
+                                            "_RearSuspensionsDistance",
+                                            "_FrontSuspensionsSpring",
+                                            "_RearSuspensionsSpring",
+                                            "_FrontSuspensionsDamper",
+                                            "_RearSuspensionsDamper",
+                                            "_MaximumSpeed",
+                                            "_MaximumBrake",
+                                            "_MaximumTorque",
+                                            "_GearShiftingThreshold",
+                                            "_ClutchingThreshold",
+                                            "_CounterSteering",
+                                            "_ABS",
+                                            "_ESP",
+                                            "_TCS",
+                                            "_SH",
+                                            "NOS",
+                                            "Turbo",
+                                            "ExhaustFlame",
+                                            "SteeringSensitivity",
+                                            "RevLimiter",
+                                            "ClutchMargin",
+                                            "_DrivetrainMode",
+                                            "_HeadlightsColor",
+                                            "_WheelsSmokeColor"};
+
 // As they stand in the file: the wrong type, huge, negative, not a number, empty.
 constexpr std::string_view kBadValues[] = {R"("eleven")", "2147483647", "-2147483648", "3.4e38",
                                            "-1",          "-1.5",       R"("NaN")",    R"("")"};
@@ -90,6 +121,27 @@ TEST_P(BadSetting, InAnyKeyStillLetsTheGameReachTheMenuAndTheRoad) {
     Player player("Boot", {.dataFolder = folder.Path()});
     BootAndDrive(player);
     if (HasFatalFailure()) return;
+  }
+}
+
+TEST_P(BadSetting, InAnyTuningKeyLeavesTheWorkshopCarDriving) {
+  const TemporaryFolder folder;
+  Player player("Workshop", {.dataFolder = folder.Path()});
+  GetIntoTheFirstCar(player);
+  const std::string car = FindOfType<Quorv1_Camera>()->playerCar->Name();
+  for (const std::string_view suffix : kTuningKeys) {
+    SCOPED_TRACE(Concat(car, suffix, " = ", GetParam()));
+    player.Quit();
+    WriteSetting(folder.Path(), Concat(car, suffix), GetParam());
+    player.Restart();
+    GetIntoTheFirstCar(player);
+    player.Tap("Tune");
+    player.TapWhenReady("Load");
+    player.Tap("Drive");
+    player.Hold(Key::Up, 3);
+    ASSERT_TRUE(IsFinite(player.Position()));
+    ASSERT_TRUE(player.errors.Errors().empty()) << player.errors.Errors().front();
+    player.Hold(Key::Down, 2);
   }
 }
 

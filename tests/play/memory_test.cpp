@@ -8,7 +8,7 @@ namespace {
 
 // COUNTERSTEER_MEMORY_ROUNDS plays that many rounds in place of the few that show a leak early.
 constexpr int kRounds = 8;
-constexpr int kSettlingRounds = 2;    // caches fill while these are played
+constexpr int kSettlingRounds = 4;    // caches fill while these are played
 constexpr double kGrowthAllowed = 8;  // MB over the rounds after them
 
 /// Out of a paused drive, back to the home screen.

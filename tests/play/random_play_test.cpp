@@ -25,7 +25,10 @@ TEST_P(RandomPlay, NeverCrashesErrsLosesTheCarOrStrandsThePlayer) {
   const std::uint64_t seed = SeedOf(GetParam());
   const float hours = EnvironmentNumber("COUNTERSTEER_PLAY_HOURS", 0);
   const float seconds = hours > 0 ? hours * 3600 / float(Driver::SceneNames().size()) : kShortRound;
-  Player player(GetParam(), {.seed = seed, .width = 800, .height = 480, .fps = 30});
+  // A phone's screen and its touch controls for some, a window for others.
+  const Vec2 size = std::array{Vec2(800, 480), Vec2(1280, 720), Vec2(400, 240), Vec2(2400, 1080)}[seed % 4];
+  Player player(GetParam(),
+                {.seed = seed, .width = int(size.x), .height = int(size.y), .fps = 30, .touch = seed % 3 == 0});
   RandomPlayer randomPlayer(player, seed);
   EXPECT_TRUE(randomPlayer.Play(seconds));
 }

@@ -1,6 +1,8 @@
 #include "tests/play/random_player.h"
 
+#include "engine/physics/body.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/find.h"
 
 namespace cs {
 namespace {
@@ -151,22 +153,37 @@ bool RandomPlayer::Run(int frames) {
   for (int frame = 0; frame < frames && !m_fault; ++frame) {
     m_player.RunFrame();
     m_played += m_player.FrameSeconds();
-    if (!m_player.errors.Errors().empty()) {
-      m_fault = "an error was logged: " + m_player.errors.Errors().front();
-    } else if (const auto vehicle = m_player.PlayerVehicle(); vehicle && !IsFinite(vehicle->position)) {
-      m_fault = "the vehicle's position is not finite";
-    }
+    m_fault = FaultInFrame();
   }
-  if (m_fault) return false;
+  if (!m_fault) m_fault = FaultInWorld();
+  if (!m_fault) WatchForDeadEnd();
+  return !m_fault;
+}
 
-  const std::string signature = ScreenSignature();
+std::optional<std::string> RandomPlayer::FaultInFrame() const {
+  if (!m_player.errors.Errors().empty()) return "an error was logged: " + m_player.errors.Errors().front();
+  if (const auto vehicle = m_player.PlayerVehicle(); vehicle && !IsFinite(vehicle->position)) {
+    return "the position of the player's vehicle is not finite";
+  }
+  return {};
+}
+
+std::optional<std::string> RandomPlayer::FaultInWorld() const {
+  for (const Ref<Body>& body : FindAllOfType<Body>()) {
+    if (!IsFinite(body->Object().Position()))
+      return Concat("the position of ", body->Object().Name(), " is not finite");
+  }
+  return {};
+}
+
+void RandomPlayer::WatchForDeadEnd() {
+  std::string signature = ScreenSignature();
   if (signature != m_lastSignature || !UiInspection::TappableControls().empty()) {
-    m_lastSignature = signature;
+    m_lastSignature = std::move(signature);
     m_unchangedSince = m_played;
   } else if (m_played - m_unchangedSince > kDeadEnd) {
     m_fault = Concat("a dead end: for ", kDeadEnd, " s nothing on the screen changed and nothing could be tapped");
   }
-  return !m_fault;
 }
 
 void RandomPlayer::ReleaseAll() {

@@ -37,6 +37,10 @@ class RandomPlayer {
   /// Runs frames, checking after each; false once something is wrong.
   bool Run(int frames);
   bool Run(float seconds) { return Run(std::max(1, RoundToInt(seconds / m_player.FrameSeconds()))); }
+  std::optional<std::string> FaultInFrame() const;
+  /// Any body that has flown off to infinity.
+  std::optional<std::string> FaultInWorld() const;
+  void WatchForDeadEnd();
   void ReleaseAll();
   void Note(std::string action);
   std::string ScreenSignature() const;
