@@ -56,9 +56,11 @@ TEST(Memory, StaysLevelOverRoundsOfMenuWorldMissionAndRace) {
     PlayARound(player);
     if (HasFatalFailure()) return;
     resident.push_back(player.TakeStatistics().residentMb);
-    std::cout << "After round " << round + 1 << ": " << resident.back() << " MB\n";
+    if (wanted) std::cout << "After round " << round + 1 << ": " << resident.back() << " MB\n";
   }
+#ifndef __SANITIZE_ADDRESS__  // which holds freed memory back for a while
   EXPECT_LT(resident.back() - resident.at(kSettlingRounds - 1), kGrowthAllowed);
+#endif
 }
 
 }  // namespace
