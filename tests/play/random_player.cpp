@@ -35,9 +35,7 @@ void RandomPlayer::Act() {
   } else if (roll < 0.6f) {
     HoldKeys();
   } else if (roll < 0.68f) {
-    Note("back key");
-    m_player.KeyDown(kBackKey);
-    Run(1) && (m_player.KeyUp(kBackKey), Run(1));
+    PressBackKey();
   } else if (roll < 0.76f) {
     PutDownFingers();
   } else if (roll < 0.79f) {
@@ -47,10 +45,7 @@ void RandomPlayer::Act() {
   } else if (roll < 0.85f) {
     TypeSomething();
   } else if (roll < 0.87f) {
-    const Vec3 tilt = m_random.Direction() * m_random.Float(0, 20);
-    Note(Concat("tilt ", tilt.x, " ", tilt.y, " ", tilt.z));
-    m_player.Tilt(tilt);
-    Run(1);
+    Tilt();
   } else {
     const float wait = m_random.Float(0.1f, 3);
     Note(Concat("wait ", wait));
@@ -74,6 +69,21 @@ void RandomPlayer::TapSomething() {
   if (!Run(1)) return;
   if (hold > 0 && !Run(hold)) return;
   m_player.FingerUp(kFirstFinger, point);
+  Run(1);
+}
+
+void RandomPlayer::PressBackKey() {
+  Note("back key");
+  m_player.KeyDown(kBackKey);
+  if (!Run(1)) return;
+  m_player.KeyUp(kBackKey);
+  Run(1);
+}
+
+void RandomPlayer::Tilt() {
+  const Vec3 tilt = m_random.Direction() * m_random.Float(0, 20);  // m/s², up to twice gravity
+  Note(Concat("tilt ", tilt.x, " ", tilt.y, " ", tilt.z));
+  m_player.Tilt(tilt);
   Run(1);
 }
 
@@ -140,7 +150,9 @@ void RandomPlayer::TypeSomething() {
   Note(Concat("type ", text));
   m_player.Type(text);
   m_player.KeyDown(Key::Backspace);
-  Run(1) && (m_player.KeyUp(Key::Backspace), Run(1));
+  if (!Run(1)) return;
+  m_player.KeyUp(Key::Backspace);
+  Run(1);
 }
 
 Vec2 RandomPlayer::AnyPoint() {

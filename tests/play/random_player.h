@@ -28,6 +28,8 @@ class RandomPlayer {
   void Act();
   void TapSomething();
   void HoldKeys();
+  void PressBackKey();
+  void Tilt();
   void PutDownFingers();
   void PauseAndResume();
   void ChangeFrameRate();
