@@ -21,6 +21,7 @@ std::shared_ptr<RuntimeData> MakeRuntimeData() {
   data->leaderboardPrefab = race::LeaderboardRow();
   data->allManagerPrefabs = race::ManagerTemplates();
   data->gameplayMusic = sounds::RaceMusic();
+  data->titles = {"Learner", "Rookie", "Amateur", "Club Racer", "Contender", "Pro", "Ace", "Champion", "Legend"};
   return data;
 }
 

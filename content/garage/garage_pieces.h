@@ -41,7 +41,9 @@ void BuildPaintScreen(SceneObject& canvas, CamGarage& garage, TexturePainter& pa
 /// The canvas that strokes are laid on, away from the room, and the painter that lays them.
 TexturePainter& BuildPaintCanvas(Camera& sceneCamera);
 
-/// The top bar that every view shares: "Back" at the left, the title and the coins at the right.
-UiText& TopBar(SceneObject& canvas, CamGarage& garage, std::string title);
+/// What every view shares: "Back" and "Home" at the left, the coins at the right.
+void BuildTopBar(SceneObject& canvas, CamGarage& garage);
+/// A view's name, between them.
+void Title(SceneObject& canvas, std::string title);
 
 }  // namespace cs::garage

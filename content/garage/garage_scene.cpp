@@ -46,7 +46,7 @@ SceneObject& Anchor(const char* name, Vec3 position) { return SceneObject::Creat
 CamGarage& AddCamera() {
   SceneObject& object = SceneObject::Create("Main Camera", {0, 2, -6}).SetTag("MainCamera");
   Camera& camera = object.Add<Camera>();
-  camera.fieldOfView = 40;
+  camera.fieldOfView = 46;
   camera.farClip = 120;
   AudioSource& music = object.Add<AudioSource>();
   music.clip = sounds::MenuMusic();
@@ -62,7 +62,7 @@ CamGarage& AddCamera() {
 
 void AddToast() {
   SceneObject& canvas = ui::Canvas("ToastCanvas", ui::kOrderOverlay);
-  SceneObject& pill = ui::Panel(canvas, "Toast", ui::At(Align::Top, {0, 104}, {560, 60}), ui::kPanel, 30);
+  SceneObject& pill = ui::Panel(canvas, "Toast", ui::At(Align::Top, {0, 104}, {420, 60}), ui::kPanel, 30);
   ui::Label(pill, "", ui::Fill(20, 0, 20, 0), ui::kStrong);
   pill.Add<Toast>();
 }
@@ -71,18 +71,17 @@ SceneObject& ViewCanvas(const char* name) { return ui::Canvas(name, ui::kOrderMe
 
 void BuildGarage() {
   SceneObject::Create("StartUp").Add<StartUp>().FromInGame = false;
-  RememberFirstLaunch();
   Instantiate(Resources::LoadTemplate("ClicButton"));
   SceneObject& stand = BuildShowroom();
   CamGarage& garage = AddCamera();
   garage.carStand = stand;
 
-  garage.CustumView_Tire = Anchor("TireView", {-2.6f, 0.7f, -2.6f});
-  garage.CustumView_TireLook = Anchor("TireLook", {-0.4f, 0.35f, -1.2f});
+  garage.CustumView_Tire = Anchor("TireView", {-3.6f, 0.9f, -3.3f});
+  garage.CustumView_TireLook = Anchor("TireLook", {-1.2f, 0.35f, -0.5f});
   garage.CustumView_Smoke = Anchor("SmokeView", {-3.4f, 1.2f, 3.6f});
   garage.CustumView_SmokeLook = Anchor("SmokeLook", {0, 0.4f, -0.6f});
   garage.CustumView_Buy = Anchor("BuyView", {-3.8f, 1.6f, -4.6f});
-  garage.CustumView_BuyLook = Anchor("BuyLook", {-1.6f, 0.6f, 0});
+  garage.CustumView_BuyLook = Anchor("BuyLook", {1.2f, 0.5f, -1.6f});
   garage.SmokeParticles = {TyreSmoke("SmokeLeft"), TyreSmoke("SmokeRight")};
   for (const Ref<ParticleSystem>& smoke : garage.SmokeParticles) {
     ui::EachFrame(smoke->Object(), [&smoke = *smoke, &garage] {
@@ -103,6 +102,7 @@ void BuildGarage() {
   BuildSmokeScreen(*garage.CanvasSMOKE, garage);
   BuildBuyScreen(*garage.CanvasBUY, garage);
   BuildPaintScreen(*garage.CanvasPAINT, garage, painter);
+  BuildTopBar(ui::Canvas("GarageTop", ui::kOrderMenu - 1), garage);
   garage.FPS = ui::Label(*garage.CanvasCAR, "", ui::At(Align::Bottom, {0, 56}, {120, 24}), ui::kCaption).Object();
   ui::EachFrame(*garage.FPS, [&label = *garage.FPS->Get<UiText>()] {
     label.text = FormatFixed(1 / Clock::UnscaledDelta()) + " fps";

@@ -76,7 +76,7 @@ UiImage& StatBar(SceneObject& panel, const char* caption) {
 
 }  // namespace
 
-UiText& TopBar(SceneObject& canvas, CamGarage& garage, std::string title) {
+void BuildTopBar(SceneObject& canvas, CamGarage& garage) {
   ui::Picture(canvas, "TopShade", ui::Strip(Align::Top, 150), ui::FadeSprite(Align::Top), ui::kInk.WithAlpha(0.55f));
   ui::Button(canvas, "Back", ui::At(Align::TopLeft, {ui::kMargin, ui::kMargin}, {150, kTopBarHeight}), ui::Look::Glass)
       .WithIcon("arrow_back")
@@ -86,13 +86,16 @@ UiText& TopBar(SceneObject& canvas, CamGarage& garage, std::string title) {
         garage.CustumCarBT();
         garage.clickBack();
       });
+  garage.CoinsUI = ui::CoinBadge(canvas, ui::At(Align::TopRight, {ui::kMargin, ui::kMargin + 4}, {190, 52}));
+}
+
+void Title(SceneObject& canvas, std::string title) {
   ui::Label(canvas, std::move(title), ui::At(Align::Top, {0, ui::kMargin}, {420, kTopBarHeight}),
             ui::kTitle.Sized(38).Shadowed());
-  return ui::CoinBadge(canvas, ui::At(Align::TopRight, {ui::kMargin, ui::kMargin + 4}, {190, 52}));
 }
 
 void BuildCarScreen(SceneObject& canvas, CamGarage& garage) {
-  garage.CoinsUI = TopBar(canvas, garage, "SHOWROOM");
+  Title(canvas, "SHOWROOM");
   ui::IconButton(canvas, "PreviousCar", "chevron_left", ui::At(Align::Left, {ui::kMargin, 20}, {84, 84}))
       .OnClick(garage, &CamGarage::PreviousCar)
       .OnKey(Key::Left);
@@ -151,7 +154,7 @@ void BuildCarScreen(SceneObject& canvas, CamGarage& garage) {
 }
 
 void BuildTireScreen(SceneObject& canvas, CamGarage& garage) {
-  TopBar(canvas, garage, "TYRES");
+  Title(canvas, "TYRES");
   SceneObject& list = ListPanel(canvas, cars::kRimCount);
   TireMenu& menu = canvas.Add<TireMenu>();
   menu.myGarage = garage;
@@ -167,7 +170,7 @@ void BuildTireScreen(SceneObject& canvas, CamGarage& garage) {
 }
 
 void BuildSmokeScreen(SceneObject& canvas, CamGarage& garage) {
-  TopBar(canvas, garage, "TYRE SMOKE");
+  Title(canvas, "TYRE SMOKE");
   SceneObject& list = ListPanel(canvas, int(std::size(kSmokeColours)));
   SmokeMenu& menu = canvas.Add<SmokeMenu>();
   menu.myGarage = garage;
@@ -185,14 +188,14 @@ void BuildSmokeScreen(SceneObject& canvas, CamGarage& garage) {
 }
 
 void BuildBuyScreen(SceneObject& canvas, CamGarage& garage) {
-  TopBar(canvas, garage, "COINS");
-  SceneObject& card = ui::Panel(canvas, "HowToEarn", ui::At(Align::Right, {ui::kMargin, 20}, {480, 330}), ui::kPanel);
+  Title(canvas, "COINS");
+  SceneObject& card = ui::Panel(canvas, "HowToEarn", ui::At(Align::Right, {ui::kMargin, 20}, {480, 250}), ui::kPanel);
   SceneObject& column = ui::Column(card, "Lines", ui::Fill(24, 22, 24, 22), 12);
   ui::Label(column, "GET MORE COINS", ui::Sized(0, 40), ui::kHeading.Left());
   UiText& text = ui::Label(column,
                            "Coins come from missions, drift levels, the lucky wheel and the daily reward. Spend them "
                            "here on cars, tyres and smoke.",
-                           ui::Sized(0, 130), ui::kBody.Sized(24).Left());
+                           ui::Sized(0, 110), ui::kBody.Sized(24).Left());
   text.wrap = true;
   const ui::ButtonParts rate = ui::Button(column, "Rate the game", ui::Sized(0, 64)).WithIcon("star").Named("RateGame");
   rate.OnClick(garage, &CamGarage::OnClickRate);

@@ -6,7 +6,7 @@ namespace cs::garage {
 namespace {
 
 constexpr float kPanelWidth = 380;
-constexpr float kToolHeight = 230;
+constexpr float kToolHeight = 490;
 constexpr float kWheelSide = 230;
 constexpr float kDecalCell = 96;
 
@@ -19,11 +19,14 @@ UiSlider& LabelledSlider(SceneObject& column, const char* caption, float low, fl
 Template DecalEntry() {
   return {"Decal", [](SceneObject& root) {
             ui::Put(root, ui::Sized(kDecalCell, kDecalCell));
-            const ui::ButtonParts tile = ui::Tile(root, "Face", ui::Fill(), ui::kRaised);
+            UiImage& face = root.Add<UiImage>();
+            face.sprite = ui::RoundedSprite();
+            face.color = ui::kRaised;
+            UiButton& button = root.Add<UiButton>();
             OneDecal& decal = root.Add<OneDecal>();
-            decal.imgDecal = ui::Picture(tile.object, "Picture", ui::Fill(8));
+            decal.imgDecal = ui::Picture(root, "Picture", ui::Fill(8));
             decal.imgDecal->keepAspect = true;
-            tile.button.onClick.Add(decal, &OneDecal::OnClickDecal);
+            button.onClick.Add(decal, &OneDecal::OnClickDecal);
           }};
 }
 
@@ -34,8 +37,9 @@ void BuildTools(SceneObject& area, PaintMenu& menu) {
   ui::Label(paint, "Drag on the car to paint", ui::Sized(0, 30), ui::kBody.Sized(20).Left().Colored(ui::kMuted));
 
   menu.toolDecal = ui::Node(area, "DecalTool", ui::Fill());
-  const ui::Scroller decals = ui::ScrollGrid(
-      *menu.toolDecal, "Decals", ui::At(Align::Top, {0, 0}, {kPanelWidth - 40, 104}), 3, {kDecalCell, kDecalCell}, 8);
+  const ui::Scroller decals =
+      ui::ScrollGrid(*menu.toolDecal, "Decals", ui::At(Align::Top, {0, 0}, {kPanelWidth - 40, 3 * kDecalCell + 16}), 3,
+                     {kDecalCell, kDecalCell}, 8);
   decals.view.Object().Add<UiClip>();
   menu.ScrollContent = decals.content;
   menu.ScrollContentSize = decals.content.Get<UiRect>();
@@ -43,15 +47,15 @@ void BuildTools(SceneObject& area, PaintMenu& menu) {
   menu.allDecals = Decals();
   menu.SelectSprite = ui::Outline(*menu.toolDecal, "Selected", ui::Fill(), ui::kAccent).Object();
   SceneObject& decalSliders =
-      ui::Column(*menu.toolDecal, "Sliders", ui::At(Align::Bottom, {0, 0}, {kPanelWidth - 40, 120}), 0);
+      ui::Column(*menu.toolDecal, "Sliders", ui::At(Align::Top, {0, 3 * kDecalCell + 30}, {kPanelWidth - 40, 132}), 0);
   menu.DecalSize = LabelledSlider(decalSliders, "SIZE", 0.05f, 0.6f);
   menu.DecalRotation = LabelledSlider(decalSliders, "ROTATION", 0, 360);
 
   menu.toolRender = ui::Node(area, "EffectTool", ui::Fill());
-  SceneObject& effects = ui::Column(*menu.toolRender, "Effects", ui::Fill(), 6);
+  SceneObject& effects = ui::Column(*menu.toolRender, "Effects", ui::Fill(), 8);
   ui::Label(effects, "REFLECTION", ui::Sized(0, 26), ui::kCaption.Left());
   for (int cube = 0; cube < kCubeCount; ++cube) {
-    ui::Button(effects, Effects()[cube].name, ui::Sized(0, 34)).OnClick([&menu, cube] {
+    ui::Button(effects, Effects()[cube].name, ui::Sized(0, 60)).OnClick([&menu, cube] {
       menu.OnCickRenderMaterial(cube);
     });
   }
@@ -78,14 +82,16 @@ void BuildColourWheel(SceneObject& panel, PaintMenu& menu) {
   pick.pickerObj = ui::Picture(wheel.Object(), "Marker", ui::Sized(26, 26), ui::RingSprite(), ui::kInk).Get<UiRect>();
 
   ui::Label(picker, "COLOUR", ui::At(Align::TopRight, {0, 20}, {100, 26}), ui::kCaption);
-  menu.BrushColor = ui::Rounded(picker, "BrushColour", ui::At(Align::TopRight, {10, 56}, {80, 80}), kWhite);
-  menu.RepaintColor = ui::Rounded(picker, "RepaintColour", ui::At(Align::TopRight, {10, 146}, {80, 40}), kWhite);
+  menu.BrushColor = ui::Rounded(picker, "BrushColour", ui::At(Align::TopRight, {10, 56}, {80, 80}),
+                                menu.myTexturePainter->brushColor);
+  menu.RepaintColor = ui::Rounded(picker, "RepaintColour", ui::At(Align::TopRight, {10, 146}, {80, 40}),
+                                  menu.myTexturePainter->brushColor);
 }
 
 }  // namespace
 
 void BuildPaintScreen(SceneObject& canvas, CamGarage& garage, TexturePainter& painter) {
-  TopBar(canvas, garage, "PAINT SHOP");
+  Title(canvas, "PAINT SHOP");
   SceneObject& object =
       ui::Panel(canvas, "PAINT", ui::At(Align::TopLeft, {ui::kMargin, 100}, {kPanelWidth, 596}), ui::kGlass);
   PaintMenu& menu = object.Add<PaintMenu>();

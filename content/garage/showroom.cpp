@@ -122,7 +122,9 @@ TexturePainter& BuildPaintCanvas(Camera& sceneCamera) {
   SceneObject& rig = SceneObject::Create("PaintCanvas", {0, -200, 0});
   rig.SetLayer(Layer::PaintCanvas);
 
-  SceneObject& lens = rig.AddChild("CanvasCamera", {0, 0, -1});
+  // The camera goes with the painter, so that the canvas is drawn only while the paint view is open.
+  SceneObject& tool = rig.AddChild("TexturePainter");
+  SceneObject& lens = tool.AddChild("CanvasCamera", {0, 0, -1});
   Camera& camera = lens.Add<Camera>();
   camera.orthographic = true;
   camera.orthographicSize = kPaintCanvasHalf;
@@ -150,7 +152,7 @@ TexturePainter& BuildPaintCanvas(Camera& sceneCamera) {
   cursor.Add<SpriteRenderer>().order = 10;
   cursor.SetActive(false);
 
-  TexturePainter& painter = rig.AddChild("TexturePainter").Add<TexturePainter>();
+  TexturePainter& painter = tool.Add<TexturePainter>();
   painter.brushCursor = cursor;
   painter.brushContainer = strokes;
   painter.sceneCamera = sceneCamera;
@@ -158,8 +160,8 @@ TexturePainter& BuildPaintCanvas(Camera& sceneCamera) {
   painter.canvasTexture = camera.target;
   painter.baseMaterial = base;
   painter.cursorPaint = BrushSprite();
-  painter.brushTexelsPerUnit = 560;
-  painter.decalTexelsPerUnit = 13;
+  painter.brushTexelsPerUnit = 800;
+  painter.decalTexelsPerUnit = 20;
   painter.bodyLayers = LayerMask(1) << kBodyLayer;
   return painter;
 }

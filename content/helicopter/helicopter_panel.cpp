@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "game/core/player/helicopter/copter_physique.h"
 #include "game/core/player/helicopter/player_move_copter2.h"
 
 namespace cs {
@@ -109,7 +110,7 @@ HeliStick& AddStick(SceneObject& panel, const char* name, Align corner, const ch
   return stick;
 }
 
-void AddActionButton(SceneObject& panel, PlayerMoveCopter2& pilot) {
+void AddActionButton(SceneObject& panel, const std::function<void()>& action) {
   const ui::Place place =
       ui::At(Align::BottomRight, {ui::kMargin + 40, ui::kMargin + kStickSide + 60}, Vec2(kButtonSide * 0.75f));
   UiImage& face = ui::Rounded(panel, "Action", place, kRestingFace, kButtonSide * 0.375f);
@@ -118,31 +119,48 @@ void AddActionButton(SceneObject& panel, PlayerMoveCopter2& pilot) {
   ui::Icon(object, "flash_on", ui::Sized(56, 56), kRestingIcon);
   auto& button = object.Add<UiButton>();
   button.keys = {Key::Space};
-  button.onClick.Add(pilot, &PlayerMoveCopter2::SecondBT);
+  button.onClick.Add(button, action);
 }
 
 }  // namespace
 
-void BuildHelicopterPanel(SceneObject& parent, PlayerMoveCopter2& pilot) {
+void BuildHelicopterPanel(SceneObject& parent, const HelicopterControls& controls) {
   SceneObject& root = parent.GetInParents<UiCanvas>() ? ui::Node(parent, "HeliCanvas")
                                                       : ui::Canvas(parent, "HeliCanvas", ui::kOrderControls);
   HeliStick& lift = AddStick(root, "LiftStick", Align::BottomLeft, "LIFT  ·  TURN");
-  lift.onX = [&pilot](float x) { pilot.Turn(x); };
-  lift.onY = [&pilot](float y) { pilot.Altitude(y); };
+  lift.onX = controls.turn;
+  lift.onY = controls.altitude;
   lift.left = Key::A;
   lift.right = Key::D;
   lift.down = Key::S;
   lift.up = Key::W;
 
   HeliStick& fly = AddStick(root, "FlyStick", Align::BottomRight, "FLY  ·  SLIDE");
-  fly.onX = [&pilot](float x) { pilot.Strafe(x); };
-  fly.onY = [&pilot](float y) { pilot.Forward(y); };
+  fly.onX = controls.strafe;
+  fly.onY = controls.forward;
   fly.left = Key::Left;
   fly.right = Key::Right;
   fly.down = Key::Down;
   fly.up = Key::Up;
 
-  AddActionButton(root, pilot);
+  if (controls.action) AddActionButton(root, controls.action);
+}
+
+HelicopterControls ControlsOf(PlayerMoveCopter2& pilot) {
+  const Ref<PlayerMoveCopter2> p = pilot;
+  return {.altitude = [p](float f) { p->Altitude(f); },
+          .turn = [p](float f) { p->Turn(f); },
+          .forward = [p](float f) { p->Forward(f); },
+          .strafe = [p](float f) { p->Strafe(f); },
+          .action = [p] { p->SecondBT(); }};
+}
+
+HelicopterControls ControlsOf(PlayerMoveCopter& pilot) {
+  const Ref<PlayerMoveCopter> p = pilot;
+  return {.altitude = [p](float f) { p->Altitude(f); },
+          .turn = [p](float f) { p->Turn(f); },
+          .forward = [p](float f) { p->Forward(f); },
+          .strafe = [p](float f) { p->Strafe(f); }};
 }
 
 }  // namespace cs

@@ -7,6 +7,7 @@
 #include "content/world/world.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "game/core/player/helicopter/copter_physique.h"
 #include "game/core/player/helicopter/player_move_copter2.h"
 
 namespace cs {
@@ -20,7 +21,19 @@ void BuildHelipad() {
   BuildDrivingScene({
       .driftWorld = false,
       .vehicle = PlayerHelicopter(),
-      .buildControls = [](SceneObject& layer) { BuildHelicopterPanel(layer, *FindOn<PlayerMoveCopter2>("Player")); },
+      .buildControls =
+          [](SceneObject& layer) { BuildHelicopterPanel(layer, ControlsOf(*FindOn<PlayerMoveCopter2>("Player"))); },
+      .home = PadPose(),
+  });
+  FitCameraToHelicopter();
+}
+
+void BuildOlderHelipad() {
+  BuildDrivingScene({
+      .driftWorld = false,
+      .vehicle = OlderPlayerHelicopter(),
+      .buildControls =
+          [](SceneObject& layer) { BuildHelicopterPanel(layer, ControlsOf(*FindOn<PlayerMoveCopter>("Player"))); },
       .home = PadPose(),
   });
   FitCameraToHelicopter();
@@ -28,6 +41,9 @@ void BuildHelipad() {
 
 }  // namespace
 
-void RegisterHelicopterScenes() { Scenes::Register({"Helipad", Scenes::kNoIndex, BuildHelipad, world::PrepareIsland}); }
+void RegisterHelicopterScenes() {
+  Scenes::Register({"Helipad", Scenes::kNoIndex, BuildHelipad, world::PrepareIsland});
+  Scenes::Register({"Helipad/Older", Scenes::kNoIndex, BuildOlderHelipad, world::PrepareIsland});
+}
 
 }  // namespace cs

@@ -2,14 +2,19 @@
 
 #include "content/driving/effects.h"
 #include "content/helicopter/helicopter_model.h"
+#include "content/modelling/materials.h"
+#include "content/modelling/mesh_builder.h"
 #include "content/modelling/palette.h"
 #include "content/sound/sounds.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/scene/find.h"
+#include "game/core/effects/spinners.h"
 #include "game/core/layers.h"
 #include "game/core/player/camera_move.h"
+#include "game/core/player/helicopter/copter_physique.h"
 #include "game/core/player/helicopter/helicopter_controller.h"
 #include "game/core/player/helicopter/helicopter_effects.h"
 #include "game/core/player/helicopter/player_move_copter2.h"
@@ -106,7 +111,50 @@ void BuildHelicopter(SceneObject& root) {
   root.SetLayerOfAll(Layer::Player);
 }
 
+void AddSpinner(SceneObject& part, Vec3 axis, float speed) {
+  auto& spinner = part.Add<RotationModel>();
+  spinner.direction = axis;
+  spinner.initSpeed = spinner.speed = speed;
+}
+
+void BuildOlderHelicopter(SceneObject& root) {
+  root.SetTag("Player");
+  auto& body = root.Add<Body>();
+  body.mass = kMass;
+  body.kinematic = true;
+  body.useGravity = false;
+  body.constraints = Body::kFreezeRotation;
+
+  SceneObject& model = root.AddChild("ApacheModele");
+  const HelicopterModel parts = BuildHelicopterModel(model, helicopter_looks::kArmy);
+  parts.mainRotor->SetName("modele_pale1");
+  parts.tailRotor->SetName("modele_pale2");
+  parts.mainBlades->SetActive(false);
+  parts.tailBlades->SetActive(false);
+  AddSpinner(*parts.mainRotor, kUp, 800);
+  AddSpinner(*parts.tailRotor, kRight, 1600);
+
+  MeshBuilder shadow;
+  shadow.Tint(kBlack.WithAlpha(0.15f)).Disc({}, 2.5f, kUp, 24);
+  SceneObject& shade = root.AddChild("OmbrePlane", {0, 0.04f, -0.1f});
+  shade.Add<MeshRenderer>(shadow.Build(), MakeMaterial(Shaders::kUnlitTransparent)).castShadows = false;
+  AddSpinner(shade, kUp, 800);
+
+  AddCollider(root, "Cabin Collider", "Body", {0, 1.55f, 0.15f}, {1.8f, 1.4f, 5});
+  AddCollider(root, "Tail Collider", "Body", {0, 2.05f, -4.6f}, {0.45f, 0.5f, 4.6f});
+  AddCollider(root, "Skids Collider", "Landing", {0, 0.08f, 0.15f}, {2.26f, 0.16f, 3.2f});
+
+  AudioSource& rotor = AddSound(root, sounds::Rotor(), 0.7f);
+  rotor.loop = true;
+  rotor.playOnEnable = true;
+  root.Add<CopterPhysique>();
+  root.Add<PlayerMoveCopter>();
+  root.SetLayerOfAll(Layer::Player);
+}
+
 }  // namespace
+
+Template OlderPlayerHelicopter() { return {"Player", BuildOlderHelicopter}; }
 
 Template PlayerHelicopter() { return {"Player", BuildHelicopter}; }
 

@@ -71,12 +71,12 @@ void BuildMeeting(SceneObject& piece) {
   kinds::AddForcedPose(meeting, track.respawn);
 }
 
-/// Through the old town to the church, with the boss on the back seat.
+/// Round the old town to the church, with the boss on the back seat.
 void BuildDriver(SceneObject& piece) {
   const world::Track& track = TrackIn(District::Church);
   auto& driver = kinds::AddMission<DriverMain>(piece);
   AddSound(driver.Object(), sounds::Horn());
-  const auto end = kinds::AddEndZone(piece, track.line.PointAt(520), true);
+  const auto end = kinds::AddEndZone(piece, track.line.PointAt(1040), true);
   end.zone->onArrival.Add(driver, &DriverMain::MissionOK);
 }
 

@@ -23,6 +23,7 @@ void RegisterKindScene(KindScene scene) {
 
 void RegisterKindScenes() {
   RegisterCourseKindScenes();
+  RegisterPursuitKindScenes();
   RegisterErrandKindScenes();
   RegisterOpponentKindScenes();
   RegisterHelicopterKindScenes();

@@ -21,6 +21,12 @@
 #include "packages/adverts/advert_handler.h"
 
 namespace cs {
+
+double SecondsSince2010() {
+  constexpr std::int64_t kUnixTimeOf2010 = 1262304000;
+  return double(Calendar::Now() - kUnixTimeOf2010);
+}
+
 namespace {
 
 constexpr int kFrameRate = 45;
@@ -75,6 +81,13 @@ void LoadOptions() {
   StartUp::LoadPub();
 }
 
+/// The showroom's time locks count from here.
+void RememberFirstLaunch() {
+  if (!SettingsStore::Has("secfirstlaunch")) {
+    SettingsStore::SetString("secfirstlaunch", FormatFixed(SecondsSince2010()));
+  }
+}
+
 void SetUpProcess() {
   Platform::Requested().keepScreenAwake = true;
   Platform::Requested().frameRate = kFrameRate;
@@ -84,6 +97,7 @@ void SetUpProcess() {
   FitVirtualScreen(longSide, shortSide);
   InitMissions::setAllMissions();
   LoadOptions();
+  RememberFirstLaunch();
   Config::guiskin = Resources::Load<GuiSkin>("MainGui");
   Config::AllControl = FindObject("AllControl");
   CosSinFast::InitTab();

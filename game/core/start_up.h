@@ -7,6 +7,9 @@ namespace cs {
 
 class UiImage;
 
+/// Seconds since 2010 began, UTC: the clock of the showroom's time locks.
+double SecondsSince2010();
+
 /// Brings the process and the scene into a known state, creates the player's car and burns its fuel.
 class StartUp : public Component {
  public:

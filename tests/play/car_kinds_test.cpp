@@ -2,7 +2,12 @@
 
 #include "content/world/layout.h"
 #include "content/world/roads/roads.h"
+#include "engine/physics/body.h"
+#include "engine/scene/find.h"
 #include "game/core/config.h"
+#include "game/core/player/car_physics.h"
+#include "game/missions/actors/ai_main.h"
+#include "game/missions/kinds/demolition_car.h"
 #include "tests/play/pilot.h"
 
 namespace cs {
@@ -58,6 +63,47 @@ void StartMission(Player& player) {
 
 void Idle(Player& player, float seconds) { player.Wait(seconds); }
 
+/// The nearest fleeing car that still runs, as the player sees it.
+Ref<AIMain> NearestGangster(const Player& player) {
+  Ref<AIMain> nearest;
+  const auto away = [&player](const Ref<AIMain>& car) { return Distance(car->Object().Position(), player.Position()); };
+  for (const Ref<AIMain>& car : FindAllOfType<AIMain>()) {
+    if (!car->isFinnish && (!nearest || away(car) < away(nearest))) nearest = car;
+  }
+  return nearest;
+}
+
+/// Round the speedway's line until the nearest gangster is close, then at the point it is about to reach.
+std::optional<Vec3> ChaseAim(const Player& player) {
+  const Ref<AIMain> gangster = NearestGangster(player);
+  if (!gangster) return std::nullopt;
+  const Vec3 at = gangster->Object().Position();
+  if (Distance(at, player.Position()) < 25) {
+    // Up alongside, then into its front wing, to turn it across the road.
+    const Vec3 forward = gangster->Object().Forward(), right = world::RightOf(forward), off = player.Position() - at;
+    const float side = Dot(off, right) > 0 ? 1.f : -1.f;
+    if (Dot(off, forward) < -2.5f) return at + forward * 2.f + right * side * 2.6f;
+    return at + forward * 4.f - right * side * 0.5f;
+  }
+  const world::CentreLine& line = world::Island().TrackOf(District::Speed).line;
+  return line.PointAt(line.Locate(player.Position()) + 18);
+}
+
+/// Rams each gangster in turn until it stops.
+/// Off the road to the right just before the bridge, where the bank drops into the sea.
+void OffTheBank(Player&, Pilot& pilot) {
+  std::vector<Vec3> line = AcrossTheBridge();
+  line.resize(3);
+  const Vec3 last = line.back(), ahead = Normalized(last - line[1]);
+  for (float out = 2; out < 40; out += 2) line.push_back(last + ahead * out + world::RightOf(ahead) * out);
+  EXPECT_TRUE(pilot.Drive(line, 10, 3, MissionOver, 60));
+}
+
+/// Rams each gangster in turn until it stops.
+void RamTheGangsters(Player& player, Pilot& pilot) {
+  EXPECT_TRUE(pilot.Chase([&player] { return ChaseAim(player); }, 20, MissionOver, 150));
+}
+
 const Errand kErrands[] = {
     {"Kind/RescueMain",
      [](Player&, Pilot& pilot) {
@@ -71,14 +117,16 @@ const Errand kErrands[] = {
      3},
     {"Kind/MeetingMain", [](Player& player, Pilot&) { Idle(player, 80); }, 0, "You were too slow..."},
     {"Kind/DriverMain",
-     [](Player&, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(AlongTrack(District::Church, 0, 520), 13, 2, MissionOver)); },
+     [](Player&, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(AlongTrack(District::Church, 0, 1040), 13, 2, MissionOver)); },
      3},
+    {"Kind/DodgeMain", OffTheBank, 0, "Don't fall from the bridge !"},
     {"Kind/SanglierMain",
      [](Player&, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(AlongTrack(District::Forest, 0, 640), 13, 2, MissionOver)); },
      3},
     {"Kind/SanglierMain", [](Player& player, Pilot&) { Idle(player, 95); }, 0, "Time is up..."},
     {"Kind/DodgeMain", [](Player&, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(AcrossTheBridge(), 12, 3, MissionOver)); },
      1},
+    {"Kind/NoescapeMain", RamTheGangsters, 1},
     {"Kind/NoescapeMain", [](Player& player, Pilot&) { Idle(player, 120); }, 0, "All opponents are escaped..."},
     {"Kind/DemolitionCar", [](Player& player, Pilot&) { Idle(player, 65); }, 1},
     {"Kind/DemolitionCount",
@@ -104,6 +152,69 @@ TEST_P(CarKinds, PlaysToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Errands, CarKinds, testing::ValuesIn(kErrands));
+
+TEST(CarKinds, ShowTheirScoreLinesInPlay) {
+  const std::pair<const char*, std::vector<const char*>> kLines[] = {
+      {"Kind/MeetingMain", {"Timeleft : ", "Distance : "}},
+      {"Kind/DriverMain", {"Violations : 0", "Maxspeed : 100 km/h"}},
+      {"Kind/RescueMain", {"Timeleft : ", "Distance : "}},
+      {"Kind/DodgeMain", {"Touched Cars : 0"}},
+      {"Kind/SanglierMain", {"Timeleft : ", "Touched Boars : 0"}},
+      {"Kind/NoescapeMain", {"Stopped Cars : 0 / 3"}},
+      {"Kind/DemolitionCar", {"Destroyed Cars : 0", "Timeleft : "}},
+      {"Kind/DemolitionCount", {"Removed Objects : 0"}},
+  };
+  for (const auto& [scene, lines] : kLines) {
+    Player player(scene);
+    StartMission(player);
+    for (const char* line : lines) EXPECT_TRUE(player.WaitToSee(line, 14)) << scene;  // after any story text
+  }
+}
+
+/// What a kind changes while it runs, all of which an abort must put back.
+struct Changes {
+  const char* scene;
+  bool damageGauge = false;       // shows the damage gauge
+  bool countsCollisions = false;  // listens to the car's hard collisions
+  bool demolition = false;        // takes the traffic's crashes
+};
+
+const Changes kChanges[] = {
+    {"Kind/MeetingMain", true, true},
+    {"Kind/DriverMain", false, true},
+    {"Kind/RescueMain"},
+    {"Kind/DodgeMain"},
+    {"Kind/SanglierMain"},
+    {"Kind/NoescapeMain"},
+    {"Kind/DemolitionCar", false, false, true},
+    {"Kind/DemolitionCount"},
+};
+
+class AbortingAKind : public testing::TestWithParam<Changes> {};
+
+TEST_P(AbortingAKind, PutsBackWhatItChanged) {
+  const Changes& changes = GetParam();
+  Player player(changes.scene);
+  const auto listening = [] { return FindOfType<CarPhysics>()->GetCarDamageFunc.HasListeners(); };
+  ASSERT_TRUE(player.WaitUntil([] { return bool(FindOfType<CarPhysics>()); }));
+  const float speedCap = FindOfType<CarPhysics>()->GetRealMaxspeed();
+  const bool listenedBefore = listening();
+  StartMission(player);
+  player.Hold(Key::Up, 1);
+  EXPECT_EQ(Config::ShowCarDamage, changes.damageGauge);
+  EXPECT_EQ(listening(), listenedBefore || changes.countsCollisions);
+  EXPECT_EQ(bool(Config::mDemolitionCar), changes.demolition);
+
+  player.Tap("Pause");
+  player.TapWhenReady("Abort");
+  ASSERT_TRUE(player.WaitUntil([] { return !FindObject("Mission"); }, 5));
+  EXPECT_FALSE(Config::ShowCarDamage);
+  EXPECT_EQ(listening(), listenedBefore);
+  EXPECT_FALSE(Config::mDemolitionCar);
+  EXPECT_EQ(FindOfType<CarPhysics>()->GetRealMaxspeed(), speedCap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Errands, AbortingAKind, testing::ValuesIn(kChanges));
 
 }  // namespace
 }  // namespace cs

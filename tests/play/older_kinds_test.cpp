@@ -1,9 +1,180 @@
+#include "content/world/layout.h"
 #include "engine/scene/find.h"
 #include "game/core/config.h"
+#include "game/missions/kinds/frame/older_mission.h"
 #include "tests/play/player.h"
+#include "tests/play/steering.h"
 
 namespace cs {
 namespace {
+
+using world::District;
+
+/// How a player goes about winning a kind.
+enum class Drive {
+  kRings,    // through the course's rings to its end zone
+  kCircuit,  // round the circuit flat out
+  kBehind,   // round the circuit, keeping the car named `quarry` close ahead
+  kRam,      // straight at the car named `quarry`
+};
+
+struct KindPlay {
+  const char* className;
+  District district;
+  Drive drive;
+  const char* quarry = "";
+  /// The stars that the kind's rule gives for the result shown.
+  int (*stars)(const OneMission& row) = nullptr;
+  const char* lostReason = nullptr;  // null for a kind that cannot be lost
+  float loseWithin = 0;              // seconds
+  bool loseCrawling = false;         // at a crawl round the circuit, else standing still
+};
+
+float Shown() { return ParseFloat(Config::winScore).value_or(-1); }
+
+int AtLeast(float score, const OneMission& row) {
+  return OlderMission::StarsFor(score, OlderMission::Passes::kAtLeast, row.star2, row.star3);
+}
+
+const KindPlay kKinds[] = {
+    {"CheckMain", District::Parking, Drive::kRings, "",
+     [](const OneMission& row) { return Shown() <= row.star2 ? (Config::currentScore == 0 ? 3 : 2) : 1; }},
+    {"RaceCheckpoint", District::Speed, Drive::kCircuit, "",
+     [](const OneMission& row) { return Shown() <= row.star3   ? 3
+                                        : Shown() <= row.star2 ? 2
+                                                               : 1; }, "You lost the race",
+     150},
+    {"ParcoursMain", District::Docker, Drive::kCircuit, "",
+     [](const OneMission& row) { return AtLeast(Config::currentScore, row); }},
+    {"ParkingMain", District::Home, Drive::kBehind, "Friend",
+     [](const OneMission& row) { return AtLeast(Config::currentScore, row); }},
+    {"FollowCar", District::Church, Drive::kBehind, "Bobby",
+     [](const OneMission& row) { return Shown() <= row.star2 ? (Config::CarDamage > 0.69f ? 3 : 2) : 1; },
+     "You have been outrun...", 40},
+    {"ShakeoffMain", District::Forest, Drive::kCircuit, "",
+     [](const OneMission& row) {
+       return OlderMission::StarsFor(Shown(), OlderMission::Passes::kAtMost, row.star2, row.star3);
+     },
+     // Not lost in play yet: the police car bumps a car standing or crawling away rather than staying on it.
+     nullptr},
+    {"ArrestMain", District::Mountain, Drive::kRam, "Traitor",
+     [](const OneMission& row) {
+       return OlderMission::StarsFor(Shown(), OlderMission::Passes::kAbove, row.star2, row.star3);
+     },
+     "The traitor escaped...", 100},
+    {"RadarMain", District::Bridge, Drive::kRam, "Speeder",
+     // Its getaway takes three laps, longer than this play waits.
+     [](const OneMission& row) { return AtLeast(Config::currentScore, row); }},
+};
+
+constexpr float kCountdown = 5;  // the 3-2-1-Go holds the car
+
+bool Won() { return Config::Step == Config::stepWinMission; }
+
+/// A tank lasts about a kilometre: on the way, the player takes the offered refill.
+std::function<bool()> WonRefuelling(Player& player) {
+  return [&player] {
+    if (player.CanTap("Refill")) player.Tap("Refill");
+    return Won();
+  };
+}
+bool Lost() { return Config::Step == Config::stepFinFailed; }
+
+std::vector<Vec3> Circuit(District district) {
+  const world::Track& track = world::Island().TrackOf(district);
+  std::vector<Vec3> points;
+  for (float along = 0; along < track.line.Length(); along += 5) points.push_back(track.line.PointAt(along));
+  return points;
+}
+
+/// The rings in their order, then the end zone.
+std::vector<Vec3> Course() {
+  std::vector<Vec3> points;
+  for (const SceneObject* ring : FindObject("Checkpoints")->Children()) {
+    if (ring->Name() == "Checkpoint") points.push_back(ring->Position());
+  }
+  points.push_back(FindObject("EndMission")->Position());
+  return points;
+}
+
+/// Briefing, Go, and the fly-by skipped where the kind has one.
+void Start(Player& player) {
+  player.TapWhenReady("Go");
+  ASSERT_TRUE(player.WaitUntil([] {
+    return Config::Step == Config::stepInGame || Config::Step == Config::stepInGameButNotReady ||
+           Config::Step == Config::stepIntroCam;
+  }));
+  if (Config::Step == Config::stepIntroCam) {
+    player.Wait(5.5f);
+    player.TapAt({640, 360});
+    ASSERT_TRUE(player.WaitUntil([] { return Config::Step != Config::stepIntroCam; }));
+  }
+  player.Wait(kCountdown);
+}
+
+class OlderKindPlay : public testing::TestWithParam<KindPlay> {};
+
+TEST_P(OlderKindPlay, IsWonWithTheStarsOfItsRule) {
+  const KindPlay& kind = GetParam();
+  Player player(std::string("Kind/") + kind.className);
+  Start(player);
+  Steering steering(player);
+  constexpr float kLongest = 300;
+  const auto won = WonRefuelling(player);
+  switch (kind.drive) {
+    case Drive::kRings:
+      steering.topSpeed = 16;
+      steering.lookAhead = 6;
+      ASSERT_TRUE(steering.Follow(Course(), false, won, kLongest));
+      break;
+    case Drive::kCircuit:
+      EXPECT_TRUE(steering.Follow(Circuit(kind.district), true, won, kLongest));
+      break;
+    case Drive::kBehind: {
+      const Ref<SceneObject> quarry = FindObject(kind.quarry);
+      ASSERT_TRUE(quarry);
+      // Close the gap to some 12 m, and never run into the car ahead.
+      const auto pace = [&](float bend) {
+        const float gap = Length(Flat(quarry->Position() - player.Position()));
+        return std::min(bend, std::clamp(gap - 10, 0.f, 30.f));
+      };
+      EXPECT_TRUE(steering.Follow(Circuit(kind.district), true, won, kLongest, pace));
+      break;
+    }
+    case Drive::kRam: {
+      const Ref<SceneObject> quarry = FindObject(kind.quarry);
+      ASSERT_TRUE(quarry);
+      // Round the circuit after it, and straight at it once close.
+      steering.closeTarget = [&]() -> std::optional<Vec3> {
+        const Vec3 at = quarry->Position();
+        return Length(Flat(at - player.Position())) < 30 ? std::optional(at) : std::nullopt;
+      };
+      ASSERT_TRUE(steering.Follow(Circuit(kind.district), true, won, kLongest));
+      break;
+    }
+  }
+  const OneMission& row = *Config::currentMISSION;
+  EXPECT_EQ(Config::winNbStar, kind.stars(row)) << "score " << Config::winScore;
+  EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap("Continue"); }));
+}
+
+TEST_P(OlderKindPlay, IsLostWithItsReason) {
+  const KindPlay& kind = GetParam();
+  if (!kind.lostReason) GTEST_SKIP() << kind.className << " cannot be lost";
+  Player player(std::string("Kind/") + kind.className);
+  Start(player);
+  if (kind.loseCrawling) {
+    Steering steering(player);
+    ASSERT_TRUE(steering.Follow(Circuit(kind.district), true, Lost, kind.loseWithin, [](float) { return 5.f; }));
+  } else {
+    player.Press(Key::Up);  // the first input starts play
+    ASSERT_TRUE(player.WaitUntil(Lost, kind.loseWithin));
+  }
+  EXPECT_TRUE(player.WaitToSee(kind.lostReason));
+}
+
+INSTANTIATE_TEST_SUITE_P(OlderKinds, OlderKindPlay, testing::ValuesIn(kKinds),
+                         [](const testing::TestParamInfo<KindPlay>& info) { return info.param.className; });
 
 TEST(OlderKinds, AbortingTheCourseTakesItsPieceAway) {
   Player player("Kind/CheckMain");

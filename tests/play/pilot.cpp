@@ -62,6 +62,44 @@ testing::AssertionResult Pilot::Drive(const std::vector<Vec3>& points, float spe
   return result;
 }
 
+testing::AssertionResult Pilot::Chase(const std::function<std::optional<Vec3>()>& target, float speed,
+                                      const std::function<bool()>& until, float seconds) {
+  float stuck = 0, reversing = 0;
+  testing::AssertionResult result = m_player.WaitUntil(
+      [&] {
+        if (until()) return true;
+        if (m_player.CanTap("Refill")) {
+          ReleaseKeys();
+          m_player.Tap("Refill");
+          return false;
+        }
+        // Pinned against something: back off a little and go again.
+        const float frame = m_player.FrameSeconds();
+        stuck = m_player.Speed() < 1 ? stuck + frame : 0;
+        if (stuck > 1.5f) reversing = 1.2f, stuck = 0;
+        if (reversing > 0) {
+          reversing -= frame;
+          SetKey(Key::Up, false);
+          SetKey(Key::Left, false);
+          SetKey(Key::Right, false);
+          SetKey(Key::Down, true);
+          return false;
+        }
+        SetKey(Key::Down, false);
+        const std::optional<Vec3> aim = target();
+        if (!aim) {
+          ReleaseKeys();
+          return false;
+        }
+        Steer(*aim);
+        Throttle(speed);
+        return false;
+      },
+      seconds);
+  ReleaseKeys();
+  return result;
+}
+
 void Pilot::Stop() {
   SetKey(Key::Down, true);
   (void)m_player.WaitUntil([&] { return m_player.Speed() < 0.5f; }, 10);

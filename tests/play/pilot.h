@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "tests/play/player.h"
@@ -17,6 +18,10 @@ class Pilot {
   /// Follows `points` at about `speed` m/s until the last one is within `reach`, or the condition holds.
   [[nodiscard]] testing::AssertionResult Drive(const std::vector<Vec3>& points, float speed, float reach = 8,
                                                const std::function<bool()>& until = {}, float seconds = 120);
+  /// Drives at whatever `target` gives, at about `speed` m/s, until the condition holds; a target of none waits.
+  /// Pinned against something, it backs off and goes again.
+  [[nodiscard]] testing::AssertionResult Chase(const std::function<std::optional<Vec3>()>& target, float speed,
+                                               const std::function<bool()>& until, float seconds = 120);
   /// Brakes to a stand.
   void Stop();
   void ReleaseKeys();

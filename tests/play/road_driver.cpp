@@ -5,9 +5,11 @@
 namespace cs {
 namespace {
 
-constexpr float kArrived = 8;       // metres
-constexpr float kStuckAfter = 2;    // seconds below walking pace with the gas down
-constexpr float kBackingUp = 1.5f;  // seconds
+constexpr float kArrived = 8;        // metres
+constexpr float kDriftBend = 5;      // degrees of the line ahead that call for a drift
+constexpr float kStuckAfter = 2;     // seconds below walking pace with the gas down
+constexpr float kBackingUp = 1.5f;   // seconds
+constexpr std::size_t kWindow = 12;  // points ahead that may be nearer
 
 /// The direction of the line from the point at that index, over a few points.
 Vec3 DirectionAt(const std::vector<Vec3>& points, std::size_t index, std::size_t span = 3) {
@@ -21,6 +23,12 @@ Vec3 DirectionAt(const std::vector<Vec3>& points, std::size_t index, std::size_t
 float RoadDriver::AngleTo(Vec3 point) const {
   const Vec3 forward = Flat(m_player.VehicleObject()->Forward());
   return SignedAngle(forward, Flat(point - m_player.Position()), kUp);
+}
+
+float RoadDriver::SlipDegrees() const {
+  const Vec3 velocity = Flat(m_player.Velocity());
+  if (Length(velocity) < 2) return 0;
+  return AngleBetween(Flat(m_player.VehicleObject()->Forward()), velocity) * kRadToDeg;
 }
 
 void RoadDriver::SetKey(Key key, bool down) {
@@ -47,13 +55,14 @@ bool RoadDriver::Follow(const std::vector<Vec3>& points, float seconds, const st
   for (float time = 0; time < seconds; time += m_player.FrameSeconds()) {
     if (aside && !aside()) break;
     const Vec3 here = m_player.Position();
-    if (Distance(Flat(here), Flat(points.back())) < kArrived) {
+    // A point within the look-ahead is passed, and so is any before a nearer one.
+    for (std::size_t i = next; i < std::min(points.size(), next + kWindow); ++i) {
+      if (Distance(Flat(points[i]), Flat(here)) < Distance(Flat(points[next]), Flat(here))) next = i;
+    }
+    // A line that comes back on itself, such as laps of a circuit, passes its end before it gets there.
+    if (next + kWindow >= points.size() && Distance(Flat(here), Flat(points.back())) < kArrived) {
       LetGo();
       return true;
-    }
-    // A point within the look-ahead is passed, and so is any before a nearer one.
-    for (std::size_t i = next; i < std::min(points.size(), next + 12); ++i) {
-      if (Distance(Flat(points[i]), Flat(here)) < Distance(Flat(points[next]), Flat(here))) next = i;
     }
     const float lookAhead = 6 + 0.5f * m_player.Speed();
     while (next + 1 < points.size() && Distance(Flat(points[next]), Flat(here)) < lookAhead) ++next;
@@ -61,7 +70,7 @@ bool RoadDriver::Follow(const std::vector<Vec3>& points, float seconds, const st
     // Slower as the bend ahead sharpens.
     const std::size_t bendAt = std::min(points.size() - 1, aim + 3);
     const float bend = AngleBetween(DirectionAt(points, next), DirectionAt(points, bendAt)) * kRadToDeg;
-    const float wanted = Lerp(topSpeed, bendSpeed, std::max(bend, std::abs(AngleTo(points[aim]))) / 60);
+    const float wanted = Lerp(topSpeed, bendSpeed, std::min(1.f, std::max(bend, std::abs(AngleTo(points[aim]))) / 60));
 
     if (backing > 0) {
       backing -= m_player.FrameSeconds();
@@ -74,6 +83,12 @@ bool RoadDriver::Follow(const std::vector<Vec3>& points, float seconds, const st
       SetKey(Key::Up, KmH() < wanted);
       SetKey(Key::Down, KmH() > wanted + 10 && ForwardSpeed() > 2);
       Steer(AngleTo(points[aim]));
+      if (drift) {
+        if (bend > kDriftBend && KmH() > 40 && SlipDegrees() < 8 && m_handbrake <= 0) m_handbrake = 0.25f;
+        m_handbrake -= m_player.FrameSeconds();
+        SetKey(Key::Space, m_handbrake > 0);
+        if (bend > 10) SetKey(Key::Up, true);
+      }
     }
     m_player.RunFrame();
   }

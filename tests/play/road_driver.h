@@ -24,12 +24,16 @@ class RoadDriver {
   float AngleTo(Vec3 point) const;
 
   float topSpeed = 75, bendSpeed = 32;  // km/h
+  /// Throws the car sideways with the handbrake into each bend, and keeps the gas down through it.
+  bool drift = false;
+  float SlipDegrees() const;
 
  private:
   void SetKey(Key key, bool down);
 
   Player& m_player;
   int m_step = 0;
+  float m_handbrake = 0;  // seconds left to hold it
   std::map<Key, bool> m_down;
 };
 

@@ -1,18 +1,50 @@
+#include "content/cars/car_layout.h"
+#include "content/cars/car_model.h"
+#include "content/driving/effects.h"
+#include "content/helicopter/helicopter_model.h"
 #include "content/helicopter/helicopter_panel.h"
 #include "content/helicopter/player_helicopter.h"
 #include "content/kinds/helicopter/heli_actors.h"
+#include "content/kinds/kind_actors.h"
 #include "content/kinds/kind_pieces.h"
 #include "content/kinds/kind_scene.h"
+#include "content/modelling/materials.h"
+#include "content/modelling/mesh_builder.h"
+#include "content/modelling/palette.h"
+#include "content/sound/sounds.h"
 #include "content/world/layout.h"
+#include "engine/audio/audio.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "game/core/config.h"
+#include "game/core/layers.h"
+#include "game/core/player/helicopter/helicopter_effects.h"
 #include "game/core/player/helicopter/player_move_copter2.h"
+#include "game/core/player/helicopter/weapon_system.h"
+#include "game/missions/actors/ai_heli.h"
+#include "game/missions/actors/ai_main.h"
+#include "game/missions/actors/aimant.h"
+#include "game/missions/actors/bucket.h"
 #include "game/missions/actors/ladder.h"
 #include "game/missions/actors/man_brain.h"
 #include "game/missions/actors/wolf_one.h"
 #include "game/missions/kinds/bird_ext.h"
+#include "game/missions/kinds/canadair_main.h"
+#include "game/missions/kinds/check_main.h"
+#include "game/missions/kinds/check_warn.h"
+#include "game/missions/kinds/demolition_heli.h"
+#include "game/missions/kinds/follow_me_copter.h"
+#include "game/missions/kinds/magnet_kinds.h"
+#include "game/missions/kinds/no_escape_heli.h"
+#include "game/missions/kinds/noescape_main.h"
 #include "game/missions/kinds/rescue_heli.h"
+#include "game/missions/kinds/tempest.h"
+#include "game/missions/kinds/truck_main.h"
+#include "game/missions/kinds/tutorial.h"
+#include "game/missions/markers/end_mission.h"
 
 namespace cs {
 namespace {
@@ -80,14 +112,435 @@ void BuildHerd(SceneObject& piece) {
   kinds::AddForcedPose(herd, PadPose());
 }
 
+/// An end pad near the helipad, closed until the task is done; its arrival counts the kind's stars first.
+template <class Kind>
+kinds::EndZone AddLandingPad(SceneObject& piece, Kind& kind, Vec3 offset = {34, 0, 0}) {
+  const kinds::EndZone end = kinds::AddEndZone(piece, PadPose().position + offset, false, 12);
+  end.zone->onArrival.Add(kind, &Kind::MissionOK);
+  return end;
+}
+
+/// A beacon the kinds move, show and hide: a column of light.
+Ref<SceneObject> AddBeacon(SceneObject& mission, Vec3 ground, Color color) {
+  SceneObject& beacon = mission.AddChild("Beacon", kinds::Ground(ground));
+  AddLightColumn(beacon, color, 3, 40);
+  return beacon;
+}
+
+SceneObject& Block(SceneObject& parent, const char* name, Vec3 position, Vec3 size, Color color, bool solid = true) {
+  SceneObject& block = parent.AddChild(name, position);
+  block.Add<MeshRenderer>(MeshBuilder().Tint(color).Box({0, size.y / 2, 0}, size).Build(), materials::Matte());
+  if (solid) block.Add<BoxCollider>(size, Vec3(0, size.y / 2, 0));
+  return block;
+}
+
+// Water bomber ------------------------------------------------------------------------------------------------------
+
+SceneObject& AddFire(SceneObject& fires, Vec3 ground, int index) {
+  SceneObject& fire = fires.AddChild("Fire", kinds::Ground(ground));
+  fire.Add<BoxCollider>(Vec3(9, 14, 9), Vec3(0, 7, 0)).isTrigger = true;
+  fire.Add<CanadairFire>();
+  SceneObject& flames = fire.AddChild("ColFire");
+  MeshBuilder mesh;
+  for (int i = 0; i < 5; ++i) {
+    const float angle = float(i * 72 + index * 20) * kDegToRad, r = i == 0 ? 0.f : 1.6f;
+    const Vec3 foot{r * std::cos(angle), 0, r * std::sin(angle)};
+    mesh.Tint(i % 2 ? palette::kYellow : palette::kOrange)
+        .Cone(foot, foot + kUp * (3.5f - 0.4f * float(i)), 1.1f, 0.05f, 8);
+  }
+  mesh.Tint(palette::kRed).Cone({0, 0, 0}, {0, 5.f, 0}, 1.4f, 0.1f, 8);
+  flames.Add<MeshRenderer>(mesh.Build(), materials::Glowing()).castShadows = false;
+  AddLightColumn(flames, palette::kOrange, 2.5f, 14);
+  AddSound(flames, sounds::Thud(), 0.2f);
+  Block(fire, "Charred", {0, 0, 0}, {3, 0.3f, 3}, palette::kGraphite, false);
+  return fire;
+}
+
+/// Three fires in the forest clearing; the bucket scoops from the sea off the quay.
+void BuildWaterBomber(SceneObject& piece) {
+  heli_actors::KeepRopesOffThePlayer();
+  const world::Sites& sites = world::Island().sites;
+  auto& bomber = kinds::AddMission<CanadairMain>(piece);
+  SceneObject& mission = bomber.Object();
+  SceneObject& fires = mission.AddChild("AllFire");
+  const Vec3 clearing = sites.forestClearing.centre;
+  for (int i = 0; i < 3; ++i) AddFire(fires, clearing + Vec3(-14 + 14.f * float(i), 0, 6.f * float(i % 2)), i);
+  bomber.myBucket = heli_actors::AddBucketOnChain(mission, LadderAnchor());
+  SceneObject& fall = bomber.myBucket->Object().AddChild("FallingWater", {0, -3.5f, 0});
+  fall.SetLayer(Layer::MagnetRange);
+  fall.Add<BoxCollider>(Vec3(3, 6, 3)).isTrigger = true;
+  bomber.audioWaterfall = AddSound(fall, sounds::Thud(), 0.6f);
+  bomber.audioWaterfall->loop = true;
+  bomber.audioOk = AddSound(mission, sounds::Coin());
+  Zone(mission, "SlowModeCanadair", clearing, {60, 40, 60}).Add<SlowZone>();
+  bomber.myBeacon = AddBeacon(mission, sites.openWater.centre, palette::kBlue);
+  const kinds::EndZone end = AddLandingPad(piece, bomber);
+  kinds::AddStar<CanadairStar>(mission, Lerp(sites.openWater.centre, clearing, 0.5f) + kUp * 20.f);
+  kinds::AddFlyBy(bomber, clearing + Vec3(-40, 25, -40), clearing);
+  kinds::AddForcedPose(bomber, PadPose());
+  (void)end;
+}
+
+// Storm -------------------------------------------------------------------------------------------------------------
+
+/// The oxygen cylinders wait on the mountain road's highest bend, in a storm.
+void BuildStorm(SceneObject& piece) {
+  const world::Track& mountain = world::Island().TrackOf(world::District::Mountain);
+  Vec3 top = mountain.line.PointAt(0);
+  for (float at = 0; at < mountain.line.Length(); at += 10) {
+    const Vec3 point = kinds::Ground(mountain.line.PointAt(at));
+    if (point.y > top.y) top = point;
+  }
+  auto& storm = kinds::AddMission<TempestMain>(piece);
+  SceneObject& mission = storm.Object();
+  SceneObject& colis = mission.AddChild("Colis", kinds::Ground(top));
+  for (int i = 0; i < 3; ++i) {
+    MeshBuilder mesh;
+    mesh.Smooth().Tint(i == 1 ? palette::kGreen : kWhite).Cylinder({0, 0, 0}, {0, 1.5f, 0}, 0.25f, 12);
+    mesh.Tint(palette::kSteel).Cylinder({0, 1.5f, 0}, {0, 1.75f, 0}, 0.08f, 8);
+    colis.AddChild("Cylinder", {0.6f * float(i) - 0.6f, 0, 3}).Add<MeshRenderer>(mesh.Build(), materials::Glossy());
+  }
+  AddLightColumn(colis, palette::kYellow, 1.5f, 10);
+  storm.Colis = colis;
+  Zone(mission, "TempestSlowmode", top, {24, 20, 24}).Add<SlowZone>();
+  storm.myBeacon = AddBeacon(mission, top, palette::kYellow);
+  const kinds::EndZone end = AddLandingPad(piece, storm);
+  storm.beaconPos2 = end.object;
+  SceneObject& second = mission.AddChild("Star2");
+  storm.Star2 = second;
+  kinds::AddStar<TempestStar>(second, Lerp(top, PadPose().position, 0.5f) + kUp * 30.f);
+  storm.audioOk = AddSound(mission, sounds::Coin());
+  kinds::AddFlyBy(storm, top + Vec3(-30, 20, -30), top);
+  kinds::AddForcedPose(storm, PadPose());
+}
+
+// Magnet work -------------------------------------------------------------------------------------------------------
+
+CanMagnet& AddLoad(SceneObject& parent, Vec3 ground, float heading, bool container, int index) {
+  SceneObject& load =
+      parent.AddChild(container ? "Container" : "Wreck", kinds::Ground(ground) + kUp * 0.1f, Euler(0, heading, 0));
+  load.SetTag("Aimant");
+  auto& body = load.Add<Body>();
+  body.mass = 80;
+  body.angularDrag = 0.5f;
+  if (container) {
+    constexpr Color kPaints[] = {palette::kRed, palette::kBlue, palette::kGreen, palette::kOrange};
+    MeshBuilder mesh;
+    mesh.Tint(kPaints[index % 4]).Box({0, 1.2f, 0}, {2.4f, 2.4f, 5});
+    for (int i = -2; i <= 2; ++i) mesh.Tint(palette::kGraphite).Box({1.21f, 1.2f, float(i)}, {0.04f, 2.2f, 0.12f});
+    load.Add<MeshRenderer>(mesh.Build(), materials::Matte());
+    load.Add<BoxCollider>(Vec3(2.4f, 2.4f, 5), Vec3(0, 1.2f, 0));
+  } else {
+    const cars::Kind kind = index % 2 ? cars::Kind::Saloon : cars::Kind::Hatchback;
+    cars::BuildCarModel(load, {.kind = kind, .paint = 3 + index});
+    const Bounds box = cars::LayoutOf(kind).bounds;
+    load.Add<BoxCollider>(box.Size(), box.Center());
+  }
+  load.SetLayerOfAll(Layer::Load);
+  auto& magnet = load.Add<CanMagnet>();
+  magnet.canFlip = container;
+  return magnet;
+}
+
+void AddDropZone(SceneObject& mission, const char* name, Vec3 ground, Vec3 size, bool docker) {
+  SceneObject& yard = Zone(mission, name, ground, size);
+  if (docker) {
+    yard.Add<DockerBend>();
+  } else {
+    yard.Add<WreckEnd>();
+  }
+  Block(yard, "Floor", {0, 0, 0}, {size.x, 0.15f, size.z}, docker ? palette::kSteel : palette::kGraphite, false);
+  AddLightColumn(yard, palette::kYellow, 0.4f * size.x, 8);
+}
+
+/// Two wrecks in the forest clearing, for the wrecking yard on the car park.
+void BuildWreck(SceneObject& piece) {
+  heli_actors::KeepRopesOffThePlayer();
+  const world::Sites& sites = world::Island().sites;
+  auto& wreck = kinds::AddMission<WreckMain>(piece);
+  SceneObject& mission = wreck.Object();
+  SceneObject& loads = mission.AddChild("AllMagnet");
+  const Vec3 clearing = sites.forestClearing.centre;
+  for (int i = 0; i < 2; ++i) AddLoad(loads, clearing + Vec3(8.f * float(i), 0, 0), 30.f + 50.f * float(i), false, i);
+  wreck.myAimant = heli_actors::AddMagnetOnChain(mission, LadderAnchor());
+  wreck.audioOk = AddSound(mission, sounds::Coin());
+  auto& grab = Zone(mission, "WreckSlowmode", clearing, {50, 40, 50}).Add<SlowZone>();
+  grab.ID = 0;
+  wreck.SlowModeGrab = grab.Object();
+  const Vec3 yard = sites.carPark.centre;
+  AddDropZone(mission, "WreckEnd", yard, {16, 6, 16}, false);
+  Zone(mission, "WreckDropSlowmode", yard, {50, 40, 50}).Add<SlowZone>().ID = 1;
+  wreck.myBeacon = AddBeacon(mission, clearing, palette::kOrange);
+  wreck.beaconPos2 = mission.AddChild("BeaconPos2", kinds::Ground(yard));
+  AddLandingPad(piece, wreck);
+  kinds::AddStar<WreckStar>(mission, Lerp(clearing, yard, 0.5f) + kUp * 25.f);
+  kinds::AddFlyBy(wreck, clearing + Vec3(-30, 20, -30), clearing);
+  kinds::AddForcedPose(wreck, PadPose());
+}
+
+/// Three containers on the quay's edge, for the platform inland.
+void BuildDocker(SceneObject& piece) {
+  heli_actors::KeepRopesOffThePlayer();
+  const world::Site& quay = world::Island().sites.quay;
+  auto& docker = kinds::AddMission<DockerBoat>(piece);
+  SceneObject& mission = docker.Object();
+  SceneObject& loads = mission.AddChild("AllMagnet");
+  const Vec3 edge = quay.centre - Vec3(0.35f * quay.size.x, 0, 0);
+  for (int i = 0; i < 3; ++i) AddLoad(loads, edge + Vec3(0, 0, -8 + 8.f * float(i)), 0, true, i);
+  docker.myAimant = heli_actors::AddMagnetOnChain(mission, LadderAnchor());
+  docker.audioOk = AddSound(mission, sounds::Coin());
+  auto& grab = Zone(mission, "DockerBslowGrab", edge, {40, 40, 40}).Add<SlowZone>();
+  grab.ExitCallsKind = false;
+  docker.slowModeGrab = grab.Object();
+  const Vec3 platform = quay.centre + Vec3(0.3f * quay.size.x, 0, 0);
+  AddDropZone(mission, "DockerBend", platform, {14, 6, 14}, true);
+  auto& drop = Zone(mission, "DockerBslowDrop", platform, {40, 40, 40}).Add<SlowZone>();
+  drop.ID = 1;
+  drop.ExitCallsKind = false;
+  docker.slowModeDrop = drop.Object();
+  AddLandingPad(piece, docker);
+  kinds::AddStar<DockerBstar>(mission, Lerp(PadPose().position, edge, 0.5f) + kUp * 25.f);
+  kinds::AddFlyBy(docker, edge + Vec3(-30, 20, -30), edge);
+  kinds::AddForcedPose(docker, PadPose());
+}
+
+// Landing on the truck ----------------------------------------------------------------------------------------------
+
+/// A van drives the home district's circuit with a landing plate on its roof.
+void BuildTruck(SceneObject& piece) {
+  const world::Track& track = world::Island().TrackOf(world::District::Home);
+  SceneObject& convoy = piece.AddChild("Convoy");
+  std::vector<Vec3> way;
+  for (float at = 10; at < 0.9f * track.line.Length(); at += 4) way.push_back(track.line.PointAt(at, 2));
+  const Ref<AIChecks> route = kinds::AddRoute(convoy, way, 24);
+  AIMain& van = kinds::AddRouteCar(convoy, track.line.PoseAt(10, 2), cars::Kind::Van, 2, route);
+  van.Get<kinds::RouteDriver>()->cruiseSpeed = 7;
+  const float roof = cars::LayoutOf(cars::Kind::Van).bounds.max.y;
+  const Ref<SceneObject> mark = van.Object().AddChild("TruckPad", {0, roof + 0.35f, -0.3f});
+
+  SceneObject& pad = kinds::MissionObject(piece);
+  pad.SetPosition(mark->Position());
+  auto& body = pad.Add<Body>();
+  body.kinematic = true;
+  pad.Add<BoxCollider>(Vec3(5, 0.3f, 6));
+  pad.Add<BoxCollider>(Vec3(14, 8, 16), Vec3(0, 4, 0)).isTrigger = true;
+  MeshBuilder mesh;
+  mesh.Tint(palette::kGraphite).Box({0, 0, 0}, {5, 0.3f, 6});
+  mesh.Tint(palette::kYellow).Torus({0, 0.16f, 0}, 2.1f, 0.1f, 24, 4);
+  mesh.Tint(kWhite).Box({0, 0.16f, 0}, {0.3f, 0.02f, 2.2f}).Box({0, 0.16f, 0}, {1.6f, 0.02f, 0.3f});
+  pad.Add<MeshRenderer>(mesh.Build(), materials::Matte());
+  auto& truck = pad.Add<TruckMain>();
+  truck.myTruckPad = mark;
+  truck.myCar = van;
+  truck.isBoat = false;
+  AddSound(pad, sounds::EngineOn(sounds::Voice::Four), 0.6f);
+  truck.CameraFirstPos = pad.AddChild("CameraFirstPos", Vec3(-20, 12, -20));
+  truck.ForcePositionCopter = piece.AddChild("ForcePositionCopter", PadPose().position, PadPose().rotation);
+}
+
+// Following the AI helicopter ---------------------------------------------------------------------------------------
+
+/// A police helicopter flies a loop over the meadow and the beach.
+void BuildFollowCopter(SceneObject& piece) {
+  const world::Sites& sites = world::Island().sites;
+  const Vec3 pad = PadPose().position;
+  SceneObject& ai = piece.AddChild("AI", pad + Vec3(0, 6, 30));
+  auto& body = ai.Add<Body>();
+  body.useGravity = false;
+  body.mass = 1500;
+  body.constraints = Body::kFreezeRotation;
+  ai.Add<BoxCollider>(Vec3(2, 2, 6), Vec3(0, 1.2f, 0));
+  SceneObject& model = ai.AddChild("AIModele");
+  const HelicopterModel parts = BuildHelicopterModel(model, helicopter_looks::kPolice);
+  parts.mainRotor->SetName("ai_pale1");
+  parts.tailRotor->SetName("ai_pale2");
+  parts.mainRotor->Add<HeliRotateY>();
+  parts.tailRotor->Add<HeliRotateX>();
+  AudioSource& rotor = AddSound(ai, sounds::Rotor(), 0.8f);
+  rotor.loop = true;
+  ai.Add<AiPhysique>();
+  ai.Add<AiMove>();
+  ai.Add<AiPointToPointMove>();
+  auto& follow = ai.Add<FollowMeCopter>();
+  follow.DistanceFailed = 70;
+  follow.waitBegin = 2;
+
+  const std::vector<Vec3> points = {
+      pad + Vec3(0, 30, 80), Lerp(pad, sites.meadow.centre, 0.5f) + kUp * 35.f, sites.meadow.centre + kUp * 30.f,
+      Lerp(sites.meadow.centre, sites.beach.centre, 0.5f) + kUp * 35.f, sites.beach.centre + kUp * 25.f};
+  SceneObject& route = piece.AddChild("Route");
+  Ref<ParcoursInit> previous;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const std::string name = "ParcoursPos" + std::to_string(i + 1);
+    auto& point =
+        route.AddChild(name.c_str(), Vec3(points[i].x, kinds::Ground(points[i]).y + points[i].y - pad.y, points[i].z))
+            .Add<ParcoursInit>();
+    point.minDistanceOK = 10;
+    if (previous) previous->nextId = {point};
+    previous = point;
+  }
+  follow.ForcePosHeli = piece.AddChild("ForcePosHeli", PadPose().position, PadPose().rotation);
+}
+
+// Rockets -----------------------------------------------------------------------------------------------------------
+
+Template RocketShot() {
+  return {"Rocket", [](SceneObject& root) {
+            root.SetTag("Rocket");
+            auto& body = root.Add<Body>();
+            body.useGravity = false;
+            body.mass = 5;
+            root.Add<CapsuleCollider>(0.12f, 1.2f).axis = 2;
+            MeshBuilder mesh;
+            mesh.Smooth().Tint(kWhite).Cylinder({0, 0, -0.6f}, {0, 0, 0.4f}, 0.1f, 8);
+            mesh.Tint(palette::kRed).Cone({0, 0, 0.4f}, {0, 0, 0.65f}, 0.1f, 0.01f, 8);
+            mesh.Tint(palette::kOrange).Cone({0, 0, -0.6f}, {0, 0, -1.1f}, 0.09f, 0.01f, 8);
+            root.Add<MeshRenderer>(mesh.Build(), materials::Glowing());
+            auto& rocket = root.Add<Rocket>();
+            rocket.rocketExplosion = StarBurst();
+            root.SetLayerOfAll(Layer::Player);
+          }};
+}
+
+/// Four rockets on a pod under the helicopter.
+WeaponSystem& AddRocketPod(bool carMission) {
+  // The rockets leave from under the helicopter's own hull.
+  Physics::SetLayersCollide(Layer::Player, Layer::Player, false);
+  const Ref<SceneObject> player = FindObject("Player");
+  SceneObject& pod = player->AddChild("RocketPod", {0, 0.5f, 0.8f});
+  auto& weapons = pod.Add<WeaponSystem>();
+  weapons.RocketT = RocketShot();
+  weapons.isCarMission = carMission;
+  Ref<SceneObject>* slots[] = {&weapons.m1, &weapons.m2, &weapons.m3, &weapons.m4};
+  MeshBuilder mesh;
+  mesh.Smooth().Tint(kWhite).Cylinder({0, 0, -0.5f}, {0, 0, 0.5f}, 0.09f, 8);
+  mesh.Tint(palette::kRed).Cone({0, 0, 0.5f}, {0, 0, 0.7f}, 0.09f, 0.01f, 8);
+  const MeshPtr shape = mesh.Build();
+  for (int i = 0; i < 4; ++i) {
+    SceneObject& model = pod.AddChild("Rocket", {(i < 2 ? -1.35f : 1.35f) + (i % 2 ? 0.2f : -0.2f), 0, 0});
+    model.Add<MeshRenderer>(shape, materials::Glossy());
+    *slots[i] = model;
+  }
+  pod.SetLayerOfAll(Layer::Player);
+  return weapons;
+}
+
+/// Crates piled across the church road: a rocket blows each pile apart.
+void AddPile(SceneObject& targets, const Pose& pose, int index) {
+  SceneObject& pile = targets.AddChild("Obstacle", pose.position, pose.rotation);
+  pile.SetLayer(Layer::RocketTarget);
+  pile.Add<BoxCollider>(Vec3(6, 4, 3), Vec3(0, 2, 0)).isTrigger = true;
+  for (int i = 0; i < 5; ++i) {
+    const Vec3 at{-2.f + float(i % 3) * 2.f, 0.6f + (i < 3 ? 0.f : 1.2f), 0};
+    SceneObject& crate = Block(pile, "Crate", at + Vec3(i >= 3 ? 1.f : 0.f, -0.6f, 0), {1.2f, 1.2f, 1.2f},
+                               (i + index) % 2 ? palette::kOrange : Rgb(0x8a5a32));
+    crate.Add<Body>().mass = 30;
+  }
+  pile.Add<DemolitionHeliOne>();
+}
+
+void BuildRoadClearing(SceneObject& piece) {
+  const world::Track& track = world::Island().TrackOf(world::District::Church);
+  auto& demolition = kinds::AddMission<DemolitionHeli>(piece);
+  SceneObject& mission = demolition.Object();
+  SceneObject& targets = mission.AddChild("AllTarget");
+  for (int i = 0; i < 4; ++i) {
+    const float along = 60 + 45 * float(i);
+    AddPile(targets, {kinds::Ground(track.line.PointAt(along)), LookRotation(track.line.DirectionAt(along))}, i);
+  }
+  demolition.myRockets = AddRocketPod(false);
+  demolition.audioOk = AddSound(mission, sounds::Coin());
+  const Vec3 church = track.line.PointAt(260);
+  demolition.myBeacon = AddBeacon(mission, track.line.PointAt(60), palette::kRed);
+  const kinds::EndZone end = kinds::AddEndZone(piece, church, true, 12);
+  end.zone->onArrival.Add(demolition, &DemolitionHeli::MissionOK);
+  demolition.CameraFirstPos =
+      mission.AddChild("CameraFirstPos", kinds::Ground(track.line.PointAt(20)) + Vec3(0, 25, 0));
+  demolition.CameraFirstPosEnd = mission.AddChild("CameraFirstPosEnd", kinds::Ground(church));
+  kinds::AddForcedPose(demolition, PadPose());
+}
+
+/// Three gangsters flee round the speedway; the helicopter stops them with rockets or picks them up with the magnet.
+template <class Kind>
+void BuildGangsters(SceneObject& piece, bool magnet) {
+  const world::Track& track = world::Island().TrackOf(world::District::Speed);
+  auto& kind = kinds::AddMission<Kind>(piece);
+  SceneObject& mission = kind.Object();
+  AddSound(mission, sounds::Explosion());
+  kind.audioOk = AddSound(mission, sounds::Coin());
+  SceneObject& gang = mission.AddChild("AllTarget");
+  constexpr cars::Kind kKinds[] = {cars::Kind::Muscle, cars::Kind::Coupe, cars::Kind::Saloon};
+  const float length = track.line.Length();
+  for (int i = 0; i < 3; ++i) {
+    const float along = 40 + 14 * float(i);
+    const float side = (i % 2 ? 0.2f : -0.2f) * track.width;
+    std::vector<Vec3> way;
+    for (float at = along; at < 0.85f * length; at += 4) way.push_back(track.line.PointAt(at, side));
+    const Ref<AIChecks> route = kinds::AddRoute(gang, way, 24);
+    AIMain& car = kinds::AddRouteCar(gang, track.line.PoseAt(along, side), kKinds[i], 7 + i, route);
+    car.waitBegin = 1 + 2.5f * float(i);
+    car.Get<kinds::RouteDriver>()->cruiseSpeed = 11;
+    if (magnet) {
+      car.Object().SetTag("Aimant");
+      car.Object().SetLayerOfAll(Layer::Load);
+      car.Object().Add<CanMagnet>();
+    } else {
+      car.Object().Add<NoEscapeOne>();
+    }
+  }
+  SceneObject& hideout = piece.AddChild("Hideout", kinds::Ground(track.line.PointAt(0.85f * length)));
+  AddLightColumn(hideout, palette::kRed, 5, 30);
+}
+
+void BuildRocketChase(SceneObject& piece) {
+  BuildGangsters<NoEscapeRocket>(piece, false);
+  FindOn<NoEscapeRocket>("Mission")->myRockets = AddRocketPod(true);
+}
+
+void BuildMagnetChase(SceneObject& piece) {
+  heli_actors::KeepRopesOffThePlayer();
+  BuildGangsters<NoEscapeMagnet>(piece, true);
+  const Ref<NoEscapeMagnet> kind = FindOn<NoEscapeMagnet>("Mission");
+  kind->myRockets = heli_actors::AddMagnetOnChain(kind->Object(), LadderAnchor());
+  const kinds::EndZone end = kinds::AddEndZone(piece, PadPose().position + Vec3(34, 0, 0), false, 12);
+  end.object->SetName("EndMissionCopter");
+  kind->myBeacon = end.object->FindChild("Beacon");
+}
+
+// Tutorial ----------------------------------------------------------------------------------------------------------
+
+/// The lessons over the helipad, then a chain of rings out over the meadow.
+void BuildTutorial(SceneObject& piece) {
+  SceneObject& mission = kinds::MissionObject(piece);
+  const Vec3 pad = PadPose().position;
+  const Vec3 meadow = world::Island().sites.meadow.centre;
+  CheckWarn* previous = nullptr;
+  SceneObject& rings = mission.AddChild("Rings");
+  for (int i = 0; i < 4; ++i) {
+    const Vec3 ground = kinds::Ground(Lerp(pad, meadow, 0.15f + 0.25f * float(i)));
+    const Vec3 next = Lerp(pad, meadow, 0.4f + 0.25f * float(i));
+    CheckWarn& ring = kinds::AddRing(rings, {ground + kUp * 15.f, LookRotation(Flat(next - ground))}, 6, previous);
+    previous = &ring;
+  }
+  auto& course = mission.Add<CheckMain>();
+  course.firstCheck = rings.GetInChildren<CheckWarn>();
+  AddSound(mission, sounds::Coin());
+  auto& tutorial = mission.Add<Tutorial>();
+  tutorial.ForceHeliPos = mission.AddChild("ForceHeliPos", pad + kUp * 0.3f, PadPose().rotation);
+  const kinds::EndZone end = kinds::AddEndZone(piece, meadow + Vec3(0, 0, 30), false, 12);
+  (void)end;
+  kinds::AddForcedPose(course, PadPose());
+}
+
 KindScene HelicopterKind(std::string className, OneMission row, std::function<void(SceneObject&)> build) {
-  return {
-      .className = std::move(className),
-      .row = std::move(row),
-      .start = PadPose(),
-      .buildPiece = std::move(build),
-      .vehicle = PlayerHelicopter(),
-      .buildControls = [](SceneObject& layer) { BuildHelicopterPanel(layer, *FindOn<PlayerMoveCopter2>("Player")); }};
+  return {.className = std::move(className),
+          .row = std::move(row),
+          .start = PadPose(),
+          .buildPiece = std::move(build),
+          .vehicle = PlayerHelicopter(),
+          .buildControls = [](SceneObject& layer) {
+            BuildHelicopterPanel(layer, ControlsOf(*FindOn<PlayerMoveCopter2>("Player")));
+          }};
 }
 
 }  // namespace
@@ -106,6 +559,62 @@ void RegisterHelicopterKindScenes() {
                                     .line1 = "Bring The Sheep Home",
                                     .coin = 450},
                                    BuildHerd));
+  RegisterKindScene(HelicopterKind(
+      "CanadairMain",
+      {.Id = 135, .Type = Config::typeCanadair, .star3 = 1, .star2 = 0, .line1 = "Forest Fire", .coin = 550},
+      BuildWaterBomber));
+  RegisterKindScene(HelicopterKind(
+      "TempestMain",
+      {.Id = 138, .Type = Config::typeTempest, .star3 = 1, .star2 = 0, .line1 = "Oxygen In The Storm", .coin = 600},
+      BuildStorm));
+  RegisterKindScene(HelicopterKind(
+      "WreckMain",
+      {.Id = 137, .Type = Config::typeWreck, .star3 = 1, .star2 = 0, .line1 = "Clean The Forest", .coin = 500},
+      BuildWreck));
+  RegisterKindScene(HelicopterKind(
+      "DockerBoat",
+      {.Id = 139, .Type = Config::typeDockerBoat, .star3 = 1, .star2 = 0, .line1 = "Unload The Ship", .coin = 550},
+      BuildDocker));
+  RegisterKindScene(HelicopterKind(
+      "TruckMain",
+      {.Id = 136, .Type = Config::typeTruck, .star3 = 40, .star2 = 60, .line1 = "Land On The Van", .coin = 500},
+      BuildTruck));
+  RegisterKindScene(HelicopterKind("FollowMeCopter",
+                                   {.Id = 145,
+                                    .Type = Config::typeFollowMeCopter,
+                                    .star3 = 25,
+                                    .star2 = 40,
+                                    .line1 = "Follow The Traitor",
+                                    .coin = 550},
+                                   BuildFollowCopter));
+  RegisterKindScene(HelicopterKind("DemolitionHeli",
+                                   {.Id = 230,
+                                    .Type = Config::typeDemolitionCount,
+                                    .star3 = 4,
+                                    .star2 = 2,
+                                    .line1 = "Clear The Church Road",
+                                    .coin = 500},
+                                   BuildRoadClearing));
+  RegisterKindScene(HelicopterKind("NoEscapeRocket",
+                                   {.Id = 140,
+                                    .Type = Config::typeNoEscapeRocket,
+                                    .star3 = 3,
+                                    .star2 = 2,
+                                    .opt2 = 3,
+                                    .line1 = "Rockets On The Speedway",
+                                    .coin = 550},
+                                   BuildRocketChase));
+  RegisterKindScene(HelicopterKind("NoEscapeMagnet",
+                                   {.Id = 141,
+                                    .Type = Config::typeNoEscapeMagnet,
+                                    .star3 = 3,
+                                    .star2 = 2,
+                                    .opt2 = 3,
+                                    .line1 = "Magnet On The Speedway",
+                                    .coin = 550},
+                                   BuildMagnetChase));
+  RegisterKindScene(HelicopterKind(
+      "Tutorial", {.Id = 133, .Type = Config::typeTutorial, .line1 = "Flight School", .coin = 200}, BuildTutorial));
 }
 
 }  // namespace cs

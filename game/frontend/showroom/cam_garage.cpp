@@ -10,13 +10,14 @@
 #include "game/core/helpers/utils.h"
 #include "game/core/quality/manage_quality.h"
 #include "game/core/save/data_handler.h"
+#include "game/core/start_up.h"
+#include "game/frontend/promotion/vembo_manager.h"
 #include "game/frontend/showroom/paint_menu.h"
 #include "game/frontend/showroom/toast.h"
 
 namespace cs {
 namespace {
 
-constexpr std::int64_t kUnixTimeOf2010 = 1262304000;
 constexpr double kSecondsADay = 86400;
 
 std::string CarPath(int slot) { return Concat("carModel/Car", slot + 1); }
@@ -26,14 +27,6 @@ void ShowToast(std::string_view message) {
 }
 
 }  // namespace
-
-double SecondsSince2010() { return double(Calendar::Now() - kUnixTimeOf2010); }
-
-void RememberFirstLaunch() {
-  if (!SettingsStore::Has("secfirstlaunch")) {
-    SettingsStore::SetString("secfirstlaunch", FormatFixed(SecondsSince2010()));
-  }
-}
 
 void CamGarage::OnCreate() {
   FPS->SetActive(Config::DEBUG);
@@ -57,6 +50,7 @@ void CamGarage::OnCreate() {
   paddingColorPick = sizeColorPick * 0.2f;
   gameobjectLockTime->SetActive(false);
   myPainter->myTexturePainter->Object().SetActive(false);
+  Vembo_Manager::RefreshBanners(0, 2);
 }
 
 void CamGarage::OnEnable() {
@@ -81,7 +75,7 @@ void CamGarage::OnFirstFrame() {
   }
   allCars[currentCar]->SetActive(true);
   updateCarInfo();
-  After(0, &CamGarage::InstantiateOverTime);
+  m_framesToMakeAll = 1;
 }
 
 void CamGarage::MakeCar(int slot) { allCars[slot] = Instantiate(Resources::LoadTemplate(CarPath(slot)), *carStand); }
@@ -176,6 +170,7 @@ void CamGarage::CustumViewDisableBT(bool yes) {
 // Each frame.
 
 void CamGarage::OnFrame() {
+  if (m_framesToMakeAll >= 0 && m_framesToMakeAll-- == 0) InstantiateOverTime();
   if (Input::WasPressed(kBackKey)) {
     clickBack();
   } else if (!colorPickActive) {

@@ -120,6 +120,7 @@ class CamGarage : public Component {
   float tmpCountSec = 0;
   bool colorPickActive = false;
   float sizeColorPick = 0, sizeColorPickBig = 0, sizeColorPickBigDIV2 = 0, paddingColorPick = 0;
+  int m_framesToMakeAll = -1;  // until the other cars are made; -1 once they are
 };
 
 /// The showroom car as another scene shows it, with its tyres and painted body.
@@ -139,10 +140,5 @@ class CarMenu : public Component {
  private:
   static constexpr float kSpinningTyre = 800;
 };
-
-/// The time of the first launch, in the showroom's clock: seconds since 2010 began, UTC.
-double SecondsSince2010();
-/// Stores "secfirstlaunch" unless it is there.
-void RememberFirstLaunch();
 
 }  // namespace cs

@@ -8,7 +8,9 @@
 namespace cs {
 
 void FitTires(const CarInfo& car, int tire) {
-  const Template model = Resources::LoadTemplate(Concat("tire/Tire", tire));
+  // A stored number from elsewhere may name no tyre of ours: the first one stands in.
+  const std::shared_ptr<Template> found = Resources::Find<Template>(Concat("tire/Tire", tire));
+  const Template model = found ? *found : Resources::LoadTemplate("tire/Tire0");
   for (const Ref<SceneObject>& wheel : car.wheels) {
     for (SceneObject* child : wheel->Children()) child->Destroy();
     SceneObject& fitted = Instantiate(model, *wheel);

@@ -37,7 +37,7 @@ class CarInfoInGame : public Component {
   int matIndex = 0;
 };
 
-/// Fits "tire/Tire<tire>" on each wheel, mirrored on the right.
+/// Fits "tire/Tire<tire>", or the first tyre if there is no such one, on each wheel, mirrored on the right.
 void FitTires(const CarInfo& car, int tire);
 
 /// The painted body textures, one JPEG a car in the data folder.

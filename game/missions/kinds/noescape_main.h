@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/player/helicopter/weapon_system.h"
 #include "game/missions/kinds/no_escape_kind.h"
 
 namespace cs {
@@ -16,11 +17,9 @@ class NoescapeMain : public NoEscapeKind {
   void OnAllDone(int stars, int stopped) override;
 };
 
-/// On each fleeing car: a rocket that hits it stops it, and throws it.
-class NoEscapeOne : public Component {
+/// On each fleeing car: a rocket that hits it stops it, and throws it. The rockets home in on it until then.
+class NoEscapeOne : public RocketTarget {
  public:
-  bool isDead = false;  // the weapons pick no dead target
-
   void OnFirstFrame() override;
   void OnCollisionEnter(const Collision& collision) override;
 

@@ -1,7 +1,11 @@
 #include "game/core/config.h"
 #include "game/core/player/helicopter/player_move_copter2.h"
+#include "game/core/player/helicopter/weapon_system.h"
+#include "game/missions/actors/aimant.h"
 #include "game/missions/kinds/canadair_main.h"
+#include "game/missions/kinds/demolition_heli.h"
 #include "game/missions/kinds/magnet_kinds.h"
+#include "game/missions/kinds/no_escape_heli.h"
 #include "game/missions/kinds/rescue_heli.h"
 #include "game/missions/one_mission.h"
 
@@ -28,6 +32,16 @@ void PlayerMoveCopter2::SecondBT() {
       break;
     case Config::typeDockerBoat:
       Press(myDockerBoat);
+      break;
+    case Config::typeDemolitionCount:
+      Press(myDemolitionMain);
+      break;
+    // The no-escape kinds' button reaches their rocket pod and their magnet directly.
+    case Config::typeNoEscapeRocket:
+      if (myEscapeRocket && myEscapeRocket->myRockets) myEscapeRocket->myRockets->Launch();
+      break;
+    case Config::typeNoEscapeMagnet:
+      if (myEscapeMagnet && myEscapeMagnet->myRockets) myEscapeMagnet->myRockets->DettachObj();
       break;
     default:
       break;

@@ -1,0 +1,130 @@
+#include "content/kinds/mission_cars.h"
+
+#include "content/cars/car_model.h"
+#include "content/kinds/kind_pieces.h"
+#include "content/sound/sounds.h"
+#include "content/vehicle/effects.h"
+#include "engine/audio/audio.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/render/lighting.h"
+#include "engine/render/particles.h"
+#include "game/core/layers.h"
+#include "game/core/player/extras/gyro_manage.h"
+#include "game/missions/actors/ai_car_controller.h"
+#include "game/missions/actors/simple_car_physic.h"
+#include "game/vehicle/ai/ai_waypoints_container.h"
+
+namespace cs::kinds {
+namespace {
+
+constexpr float kGroundClearance = 0.28f;
+constexpr float kDropHeight = 0.4f;
+
+WheelCollider& AddWheel(SceneObject& car, const cars::CarLayout& layout, cars::WheelIndex index) {
+  SceneObject& object = car.AddChild("Wheel", layout.wheels[index]);
+  auto& wheel = object.Add<WheelCollider>();
+  wheel.center = kUp * wheel.suspensionDistance / 2.f;
+  wheel.radius = layout.wheelRadius;
+  wheel.mass = 40;
+  wheel.forwardFriction = {0.4f, 1, 0.8f, 0.8f, 1.4f};
+  wheel.sidewaysFriction = {0.25f, 1.2f, 0.8f, 0.9f, 1.4f};
+  return wheel;
+}
+
+AudioSource& AddSpatialSound(SceneObject& object, AudioClipPtr clip, float maxDistance) {
+  auto& sound = object.Add<AudioSource>();
+  sound.clip = std::move(clip);
+  sound.spatialBlend = 1;
+  sound.minDistance = 5;
+  sound.maxDistance = maxDistance;
+  return sound;
+}
+
+ParticleSystem& AddCrashSmoke(SceneObject& car, const cars::CarLayout& layout) {
+  SceneObject& object = car.AddChild("CrashSmoke", layout.bonnet, LookRotation(kUp, kForward));
+  AddSpatialSound(object, sounds::Crashes().front(), 90);
+  auto& smoke = object.Add<ParticleSystem>();
+  smoke.rate = 18;
+  smoke.maxParticles = 50;
+  smoke.box = {0.7f, 0.4f, 0};
+  smoke.lifetime = {1.6f, 2.8f};
+  smoke.startSpeed = {1.2f, 2.2f};
+  smoke.startSize = {0.7f, 1.2f};
+  smoke.startColor = {Rgb(0x18181b), Rgb(0x48484d)};
+  smoke.spin = {-40.f, 40.f};
+  smoke.sizeOverLife = Curve::Linear({{0, 1}, {1, 3}});
+  smoke.colorOverLife.alphas = {{0, 0}, {0.08f, 0.9f}, {0.5f, 0.6f}, {1, 0}};
+  return smoke;
+}
+
+/// Red on the left, blue on the right, over the roof.
+SceneObject& AddLightBar(SceneObject& car, const cars::CarLayout& layout) {
+  SceneObject& bar = car.AddChild("Gyrophare", layout.roof + 0.15f * kUp);
+  auto& gyro = bar.Add<Gyrophare>();
+  const auto flare = [&bar](const char* name, float x, Color color) {
+    auto& one = bar.AddChild(name, {x, 0, 0}).Add<LensFlare>();
+    one.color = color;
+    one.size = 1.4f;
+    one.brightness = 0;
+    return Ref<LensFlare>(&one);
+  };
+  gyro.red = flare("Red", -0.4f, {1, 0.1f, 0.1f, 1});
+  gyro.blue = flare("Blue", 0.4f, {0.15f, 0.35f, 1, 1});
+  gyro.isActive = true;
+  return bar;
+}
+
+}  // namespace
+
+AICarController& AddMissionCar(SceneObject& parent, std::string name, const Pose& pose, cars::Kind kind,
+                               cars::PaintName paint) {
+  const cars::CarLayout& layout = cars::LayoutOf(kind);
+  SceneObject& car = parent.AddChild(std::move(name), Ground(pose.position) + kDropHeight * kUp, pose.rotation);
+  car.SetLayer(Layer::Load);
+  auto& body = car.Add<Body>();
+  body.mass = 1200;
+  body.angularDrag = 0.5f;
+  Bounds box = layout.bounds;
+  box.min.y = kGroundClearance;
+  car.Add<BoxCollider>(box.Size(), box.Center());
+  AudioSource& engine = AddSpatialSound(car, sounds::EngineIdle(sounds::Voice::Four), 60);
+  engine.volume = 0.6f;
+  engine.loop = engine.playOnEnable = true;
+  AddContactShadow(car, layout);
+  cars::BuildTrafficModel(car.AddChild("Model"), kind, cars::Paints()[int(paint)].base);
+
+  auto& physic = car.Add<SimpleCarPhysic>();
+  physic.EngineTorque = 900;
+  physic.brakeTorque = 1400;
+  physic.CoM = car.AddChild("CoM", {0, 0.35f, 0.1f});
+  physic.FrontWheels = {AddWheel(car, layout, cars::kFrontLeft), AddWheel(car, layout, cars::kFrontRight)};
+  physic.BackWheels = {AddWheel(car, layout, cars::kRearLeft), AddWheel(car, layout, cars::kRearRight)};
+
+  auto& driver = car.Add<AICarController>();
+  driver.allCollider = {car};
+  driver.obstacleLayers =
+      MaskOf(Layer::World, Layer::Load, Layer::SmallObject, Layer::MediumObject, Layer::LargeObject, Layer::Wall);
+  driver.crashedSmokes = AddCrashSmoke(car, layout);
+  driver.SteerACC = 2.5f;
+  driver.SteerATT = 4;
+  driver.waitBegin = kCountdown;
+  if (kind == cars::Kind::Police) driver.Gyrophare = AddLightBar(car, layout);
+  return driver;
+}
+
+Quorv1_AIWaypointsContainer& AddRoute(SceneObject& parent, std::span<const Vec3> points) {
+  SceneObject& object = parent.AddChild("Route");
+  auto& route = object.Add<Quorv1_AIWaypointsContainer>();
+  const std::size_t count = points.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const Vec3 here = points[i], next = points[(i + 1) % count];
+    const Vec3 along = Flat(next - here);
+    const Quat facing = LengthSquared(along) > 0 ? LookRotation(along) : Quat{};
+    route.waypoints.emplace_back(object.AddChild("Waypoint", here, facing));
+  }
+  return route;
+}
+
+}  // namespace cs::kinds

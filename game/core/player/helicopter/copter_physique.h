@@ -1,0 +1,96 @@
+#pragma once
+
+#include "game/core/player/player_vehicle.h"
+
+namespace cs {
+
+class Body;
+class AudioSource;
+class CameraMove;
+class RotationModel;
+
+/// The older helicopter's motion: it sets the body's velocity itself each step, lands by turning kinematic, and tilts
+/// its model object "ApacheModele" for show.
+class CopterPhysique : public Component {
+ public:
+  float MAXPSEED_ALTITUDE = 7.7f, MAXPSEED_TRANSLATION = 8.8f, MAXPSEED_STRAFE = 7.2f;  // m/s
+  float ATTENUATION_ROTATION = 35;                                                      // degrees a second²
+  float ACCELERATION_TRANSLATION = 25, ACCELERATION_ALTITUDE = 15;
+  float MAX_ROTATION_Z = 14, MAX_ROTATION_Y = 13;                // model tilt, degrees
+  float MAX_ACCROTATION_HELIZ = 20, MAX_ACCROTATION_HELIY = 15;  // degrees a second
+
+  float forceX = 0, forceY = 0, forceZ = 0, forceXZ = 0;          // yaw, altitude, forward, strafe
+  float vitesseX = 0, vitesseY = 0, vitesseZ = 0, vitesseXZ = 0;  // yaw rate in degrees a second
+  bool isStable = false;
+  int sensStable = 1;
+  int Atterissage = 1;  // 1 landed, 0 flying
+  int stepAtterissage = 0;
+  float rotHeliZ = 0, rotHeliY = 0, goalRotHeliZ = 0, goalRotHeliY = 0;
+  Ref<SceneObject> modelHeli;
+
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void OnPhysicsStep() override;
+  void OnCollisionEnter(const Collision& collision) override;
+  void OnCollisionStay(const Collision& collision) override { OnCollisionEnter(collision); }
+  void OnCollisionExit(const Collision& collision) override;
+  void OnTriggerEnter(Collider& other) override;
+
+  /// 1 yaw, 2 altitude, 3 forward, 4 strafe.
+  void setForce(int axis, float force);
+  void setGoalRotZ(float force);
+  void setGoalRotY(float force);
+  void Reset(bool forceRotation);
+  void ResetForce();
+  void HeliFailedFall();
+  bool isAlmostStop() const;
+  static bool isHorizontale(Vec3 normal);
+  static float attenuation(float value, float amount);
+
+  bool IsFlying() const { return Atterissage == 0; }
+  /// Leaves the ground.
+  void TakeOff();
+
+ private:
+  void Turn(float dt);
+  void TiltModel(float dt);
+  void Fall(float drag, float angularDrag);
+
+  Ref<Body> thisRigidbody;
+  float countStable = 0;
+};
+
+/// The older helicopter's input adapter. Each operation acts in state 1; a non-zero value in state 5 starts play.
+class PlayerMoveCopter : public PlayerVehicle {
+ public:
+  Ref<RotationModel> rotatePale1, rotatePale2, rotateOmbre;
+  Ref<CopterPhysique> copterPhysique;
+  Ref<CameraMove> myCameraMove;
+  Ref<AudioSource> thisAudio;
+  float rotYPadValue = 0, rotYAccValue = 0;
+  float forceAltitude = 0, forceStrafe = 0, forceTourner = 0;
+  float aTourne = 1.149f, bTourne = 0.149f, cTourne = 0.13f;
+  float tmpTourner = 0;
+
+  void OnFirstFrame() override;
+  void OnFrame() override { HandleBackKey(); }
+
+  void Altitude(float force);
+  void Forward(float force);
+  void Strafe(float force);
+  void Turn(float force);
+  void RotateView(float x, float y);
+  void ResetView(bool reset);
+  void Reset();
+  void ShowMap(bool /*show*/) override {}
+
+  void StopInputs(bool swerve) override;
+  void Restore() override;
+  void Place(const Pose& pose) override;
+
+ private:
+  static bool Accepts(float force);
+  float m_turnGain = 1.2f;
+};
+
+}  // namespace cs
