@@ -145,10 +145,7 @@ TEST_P(BadSetting, InAnyTuningKeyLeavesTheWorkshopCarDriving) {
   }
 }
 
-std::string ValueName(const testing::TestParamInfo<std::string_view>& value) {
-  std::string name = Concat("Value", value.index);
-  return name;
-}
+std::string ValueName(const testing::TestParamInfo<std::string_view>& value) { return Concat("Value", value.index); }
 
 INSTANTIATE_TEST_SUITE_P(, BadSetting, testing::ValuesIn(kBadValues), ValueName);
 
