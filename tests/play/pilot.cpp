@@ -19,10 +19,14 @@ void Pilot::ReleaseKeys() {
   for (const Key key : std::vector(m_down)) SetKey(key, false);
 }
 
-void Pilot::Steer(Vec3 target) {
+float Pilot::DegreesOff(Vec3 target) const {
   const Vec3 to = target - m_player.Position();
   const float wanted = std::atan2(to.x, to.z) * kRadToDeg;
-  float off = std::fmod(wanted - m_player.Heading() + 540.f, 360.f) - 180.f;
+  return std::fmod(wanted - m_player.Heading() + 540.f, 360.f) - 180.f;
+}
+
+void Pilot::Steer(Vec3 target) {
+  const float off = DegreesOff(target);
   SetKey(Key::Right, off > steerSlack);
   SetKey(Key::Left, off < -steerSlack);
 }
@@ -49,7 +53,14 @@ testing::AssertionResult Pilot::Drive(const std::vector<Vec3>& points, float spe
     std::size_t aim = next;
     while (aim < last && flat(points[aim]) < lookAhead) ++aim;
     Steer(points[aim]);
-    Throttle(speed);
+    if (bendLookAhead > 0) {
+      std::size_t bend = aim;
+      while (bend < last && flat(points[bend]) < bendLookAhead) ++bend;
+      const float turn = std::min(std::abs(DegreesOff(points[bend])), 90.f) / 90;
+      Throttle(Lerp(speed, bendSpeed, turn));
+    } else {
+      Throttle(speed);
+    }
     return false;
   };
   testing::AssertionResult result = m_player.WaitUntil(arrived, seconds);

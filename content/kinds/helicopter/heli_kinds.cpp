@@ -516,14 +516,18 @@ void BuildTutorial(SceneObject& piece) {
   const Vec3 meadow = world::Island().sites.meadow.centre;
   CheckWarn* previous = nullptr;
   SceneObject& rings = mission.AddChild("Rings");
+  // Along the line from the pad, where it runs clear of the houses; the town between the last two is flown over.
+  constexpr float kShares[] = {0.15f, 0.3f, 0.45f, 0.9f, 1.f};
   for (int i = 0; i < 4; ++i) {
-    const Vec3 ground = kinds::Ground(Lerp(pad, meadow, 0.15f + 0.25f * float(i)));
-    const Vec3 next = Lerp(pad, meadow, 0.4f + 0.25f * float(i));
+    const Vec3 ground = kinds::Ground(Lerp(pad, meadow, kShares[i]));
+    const Vec3 next = Lerp(pad, meadow, kShares[i + 1]);
     CheckWarn& ring = kinds::AddRing(rings, {ground + kUp * 15.f, LookRotation(Flat(next - ground))}, 6, previous);
     previous = &ring;
   }
   auto& course = mission.Add<CheckMain>();
   course.firstCheck = rings.GetInChildren<CheckWarn>();
+  // The course's own type does not link its rings: the tutorial's are linked here.
+  for (const Ref<CheckWarn>& ring : rings.GetAllInChildren<CheckWarn>()) ring->myCheckmain = course;
   AddSound(mission, sounds::Coin());
   auto& tutorial = mission.Add<Tutorial>();
   tutorial.ForceHeliPos = mission.AddChild("ForceHeliPos", pad + kUp * 0.3f, PadPose().rotation);

@@ -1,0 +1,124 @@
+#include <functional>
+
+#include "engine/render/lighting.h"
+#include "engine/scene/find.h"
+#include "game/core/config.h"
+#include "game/missions/kinds/tutorial.h"
+#include "tests/play/heli_pilot.h"
+
+namespace cs {
+namespace {
+
+[[maybe_unused]] bool MissionOver() {
+  return Config::Step == Config::stepWinMission || Config::Step == Config::stepFinFailed;
+}
+
+Vec3 At(std::string_view path) {
+  const Ref<SceneObject> object = FindObject(path);
+  EXPECT_TRUE(object) << path;
+  return object ? object->Position() : Vec3{};
+}
+
+[[maybe_unused]] Vec3 Above(Vec3 point, float metres) { return point + Vec3(0, metres, 0); }
+
+/// One flight: how to play it, and how it must end.
+struct Sortie {
+  const char* scene;
+  const char* name;  // of the case
+  std::function<void(Player&, HeliPilot&)> play;
+  int stars = 0;
+  const char* reason = nullptr;  // of a loss, shown in its dialog
+};
+
+void StartMission(Player& player) {
+  player.TapWhenReady("Go");
+  ASSERT_TRUE(player.WaitUntil(
+      [] { return Config::Step == Config::stepInGameButNotReady || Config::Step == Config::stepIntroCam; }));
+  if (Config::Step == Config::stepIntroCam) {
+    player.Wait(2.5f);
+    player.TapAt({640, 360});
+    ASSERT_TRUE(player.WaitUntil([] { return Config::Step == Config::stepInGameButNotReady; }));
+  }
+}
+
+void FlyTheSchool(Player& player, HeliPilot& pilot) {
+  // The two opening texts go on a tap; each lesson then waits for its stick, which it is given now and then.
+  player.Wait(1.5f);
+  player.TapAt({640, 360});
+  player.Wait(0.5f);
+  player.TapAt({640, 360});
+  const Ref<Tutorial> school = FindOn<Tutorial>("Mission");
+  ASSERT_TRUE(school);
+  for (int lesson = 0; school->isActive && lesson < 60; ++lesson) {
+    player.Hold(std::array{Key::W, Key::Left, Key::D, Key::Up}[lesson % 4], 0.2f);
+    player.Wait(1);
+  }
+  ASSERT_FALSE(school->isActive);
+  const Ref<SceneObject> rings = FindObject("Mission/Rings");
+  ASSERT_TRUE(rings);
+  std::vector<Vec3> course;
+  for (const SceneObject* ring : rings->Children()) course.push_back(ring->Position());
+  ASSERT_TRUE(pilot.TakeOff());
+  ASSERT_TRUE(pilot.FlyThrough(course));
+  ASSERT_TRUE(pilot.Land(At("EndMission")));
+}
+
+/// Takes off and hovers there.
+void Idle(Player& player, HeliPilot& pilot) {
+  ASSERT_TRUE(pilot.TakeOff());
+  pilot.Hover(player.Position(), 1);
+  ASSERT_TRUE(player.WaitUntil(MissionOver, 240));
+}
+
+const Sortie kSorties[] = {
+    // The course's end zone wins it; nothing gives it stars.
+    {"Kind/Tutorial", "Tutorial", FlyTheSchool, 0},
+    {"Kind/FollowMeCopter", "FollowMeCopterLost", Idle, 0, "You have been outrun..."},
+    {"Kind/NoEscapeRocket", "NoEscapeRocketLost", Idle, 0, "All opponents are escaped..."},
+    {"Kind/NoEscapeMagnet", "NoEscapeMagnetLost", Idle, 0, "All opponents are escaped..."},
+    {"Kind/TruckMain", "TruckMainLost", Idle, 0, "You take too many time"},
+};
+
+class HeliKinds : public testing::TestWithParam<Sortie> {};
+
+TEST_P(HeliKinds, PlaysToItsEnd) {
+  const Sortie& sortie = GetParam();
+  Player player(sortie.scene);
+  StartMission(player);
+  HeliPilot pilot(player);
+  sortie.play(player, pilot);
+  if (!sortie.reason) {
+    ASSERT_TRUE(player.WaitUntil([] { return Config::Step == Config::stepWinMission; }, 10));
+    EXPECT_EQ(Config::winNbStar, sortie.stars) << "score " << Config::winScore;
+  } else {
+    ASSERT_TRUE(player.WaitUntil([] { return Config::Step == Config::stepFinFailed; }, 10));
+    EXPECT_TRUE(player.WaitToSee(sortie.reason, 5));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sorties, HeliKinds, testing::ValuesIn(kSorties),
+                         [](const testing::TestParamInfo<Sortie>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace cs
+
+namespace cs {
+namespace {
+
+TEST(Storm, AbortingItPutsBackTheScenesSkyAndFog) {
+  Player player("Kind/TempestMain");
+  const Environment before = Environment::Current();
+  StartMission(player);
+  HeliPilot pilot(player);
+  ASSERT_TRUE(pilot.TakeOff());
+  ASSERT_TRUE(player.WaitUntil([&] { return Environment::Current().fog && Environment::Current().sky != before.sky; }))
+      << "the storm comes";
+  player.Tap("Pause");
+  player.TapWhenReady("Abort");
+  ASSERT_TRUE(player.WaitUntil([] { return !FindObject("Mission"); }));
+  EXPECT_TRUE(Environment::Current().sky == before.sky);
+  EXPECT_EQ(Environment::Current().fog, before.fog);
+}
+
+}  // namespace
+}  // namespace cs
