@@ -3,6 +3,8 @@
 #include "engine/render/lighting.h"
 #include "engine/scene/find.h"
 #include "game/core/config.h"
+#include "game/core/player/helicopter/helicopter_controller.h"
+#include "game/missions/kinds/heli_kind.h"
 #include "game/missions/kinds/tutorial.h"
 #include "tests/play/heli_pilot.h"
 
@@ -118,6 +120,36 @@ TEST(Storm, AbortingItPutsBackTheScenesSkyAndFog) {
   ASSERT_TRUE(player.WaitUntil([] { return !FindObject("Mission"); }));
   EXPECT_TRUE(Environment::Current().sky == before.sky);
   EXPECT_EQ(Environment::Current().fog, before.fog);
+}
+
+}  // namespace
+}  // namespace cs
+
+namespace cs {
+namespace {
+
+TEST(SlowZone, HoldsTheHelicopterTo15InsideAndLetsGoOutsideAndOnAbort) {
+  Player player("Kind/CanadairMain");
+  player.TapWhenReady("Go");
+  ASSERT_TRUE(player.WaitUntil([] { return Config::Step == Config::stepIntroCam; }));
+  player.Wait(2.5f);
+  player.TapAt({640, 360});
+  ASSERT_TRUE(player.WaitUntil([] { return Config::Step != Config::stepIntroCam; }));
+  HeliPilot pilot(player);
+  const Ref<HelicopterController> heli = FindOn<HelicopterController>("Player");
+  ASSERT_TRUE(heli);
+  const float cap = heli->FORWARD_MAXSPEED;
+  const auto slow = [&] { return heli->FORWARD_MAXSPEED == HeliKind::kSlowSpeed; };
+  ASSERT_TRUE(pilot.TakeOff());
+  const Vec3 zone = At("Mission/SlowModeCanadair");
+  ASSERT_TRUE(pilot.FlyTo(Above(zone, 5), slow)) << "in";
+  ASSERT_TRUE(pilot.FlyTo(zone + Vec3(0, 5, 90), [&] { return heli->FORWARD_MAXSPEED == cap; })) << "out";
+  ASSERT_TRUE(pilot.FlyTo(Above(zone, 5), slow)) << "in again";
+  pilot.ReleaseKeys();
+  player.Tap("Pause");
+  player.TapWhenReady("Abort");
+  ASSERT_TRUE(player.WaitUntil([] { return !FindObject("Mission"); }));
+  EXPECT_EQ(heli->FORWARD_MAXSPEED, cap);
 }
 
 }  // namespace
