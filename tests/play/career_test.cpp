@@ -1,6 +1,7 @@
 #include "engine/scene/clock.h"
 #include "game/core/assets/runtime_data.h"
 #include "game/core/save/data_handler.h"
+#include "game/race/car/car.h"
 #include "game/race/managers/game_manager.h"
 #include "tests/play/menu.h"
 #include "tests/play/race_driving.h"
@@ -38,6 +39,10 @@ testing::AssertionResult DriveToTheEnd(Player& player) {
   testing::AssertionResult driven = DriveLaps(player, laps, kSecondsALap * float(laps));
   player.SetKey(Key::Space, false);
   if (!driven) return driven;
+  // Every crossing of the lap line counts, so a car that leaves the road near it can finish without driving the laps.
+  const Car& car = *RunningRace().playerCar;
+  if (car.currentLap >= laps && car.myTotalDistance() < 0.98f * float(laps) * car.maxDistance())
+    return testing::AssertionFailure() << "The laps were counted after " << car.myTotalDistance() << " m.";
   return player.WaitUntil([&] { return RaceIsOver(player); }, 5);
 }
 
