@@ -72,9 +72,11 @@ struct Won {
   int mission, prize;  // the prize with three stars
 };
 
-// The first row, in the order in which it opens. The driver falls short of the rest: on mission 6 by a few hundred
-// points, on others by the clock.
-constexpr Won kWon[] = {{1, 600}, {2, 600}, {3, 600}, {4, 600}, {5, 600}};
+// Every mission, in the order in which they open: five stars in a row of five open the next row.
+constexpr Won kWon[] = {{1, 600},   {2, 600},   {3, 600},   {4, 600},   {5, 600},   {6, 1200},  {7, 1200},  {8, 1200},
+                        {9, 1200},  {10, 1200}, {11, 1920}, {12, 1920}, {13, 1920}, {14, 1920}, {15, 1920}, {16, 3000},
+                        {17, 3000}, {18, 3000}, {19, 3000}, {20, 3000}, {21, 4200}, {22, 4200}, {23, 4200}, {24, 4200}};
+constexpr int kRow = 5;
 constexpr int kAchievementBalances[] = {1500, 4000, 7000, 8500, 10000};
 
 int AchievementsEarned() {
@@ -83,40 +85,47 @@ int AchievementsEarned() {
   return earned;
 }
 
-TEST(Missions, AreWonInTurnFromTheListAndTheirStarsPrizesAndUnlocksSurviveARestart) {
+/// Opens the mission from the list, drifts it and takes its three stars and prize.
+void WinWithThreeStars(MissionPlayer& player, const Won& row) {
+  SCOPED_TRACE(Concat("mission ", row.mission));
+  const int balance = player.Balance(), achievements = AchievementsEarned();
+  ASSERT_TRUE(player.Launch(row.mission));
+  player.DriftLaps();
+  ASSERT_TRUE(player.WaitToSee("MISSION COMPLETE", 5))
+      << Config::MyPlayer->carPhysics->driftPointTotal << " points of " << Config::currentMISSION->star1;
+  EXPECT_EQ(Config::winNbStar, 3) << Config::currentScore << " points";
+  player.TapWhenReady("Continue");
+  EXPECT_EQ(player.Balance(), balance + row.prize);
+  ExpectFreeRoam(player);
+  EXPECT_EQ(SettingsStore::GetInt(Concat("mission_", row.mission)), 3);
+  // One achievement at most for each win: the lowest balance passed that has none yet.
+  const int due = int(std::ranges::count_if(kAchievementBalances, [&](int at) { return player.Balance() >= at; }));
+  EXPECT_EQ(AchievementsEarned(), std::min(due, achievements + 1));
+}
+
+TEST(Missions, AreWonFromTheListInTurnAndTheirStarsPrizesAndUnlocksSurviveARestart) {
   MissionPlayer player;
-  EXPECT_FALSE(player.CanTap("Mission6"));
-  for (const Won& row : kWon) {
-    SCOPED_TRACE(Concat("mission ", row.mission));
-    const int balance = player.Balance(), achievements = AchievementsEarned();
-    ASSERT_TRUE(player.Launch(row.mission));
-    player.DriftLaps();
-    ASSERT_TRUE(player.WaitToSee("MISSION COMPLETE", 5))
-        << Config::MyPlayer->carPhysics->driftPointTotal << " points of " << Config::currentMISSION->star1;
-    EXPECT_EQ(Config::winNbStar, 3) << Config::currentScore << " points";
-    player.TapWhenReady("Continue");
-    ExpectFreeRoam(player);
-    EXPECT_EQ(player.Balance(), balance + row.prize);
-    EXPECT_EQ(SettingsStore::GetInt(Concat("mission_", row.mission)), 3);
-    // One achievement at most for each win: the lowest balance passed that has none yet.
-    const int due = int(std::ranges::count_if(kAchievementBalances, [&](int at) { return player.Balance() >= at; }));
-    EXPECT_EQ(AchievementsEarned(), std::min(due, achievements + 1));
-  }
-  // Five stars in a row of five open the next row.
-  const auto expectOpen = [&] {
+  const auto expectOpenTo = [&](int last) {
     player.TapWhenReady("MissionsButton");
-    EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap("Mission6"); }));
-    EXPECT_FALSE(player.CanTap("Mission11"));
+    EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap(Concat("Mission", last)); }));
+    if (last < std::ssize(kWon)) {
+      EXPECT_FALSE(player.CanTap(Concat("Mission", last + 1)));
+    }
+    player.TapWhenReady("Back");
   };
-  expectOpen();
+  for (const Won& row : kWon) {
+    if ((row.mission - 1) % kRow == 0) expectOpenTo(std::min(row.mission + kRow - 1, int(std::ssize(kWon))));
+    WinWithThreeStars(player, row);
+    if (HasFatalFailure()) return;
+  }
   const int balance = player.Balance(), achievements = AchievementsEarned();
   player.Restart();
   ASSERT_TRUE(player.WaitUntil([&] { return player.PlayerVehicle().has_value(); }));
   EXPECT_EQ(player.Balance(), balance);
   EXPECT_EQ(AchievementsEarned(), achievements);
   player.DeclineOffers(7);
-  expectOpen();
-  EXPECT_EQ(SettingsStore::GetInt("mission_5"), 3);
+  expectOpenTo(std::ssize(kWon));
+  for (const Won& row : kWon) EXPECT_EQ(SettingsStore::GetInt(Concat("mission_", row.mission)), 3);
 }
 
 TEST(Missions, AreLostByPointsAndByTimeRetriedPausedAndAborted) {
