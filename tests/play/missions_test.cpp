@@ -76,7 +76,7 @@ struct Won {
 constexpr Won kWon[] = {{1, 600},   {2, 600},   {3, 600},   {4, 600},   {5, 600},   {6, 1200},  {7, 1200},  {8, 1200},
                         {9, 1200},  {10, 1200}, {11, 1920}, {12, 1920}, {13, 1920}, {14, 1920}, {15, 1920}, {16, 3000},
                         {17, 3000}, {18, 3000}, {19, 3000}, {20, 3000}, {21, 4200}, {22, 4200}, {23, 4200}, {24, 4200}};
-constexpr int kRow = 5;
+constexpr int kRow = 5, kSpots = 8;
 constexpr int kAchievementBalances[] = {1500, 4000, 7000, 8500, 10000};
 
 int AchievementsEarned() {
@@ -126,6 +126,15 @@ TEST(Missions, AreWonFromTheListInTurnAndTheirStarsPrizesAndUnlocksSurviveAResta
   player.DeclineOffers(7);
   expectOpenTo(std::ssize(kWon));
   for (const Won& row : kWon) EXPECT_EQ(SettingsStore::GetInt(Concat("mission_", row.mission)), 3);
+
+  // The last row of each spot, on its circuit round the lake.
+  player.Restart("MountainFlight");
+  ASSERT_TRUE(player.WaitUntil([&] { return player.PlayerVehicle().has_value(); }));
+  player.DeclineOffers(7);
+  for (const Won& row : std::span(kWon).last(kSpots)) {
+    WinWithThreeStars(player, row);
+    if (HasFatalFailure()) return;
+  }
 }
 
 TEST(Missions, AreLostByPointsAndByTimeRetriedPausedAndAborted) {
