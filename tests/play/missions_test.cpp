@@ -174,6 +174,77 @@ TEST(Missions, AreLostByPointsAndByTimeRetriedPausedAndAborted) {
   EXPECT_EQ(SettingsStore::GetInt("mission_2"), 0);
 }
 
+/// A career with the first three rows won, so that the damage missions are open.
+DriverOptions ThreeRowsWon() {
+  return {.setUp = [] {
+    for (int mission = 1; mission <= 3 * kRow; ++mission) SettingsStore::SetInt(Concat("mission_", mission), 3);
+  }};
+}
+
+/// The pause dialog over a stopped clock, and the clock running again once it is gone.
+void PauseAndResume(MissionPlayer& player) {
+  player.TapWhenReady("Pause");
+  EXPECT_TRUE(player.WaitToSee("PAUSED"));
+  EXPECT_EQ(Clock::Scale(), 0.f);
+  player.TapWhenReady("Resume");
+  EXPECT_TRUE(player.WaitUntil([&] { return Clock::Scale() == 1; }));
+}
+
+TEST(Missions, AreLostByDamageAndPausedRetriedAndAbortedBeforePlayAtTheFinishAndAfterTheWin) {
+  MissionPlayer player(ThreeRowsWon());
+  ASSERT_TRUE(player.Launch(17));
+  // Before the first touch of the gas.
+  EXPECT_EQ(Config::Step, Config::stepInGameButNotReady);
+  PauseAndResume(player);
+  EXPECT_EQ(Config::Step, Config::stepInGameButNotReady);
+  // Into the barriers until the car gives up.
+  for (int attempt = 0; attempt < 12 && !player.Sees("Your car is badly damaged"); ++attempt) {
+    player.SetKey(Key::Right, true);
+    player.Hold(Key::Up, 2.5f);
+    player.SetKey(Key::Right, false);
+    player.Hold(Key::Down, 1.5f);
+  }
+  ASSERT_TRUE(player.WaitToSee("Your car is badly damaged", 5));
+  EXPECT_EQ(Clock::Scale(), 1.f);
+  player.TapWhenReady("Retry");
+  player.TapWhenReady("Go");
+  EXPECT_TRUE(player.WaitUntil([&] { return Config::Step == Config::stepInGameButNotReady; }));
+  EXPECT_EQ(Config::MyPlayer->carPhysics->CarDamage, 1.f) << "repaired for the new attempt";
+  // Retried and given up from the pause dialog before play.
+  player.TapWhenReady("Pause");
+  player.TapWhenReady("Retry");
+  player.TapWhenReady("Go");
+  EXPECT_TRUE(player.WaitUntil([&] { return Config::Step == Config::stepInGameButNotReady; }));
+  player.TapWhenReady("Pause");
+  player.TapWhenReady("Abort");
+  ExpectFreeRoam(player);
+  EXPECT_EQ(SettingsStore::GetInt("mission_17"), 0);
+
+  // Over the line: while the verdict waits, neither the pause nor the back key does anything.
+  const int balance = player.Balance();
+  ASSERT_TRUE(player.Launch(1));
+  DriftDriver driver(player);
+  driver.Drive(200, [] { return Config::MissionStep == Config::mstepInGame; });
+  ASSERT_EQ(Config::Step, Config::stepWinMission);
+  EXPECT_FALSE(player.CanTap("Pause"));
+  player.Hold(kBackKey, 0.1f);
+  EXPECT_EQ(Config::Step, Config::stepWinMission);
+  ASSERT_TRUE(player.WaitToSee("MISSION COMPLETE", 5));
+  // Played again from the win dialog, paid once, and given up.
+  player.TapWhenReady("Retry");
+  EXPECT_EQ(player.Balance(), balance + 600);
+  player.TapWhenReady("Go");
+  EXPECT_TRUE(player.WaitUntil([&] { return Config::Step == Config::stepInGameButNotReady; }));
+  player.Hold(Key::Up, 2);
+  PauseAndResume(player);
+  EXPECT_EQ(Config::Step, Config::stepInGame);
+  player.TapWhenReady("Pause");
+  player.TapWhenReady("Abort");
+  ExpectFreeRoam(player);
+  EXPECT_EQ(player.Balance(), balance + 600);
+  EXPECT_EQ(SettingsStore::GetInt("mission_1"), 3);
+}
+
 TEST(Missions, StartOnTheGasAloneInEveryControlMode) {
   MissionPlayer player;
   for (const char* mode : {"Buttons", "Wheel", "Gyro"}) {
