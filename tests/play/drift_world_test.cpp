@@ -3,6 +3,10 @@
 #include "engine/scene/find.h"
 #include "engine/storage/settings_store.h"
 #include "game/core/config.h"
+#include "game/core/player/car_physics.h"
+#include "game/core/player/my_player_manager.h"
+#include "tests/play/drift_driver.h"
+#include "tests/play/menu.h"
 #include "tests/play/road_driver.h"
 
 namespace cs {
@@ -93,6 +97,46 @@ TEST(DriftWorld, AChaseIsWonByRammingTheQuarrySevenTimes) {
   player.TapWhenReady("Continue");
   ExpectRoaming(player);
   EXPECT_FALSE(FindWithTag("NewAICar")) << "the wreck is cleared away";
+}
+
+TEST(DriftWorld, ADriftLevelRunsOutOfTimeIsExtendedAndWonAndTheNextOneFollows) {
+  Player player("MainMenu");
+  ReachHomeScreen(player);
+  player.Tap("DriftLevels");
+  player.TapWhenReady("Level1");
+  player.Tap("StartLevel");
+  ASSERT_TRUE(player.WaitForScene("FreeFlight3", 30));
+  ASSERT_TRUE(player.WaitToSee("DRIFT LEVELS"));
+  player.TapWhenReady("Continue");
+  ASSERT_TRUE(player.WaitToSee("DRIFT LEVEL 1"));
+  EXPECT_TRUE(player.Sees("Docker Track"));
+  player.TapWhenReady("Accept");
+  // Parked, the clock runs out.
+  ASSERT_TRUE(player.WaitToSee("HURRY!", 90));
+  ASSERT_TRUE(player.WaitToSee("TIMES UP TRY AGAIN!", 25));
+  EXPECT_FALSE(player.CanTap("CASH RUN")) << "no offer over a level";
+  player.TapWhenReady("More time");
+  EXPECT_TRUE(player.WaitUntil([&] { return !player.Sees("TIMES UP TRY AGAIN!"); }));
+
+  // Drifted round the track, it is won with the time added.
+  const int balance = player.Balance();
+  DriftDriver driver(player);
+  ASSERT_TRUE(driver.HasTrack());
+  // One drift past the target, then straight on so that it ends cleanly and counts.
+  const CarPhysics& car = *Config::MyPlayer->carPhysics;
+  driver.Drive(100, [&] { return car.driftPoint < 1000; });
+  driver.slip = 0;
+  driver.Drive(10, [&] { return !player.Sees("LEVEL COMPLETE"); });
+  ASSERT_TRUE(player.WaitToSee("LEVEL COMPLETE", 5));
+  // The target's worth, besides the coins that each drift pays as in free roam.
+  player.Wait(2);
+  EXPECT_TRUE(player.Sees("800"));
+  EXPECT_GT(player.Balance(), balance + 800);
+  EXPECT_FALSE(player.Sees("TIMES UP TRY AGAIN!"));
+  player.TapWhenReady("Continue");
+  ASSERT_TRUE(player.WaitToSee("DRIFT LEVEL 2", 30));
+  EXPECT_EQ(SettingsStore::GetInt("Levels"), 1);
+  EXPECT_EQ(Clock::Scale(), 1.f);
 }
 
 }  // namespace
