@@ -3,6 +3,7 @@
 #include "engine/render/lighting.h"
 #include "engine/scene/find.h"
 #include "game/core/config.h"
+#include "game/missions/kinds/rescue_heli.h"
 #include "game/missions/kinds/tutorial.h"
 #include "tests/play/heli_pilot.h"
 
@@ -17,6 +18,27 @@ Vec3 At(std::string_view path) {
   const Ref<SceneObject> object = FindObject(path);
   EXPECT_TRUE(object) << path;
   return object ? object->Position() : Vec3{};
+}
+
+/// The stars under that object, in their order.
+std::vector<Vec3> Stars(std::string_view path) {
+  std::vector<Vec3> stars;
+  if (const Ref<SceneObject> parent = FindObject(path)) {
+    for (const SceneObject* child : parent->Children())
+      if (child->Name() == "Star") stars.push_back(child->Position());
+  }
+  EXPECT_FALSE(stars.empty()) << path;
+  return stars;
+}
+
+/// Into each star in turn, until it counts.
+testing::AssertionResult CollectStars(HeliPilot& pilot, const std::vector<Vec3>& stars) {
+  for (const Vec3& star : stars) {
+    const float score = Config::currentScore;
+    testing::AssertionResult result = pilot.FlyTo(star, [&] { return Config::currentScore > score; });
+    if (!result) return result;
+  }
+  return testing::AssertionSuccess();
 }
 
 [[maybe_unused]] Vec3 Above(Vec3 point, float metres) { return point + Vec3(0, metres, 0); }
@@ -63,6 +85,20 @@ void FlyTheSchool(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.Land(At("EndMission")));
 }
 
+/// Into the rescue zone, the ladder down over its checkpoint, and home with the person aboard.
+void FlyTheRescue(Player& player, HeliPilot& pilot) {
+  const Ref<RescueHeli> rescue = FindOn<RescueHeli>("Mission");
+  ASSERT_TRUE(rescue);
+  ASSERT_TRUE(pilot.TakeOff());
+  const Vec3 ladder = At("Mission/CheckLadder");
+  ASSERT_TRUE(pilot.FlyTo(Above(ladder, 20), [&] { return rescue->Step == RescueHeli::stepSlowMode; }));
+  ASSERT_TRUE(pilot.FlyTo(ladder, [&] { return rescue->Step >= RescueHeli::stepManClimbLadder; }));
+  ASSERT_TRUE(player.WaitUntil([&] { return rescue->Step == RescueHeli::stepGoBack; }, 60)) << "he climbs";
+  ASSERT_TRUE(player.WaitToSee("Go back to the base", 5));
+  ASSERT_TRUE(CollectStars(pilot, Stars("Mission/Star2")));
+  ASSERT_TRUE(pilot.Land(At("EndMission")));
+}
+
 /// Takes off and hovers there.
 void Idle(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.TakeOff());
@@ -73,6 +109,7 @@ void Idle(Player& player, HeliPilot& pilot) {
 const Sortie kSorties[] = {
     // The course's end zone wins it; nothing gives it stars.
     {"Kind/Tutorial", "Tutorial", FlyTheSchool, 0},
+    {"Kind/RescueHeli", "RescueHeli", FlyTheRescue, 3},
     {"Kind/FollowMeCopter", "FollowMeCopterLost", Idle, 0, "You have been outrun..."},
     {"Kind/NoEscapeRocket", "NoEscapeRocketLost", Idle, 0, "All opponents are escaped..."},
     {"Kind/NoEscapeMagnet", "NoEscapeMagnetLost", Idle, 0, "All opponents are escaped..."},
