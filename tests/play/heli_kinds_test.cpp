@@ -1,8 +1,11 @@
 #include <functional>
 
+#include "content/world/layout.h"
 #include "engine/render/lighting.h"
 #include "engine/scene/find.h"
 #include "game/core/config.h"
+#include "game/missions/actors/bucket.h"
+#include "game/missions/kinds/canadair_main.h"
 #include "game/missions/kinds/rescue_heli.h"
 #include "game/missions/kinds/tutorial.h"
 #include "tests/play/heli_pilot.h"
@@ -54,12 +57,15 @@ struct Sortie {
 
 void StartMission(Player& player) {
   player.TapWhenReady("Go");
-  ASSERT_TRUE(player.WaitUntil(
-      [] { return Config::Step == Config::stepInGameButNotReady || Config::Step == Config::stepIntroCam; }));
+  // Some kinds call themselves ready at once.
+  const auto flying = [] {
+    return Config::Step == Config::stepInGameButNotReady || Config::Step == Config::stepInGame;
+  };
+  ASSERT_TRUE(player.WaitUntil([&] { return flying() || Config::Step == Config::stepIntroCam; }));
   if (Config::Step == Config::stepIntroCam) {
     player.Wait(2.5f);
     player.TapAt({640, 360});
-    ASSERT_TRUE(player.WaitUntil([] { return Config::Step == Config::stepInGameButNotReady; }));
+    ASSERT_TRUE(player.WaitUntil(flying));
   }
 }
 
@@ -99,6 +105,39 @@ void FlyTheRescue(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.Land(At("EndMission")));
 }
 
+/// How far the load on its chain hangs below the helicopter, once it has settled in a hover.
+float Dangle(Player& player, HeliPilot& pilot, std::string_view load) {
+  pilot.Hover(player.Position(), 3);
+  return player.Position().y - At(load).y;
+}
+
+/// The bucket dipped in the sea until full, water dropped on each fire until it is out, and down on the pad.
+void FlyTheWaterBomber(Player& player, HeliPilot& pilot) {
+  const Ref<CanadairMain> bomber = FindOn<CanadairMain>("Mission");
+  ASSERT_TRUE(bomber);
+  ASSERT_TRUE(pilot.TakeOff(20));
+  const float dangle = Dangle(player, pilot, "Mission/Bucket");
+  const Vec3 sea = At("Mission/Beacon");
+  ASSERT_TRUE(pilot.FlyTo(Vec3(sea.x, world::Island().seaLevel + dangle + 8, sea.z)));
+  ASSERT_TRUE(pilot.FlyTo(Vec3(sea.x, world::Island().seaLevel + dangle - 1, sea.z),
+                          [&] { return bomber->myBucket->isWatter; }));
+  ASSERT_TRUE(pilot.HoverUntil(
+      Vec3(sea.x, world::Island().seaLevel + dangle - 1, sea.z), [&] { return bomber->FillwaterCL >= 1; }, 30));
+  ASSERT_TRUE(pilot.TakeOff(40)) << "straight up, so that the bucket clears the shore";
+  ASSERT_TRUE(CollectStars(pilot, Stars("Mission")));
+  for (const Ref<CanadairFire>& fire : bomber->allChildren) {
+    const Vec3 over = fire->Object().Position() + Vec3(0, dangle + 6, 0);
+    ASSERT_TRUE(pilot.FlyTo(over));
+    pilot.Action();
+    ASSERT_TRUE(pilot.HoverUntil(
+        over, [&] { return fire->isLife <= 0; }, 20))
+        << "water " << bomber->FillwaterCL;
+    if (bomber->isVidange) pilot.Action();
+  }
+  ASSERT_TRUE(player.WaitToSee("Good Work ! Land on the pad", 5));
+  ASSERT_TRUE(pilot.Land(At("EndMission"), 150)) << "the clearing is across the island from the pad";
+}
+
 /// Takes off and hovers there.
 void Idle(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.TakeOff());
@@ -110,6 +149,7 @@ const Sortie kSorties[] = {
     // The course's end zone wins it; nothing gives it stars.
     {"Kind/Tutorial", "Tutorial", FlyTheSchool, 0},
     {"Kind/RescueHeli", "RescueHeli", FlyTheRescue, 3},
+    {"Kind/CanadairMain", "CanadairMain", FlyTheWaterBomber, 3},
     {"Kind/FollowMeCopter", "FollowMeCopterLost", Idle, 0, "You have been outrun..."},
     {"Kind/NoEscapeRocket", "NoEscapeRocketLost", Idle, 0, "All opponents are escaped..."},
     {"Kind/NoEscapeMagnet", "NoEscapeMagnetLost", Idle, 0, "All opponents are escaped..."},

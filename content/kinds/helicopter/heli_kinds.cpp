@@ -183,7 +183,7 @@ void BuildWaterBomber(SceneObject& piece) {
   Zone(mission, "SlowModeCanadair", clearing, {60, 40, 60}).Add<SlowZone>();
   bomber.myBeacon = AddBeacon(mission, sites.openWater.centre, palette::kBlue);
   const kinds::EndZone end = AddLandingPad(piece, bomber);
-  AddAirStar<CanadairStar>(mission, Lerp(sites.openWater.centre, clearing, 0.5f), 20);
+  AddAirStar<CanadairStar>(mission, Lerp(sites.openWater.centre, clearing, 0.5f), 30);
   kinds::AddFlyBy(bomber, clearing + Vec3(-40, 25, -40), clearing);
   kinds::AddForcedPose(bomber, PadPose());
   (void)end;
