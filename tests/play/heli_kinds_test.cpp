@@ -138,6 +138,17 @@ void FlyTheWaterBomber(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.Land(At("EndMission"), 150)) << "the clearing is across the island from the pad";
 }
 
+/// Down by the cylinders on the mountain top, through the star and onto the pad, all in the gusts.
+void FlyTheStorm(Player& player, HeliPilot& pilot) {
+  pilot.clearance = 70;  // the gusts push it down, and the mountain's flanks are high
+  ASSERT_TRUE(pilot.TakeOff(20));
+  ASSERT_TRUE(pilot.Land(At("Mission/Colis") + Vec3(0, 0, -4), 120));
+  ASSERT_TRUE(player.WaitToSee("Good, you have the oxygen cylinders ! Now land on the pad.", 10));
+  ASSERT_TRUE(pilot.TakeOff(20));
+  ASSERT_TRUE(CollectStars(pilot, Stars("Mission/Star2")));
+  ASSERT_TRUE(pilot.Land(At("EndMission"), 120));
+}
+
 /// Takes off and hovers there.
 void Idle(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.TakeOff());
@@ -150,6 +161,7 @@ const Sortie kSorties[] = {
     {"Kind/Tutorial", "Tutorial", FlyTheSchool, 0},
     {"Kind/RescueHeli", "RescueHeli", FlyTheRescue, 3},
     {"Kind/CanadairMain", "CanadairMain", FlyTheWaterBomber, 3},
+    {"Kind/TempestMain", "TempestMain", FlyTheStorm, 3},
     {"Kind/FollowMeCopter", "FollowMeCopterLost", Idle, 0, "You have been outrun..."},
     {"Kind/NoEscapeRocket", "NoEscapeRocketLost", Idle, 0, "All opponents are escaped..."},
     {"Kind/NoEscapeMagnet", "NoEscapeMagnetLost", Idle, 0, "All opponents are escaped..."},
@@ -192,6 +204,19 @@ TEST(Storm, AbortingItPutsBackTheScenesSkyAndFog) {
       << "the storm comes";
   player.Tap("Pause");
   player.TapWhenReady("Abort");
+  ASSERT_TRUE(player.WaitUntil([] { return !FindObject("Mission"); }));
+  EXPECT_TRUE(Environment::Current().sky == before.sky);
+  EXPECT_EQ(Environment::Current().fog, before.fog);
+}
+
+TEST(Storm, WinningItPutsBackTheScenesSkyAndFog) {
+  Player player("Kind/TempestMain");
+  const Environment before = Environment::Current();
+  StartMission(player);
+  HeliPilot pilot(player);
+  FlyTheStorm(player, pilot);
+  ASSERT_TRUE(player.WaitUntil([] { return Config::Step == Config::stepWinMission; }, 10));
+  player.TapWhenReady("Continue");
   ASSERT_TRUE(player.WaitUntil([] { return !FindObject("Mission"); }));
   EXPECT_TRUE(Environment::Current().sky == before.sky);
   EXPECT_EQ(Environment::Current().fog, before.fog);
