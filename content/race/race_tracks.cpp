@@ -158,7 +158,9 @@ void DressTrack(world::StageSet& set, const world::CentreLine& line, const Track
   Random random(std::hash<std::string_view>{}(look.scene));
   const float outside = kRoadWidth / 2 + kBarrierGap + 6;
   const Pose start = line.PoseAt(0);
-  set.Place(world::props::StartGantry(), start.position, HeadingOf(start.rotation * kForward));
+  // Widened so that its legs stand between the asphalt's edge and the barriers, off the road.
+  const float gantryScale = (kRoadWidth / 2 + kBarrierGap * 0.6f) / world::props::kGantryReach;
+  set.Place(world::props::StartGantry(), start.position, HeadingOf(start.rotation * kForward), gantryScale);
   // Along the straight past the line, where the grid stands: before it the line still bends, and a stand there would
   // reach over the road.
   for (const float along : {30.f, 70.f, 110.f}) {
