@@ -1,11 +1,14 @@
 #include <functional>
+#include <utility>
 
 #include "content/world/layout.h"
 #include "engine/render/lighting.h"
 #include "engine/scene/find.h"
 #include "game/core/config.h"
+#include "game/missions/actors/aimant.h"
 #include "game/missions/actors/bucket.h"
 #include "game/missions/kinds/canadair_main.h"
+#include "game/missions/kinds/magnet_kinds.h"
 #include "game/missions/kinds/rescue_heli.h"
 #include "game/missions/kinds/tutorial.h"
 #include "tests/play/heli_pilot.h"
@@ -149,6 +152,51 @@ void FlyTheStorm(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.Land(At("EndMission"), 120));
 }
 
+/// Each load under "Mission/AllMagnet" picked up with the magnet, carried to the drop zone and lowered into it.
+void CarryLoads(Player& player, HeliPilot& pilot, const MagnetKind& kind, std::string_view drop) {
+  ASSERT_TRUE(pilot.TakeOff(20));
+  const float dangle = Dangle(player, pilot, "Mission/Magnet");
+  const Vec3 zone = At(drop);
+  for (const Ref<CanMagnet>& load : kind.allChildren) {
+    const Vec3 at = load->Object().Position();
+    ASSERT_TRUE(pilot.FlyTo(at + Vec3(0, dangle + 6, 0)));
+    pilot.Hover(at + Vec3(0, dangle + 6, 0), 4);  // till the magnet hangs still, so that it takes the load flat
+    // Down a little at a time, keeping the magnet itself over the load, until it touches the load and holds it.
+    const Vec3 off = player.Position() - At("Mission/Magnet");
+    for (float over = 6; !load->isConnect && over > -2; over -= 0.25f) {
+      (void)pilot.HoverUntil(
+          at + Vec3(off.x, dangle + over, off.z), [&] { return load->isConnect; }, 0.5f);
+    }
+    ASSERT_TRUE(load->isConnect) << "the magnet holds it";
+    ASSERT_TRUE(pilot.TakeOff(20));
+    // Gently: a light load swung fast comes up into the helicopter.
+    const float cruise = std::exchange(pilot.cruise, 12);
+    ASSERT_TRUE(pilot.FlyTo(
+        zone + Vec3(0, dangle + 10, 0), [&] { return load->isInTrash; }, 240));
+    pilot.cruise = cruise;
+    for (float over = 10; !load->isInTrash && over > 0; over -= 0.5f)
+      (void)pilot.HoverUntil(
+          zone + Vec3(0, dangle + over, 0), [&] { return load->isInTrash; }, 0.5f);
+    ASSERT_TRUE(load->isInTrash) << "delivered";
+    ASSERT_TRUE(pilot.TakeOff(15));
+  }
+  ASSERT_TRUE(player.WaitToSee("Good Job ! Land on the pad", 5));
+  ASSERT_TRUE(CollectStars(pilot, Stars("Mission")));
+  ASSERT_TRUE(pilot.Land(At("EndMission"), 150));
+}
+
+void CarryTheWrecks(Player& player, HeliPilot& pilot) {
+  const Ref<WreckMain> kind = FindOn<WreckMain>("Mission");
+  ASSERT_TRUE(kind);
+  CarryLoads(player, pilot, *kind, "Mission/WreckEnd");
+}
+
+void UnloadTheShip(Player& player, HeliPilot& pilot) {
+  const Ref<DockerBoat> kind = FindOn<DockerBoat>("Mission");
+  ASSERT_TRUE(kind);
+  CarryLoads(player, pilot, *kind, "Mission/DockerBend");
+}
+
 /// Takes off and hovers there.
 void Idle(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.TakeOff());
@@ -162,6 +210,9 @@ const Sortie kSorties[] = {
     {"Kind/RescueHeli", "RescueHeli", FlyTheRescue, 3},
     {"Kind/CanadairMain", "CanadairMain", FlyTheWaterBomber, 3},
     {"Kind/TempestMain", "TempestMain", FlyTheStorm, 3},
+    {"Kind/WreckMain", "WreckMain", CarryTheWrecks, 3},
+    // A container taken a little off its middle hangs tilted and may land on its side: the pilot loses the third star.
+    {"Kind/DockerBoat", "DockerBoat", UnloadTheShip, 2},
     {"Kind/FollowMeCopter", "FollowMeCopterLost", Idle, 0, "You have been outrun..."},
     {"Kind/NoEscapeRocket", "NoEscapeRocketLost", Idle, 0, "All opponents are escaped..."},
     {"Kind/NoEscapeMagnet", "NoEscapeMagnetLost", Idle, 0, "All opponents are escaped..."},

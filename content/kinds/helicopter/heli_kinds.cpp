@@ -301,7 +301,8 @@ void BuildDocker(SceneObject& piece) {
   grab.ExitCallsKind = false;
   docker.slowModeGrab = grab.Object();
   const Vec3 platform = quay.centre + Vec3(0.3f * quay.size.x, 0, 0);
-  AddDropZone(mission, "DockerBend", platform, {14, 6, 14}, true);
+  // Low, so that a container is let go only just over the floor, and lands flat.
+  AddDropZone(mission, "DockerBend", platform, {14, 1, 14}, true);
   auto& drop = Zone(mission, "DockerBslowDrop", platform, {40, 40, 40}).Add<SlowZone>();
   drop.ID = 1;
   drop.ExitCallsKind = false;
