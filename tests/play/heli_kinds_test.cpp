@@ -7,6 +7,8 @@
 #include "game/core/config.h"
 #include "game/missions/actors/aimant.h"
 #include "game/missions/actors/bucket.h"
+#include "game/missions/actors/wolf_one.h"
+#include "game/missions/kinds/bird_ext.h"
 #include "game/missions/kinds/canadair_main.h"
 #include "game/missions/kinds/magnet_kinds.h"
 #include "game/missions/kinds/rescue_heli.h"
@@ -197,6 +199,28 @@ void UnloadTheShip(Player& player, HeliPilot& pilot) {
   CarryLoads(player, pilot, *kind, "Mission/DockerBend");
 }
 
+/// Over each sheep that stands, low enough to scare it on to the next post of its way home, until all are in.
+void DriveTheHerd(Player& player, HeliPilot& pilot) {
+  const Ref<BirdExt> herd = FindOn<BirdExt>("Mission");
+  ASSERT_TRUE(herd);
+  ASSERT_TRUE(pilot.TakeOff());
+  for (int round = 0; round < 60 && herd->nbWolfFind < int(herd->allChildren.size()); ++round) {
+    Ref<WolfOne> next;
+    for (const Ref<WolfOne>& animal : herd->allChildren) {
+      if (animal->isOut || animal->isAlmostOut) continue;
+      if (!next || Distance(animal->Object().Position(), player.Position()) <
+                       Distance(next->Object().Position(), player.Position()))
+        next = animal;
+    }
+    if (!next) {
+      player.Wait(1);  // all walking
+      continue;
+    }
+    ASSERT_TRUE(pilot.FlyTo(next->Object().Position() + Vec3(0, 7, 0), [&] { return next->isAlmostOut; }));
+  }
+  ASSERT_TRUE(player.WaitUntil(MissionOver, 20));
+}
+
 /// Takes off and hovers there.
 void Idle(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.TakeOff());
@@ -213,6 +237,7 @@ const Sortie kSorties[] = {
     {"Kind/WreckMain", "WreckMain", CarryTheWrecks, 3},
     // A container taken a little off its middle hangs tilted and may land on its side: the pilot loses the third star.
     {"Kind/DockerBoat", "DockerBoat", UnloadTheShip, 2},
+    {"Kind/BirdExt", "BirdExt", DriveTheHerd, 3},
     {"Kind/FollowMeCopter", "FollowMeCopterLost", Idle, 0, "You have been outrun..."},
     {"Kind/NoEscapeRocket", "NoEscapeRocketLost", Idle, 0, "All opponents are escaped..."},
     {"Kind/NoEscapeMagnet", "NoEscapeMagnetLost", Idle, 0, "All opponents are escaped..."},
