@@ -1,3 +1,4 @@
+#include "content/cars/car_model.h"
 #include "content/dev/dev_scenes.h"
 #include "content/dev/proving_ground.h"
 #include "content/driving/effects.h"
@@ -6,6 +7,7 @@
 #include "content/modelling/palette.h"
 #include "content/sound/sounds.h"
 #include "content/ui/kit.h"
+#include "content/vehicle/effects.h"
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
@@ -101,23 +103,15 @@ void AddLooks(SceneObject& stand) {
 }
 
 /// A light bar and siren, switched by a button.
-GyroManage& AddLightBar(SceneObject& stand) {
-  SceneObject& car = Block(stand, "PoliceCar", {20, 0.7f, 30}, {1.9f, 1.4f, 4.4f}, palette::kChalk);
-  SceneObject& bar = car.AddChild("Gyrophare", {0, 0.85f, 0});
-  auto& gyro = bar.Add<Gyrophare>();
-  const auto flare = [&bar](const char* name, float x, Color color) {
-    auto& one = bar.AddChild(name, {x, 0, 0}).Add<LensFlare>();
-    one.color = color;
-    one.brightness = 0;
-    return Ref<LensFlare>(&one);
-  };
-  gyro.red = flare("Red", -0.4f, {1, 0.1f, 0.1f, 1});
-  gyro.blue = flare("Blue", 0.4f, {0.15f, 0.35f, 1, 1});
+GyroManage& AddPoliceCar(SceneObject& stand) {
+  SceneObject& car = stand.AddChild("PoliceCar", {20, 0, 30});
+  cars::BuildTrafficModel(car, cars::Kind::Police, palette::kChalk);
+  Gyrophare& bar = AddLightBar(car, cars::LayoutOf(cars::Kind::Police));
   car.Add<AudioSource>().loop = true;
   auto& siren = car.Add<Siren>();
   siren.a = sounds::Sirens();
   auto& manage = car.Add<GyroManage>();
-  manage.gyro1 = gyro;
+  manage.gyro1 = bar;
   manage.audioSiren = siren;
   return manage;
 }
@@ -171,7 +165,7 @@ void BuildBench() {
   SceneObject& stand = SceneObject::Create("Bench");
   AddSpinners(stand);
   AddLooks(stand);
-  GyroManage& lights = AddLightBar(stand);
+  GyroManage& lights = AddPoliceCar(stand);
 
   // The quality pieces: culling by layer, and details that go on a small screen.
   SceneObject& camera = SceneObject::Create("Main Camera", {0, 8, -6}).SetTag("MainCamera");

@@ -10,6 +10,7 @@
 #include "game/core/layers.h"
 #include "game/core/player/car_physics.h"
 #include "game/core/player/extras/flip_helper.h"
+#include "game/core/player/extras/gyro_manage.h"
 #include "game/core/player/extras/ombre.h"
 #include "game/core/player/input/input_clavier.h"
 #include "game/core/player/input/input_gyro.h"
@@ -44,6 +45,17 @@ void AddCashTrigger(SceneObject& car) {
   cash.audioclip1 = sounds::PickUp();
 }
 
+// Unlit and silent until a mission puts the player on police duty.
+void AddPoliceLights(SceneObject& car, const cars::CarLayout& layout) {
+  Gyrophare& bar = AddLightBar(car, layout);
+  AddSound(bar.Object(), nullptr).loop = true;
+  auto& siren = bar.Object().Add<Siren>();
+  siren.a = sounds::Sirens();
+  auto& lights = car.Add<GyroManage>();
+  lights.gyro1 = bar;
+  lights.audioSiren = siren;
+}
+
 void BuildPlayerCar(SceneObject& car, int carIndex) {
   BuildDrivableCar(car, carIndex, {.contactShadow = false, .look = SavedLook(carIndex)});
   AddWaterSensors(car);
@@ -57,6 +69,7 @@ void BuildPlayerCar(SceneObject& car, int carIndex) {
   car.Add<InputGyro>();
   car.Add<Ombre>();
   car.Add<FlipHelper>();
+  AddPoliceLights(car, cars::LayoutOf(cars::Kind(carIndex)));
   AddCashTrigger(car);
 }
 

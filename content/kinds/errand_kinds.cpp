@@ -71,6 +71,24 @@ void BuildMeeting(SceneObject& piece) {
   kinds::AddForcedPose(meeting, track.respawn);
 }
 
+/// The same run with a stop on the way: a money bag to pick up, standing, then taken on to the house at the coffee.
+void BuildMeetingWithStop(SceneObject& piece) {
+  BuildMeeting(piece);
+  const world::Track& track = TrackIn(District::Home);
+  auto& meeting = *piece.FindChild("Mission")->Get<MeetingMain>();
+  meeting.Has2Step = true;
+  const Pose stop = track.line.PoseAt(240);
+  meeting.FirstBecon = piece.AddChild("FirstBecon", kinds::Ground(stop.position));
+  meeting.SecondBeacon = meeting.EndMission;
+  meeting.LookAtSecondStep = piece.AddChild("LookAtSecondStep", stop.position, stop.rotation);
+  meeting.Beacon = piece.AddChild("Beacon", kinds::Ground(stop.position));
+  AddLightColumn(*meeting.Beacon, palette::kYellow, 3, 25);
+  SceneObject& bag = piece.AddChild("MoneyBag", kinds::Ground(stop.position));
+  bag.Add<BoxCollider>(Vec3(8, 4, 8), Vec3(0, 2, 0)).isTrigger = true;
+  AddSound(bag, sounds::Coin());
+  bag.Add<MeetingFirst>();
+}
+
 /// Round the old town to the church, with the boss on the back seat.
 void BuildDriver(SceneObject& piece) {
   const world::Track& track = TrackIn(District::Church);
@@ -196,6 +214,16 @@ void RegisterErrandKindScenes() {
                              .coin = 400},
                      .start = StartOf(District::Home),
                      .buildPiece = BuildMeeting});
+  RegisterKindScene({.className = "MeetingMain/Stop",
+                     .row = {.Id = 142,
+                             .Type = Config::typeMeeting,
+                             .star3 = 30,
+                             .star2 = 20,
+                             .opt1 = 90,
+                             .line1 = "A Bag for Bobby",
+                             .coin = 450},
+                     .start = StartOf(District::Home),
+                     .buildPiece = BuildMeetingWithStop});
   RegisterKindScene({.className = "DriverMain",
                      .row = {.Id = 146,
                              .Type = Config::typeDriveBoss,
