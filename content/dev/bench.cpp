@@ -4,6 +4,7 @@
 #include "content/driving/effects.h"
 #include "content/modelling/materials.h"
 #include "content/modelling/mesh_builder.h"
+#include "content/modelling/painter.h"
 #include "content/modelling/palette.h"
 #include "content/sound/sounds.h"
 #include "content/ui/kit.h"
@@ -26,6 +27,7 @@
 #include "game/core/player/extras/sin_rotate.h"
 #include "game/core/quality/manage_quality.h"
 #include "game/core/world/props.h"
+#include "game/frontend/promotion/vembo_handlers.h"
 
 namespace cs::dev {
 namespace {
@@ -102,6 +104,17 @@ void AddLooks(SceneObject& stand) {
   water.Add<Red_UVScroller_refr>().speedX = 0.1f;
 }
 
+/// A roadside hoarding that would carry the publisher's banner, and shows its own poster until one comes.
+void AddHoarding(SceneObject& stand) {
+  SceneObject& board = stand.AddChild("Hoarding", {-30, 4, 30});
+  const TexturePtr poster = Texture::Painted(256, 128, [] {
+    return Painter(256, 128, palette::kBlue).Text("YOUR AD HERE", {128, 64}, 30, kWhite).Take();
+  });
+  board.Add<MeshRenderer>(MeshBuilder().Panel({}, {8, 4}, -kForward).Build(),
+                          MakeMaterial(Shaders::kLit, kWhite, poster));
+  board.Add<Vembo_Handler>();
+}
+
 /// A light bar and siren, switched by a button.
 GyroManage& AddPoliceCar(SceneObject& stand) {
   SceneObject& car = stand.AddChild("PoliceCar", {20, 0, 30});
@@ -165,6 +178,7 @@ void BuildBench() {
   SceneObject& stand = SceneObject::Create("Bench");
   AddSpinners(stand);
   AddLooks(stand);
+  AddHoarding(stand);
   GyroManage& lights = AddPoliceCar(stand);
 
   // The quality pieces: culling by layer, and details that go on a small screen.

@@ -6,6 +6,7 @@
 #include "content/vehicle/drivable_car.h"
 #include "content/vehicle/effects.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "game/core/layers.h"
 #include "game/core/player/car_physics.h"
@@ -18,7 +19,9 @@
 #include "game/core/player/input/player_move.h"
 #include "game/core/player/my_player_manager.h"
 #include "game/core/save/data_handler.h"
+#include "game/frontend/showroom/car_info.h"
 #include "game/missions/drift_world/on_trigger_cash.h"
+#include "game/vehicle/car_controller.h"
 
 namespace cs {
 namespace {
@@ -57,7 +60,8 @@ void AddPoliceLights(SceneObject& car, const cars::CarLayout& layout) {
 }
 
 void BuildPlayerCar(SceneObject& car, int carIndex) {
-  BuildDrivableCar(car, carIndex, {.contactShadow = false, .look = SavedLook(carIndex)});
+  const auto& controller = BuildDrivableCar(car, carIndex, {.contactShadow = false, .look = SavedLook(carIndex)});
+  car.Add<CarInfoInGame>().BodyRenderer = controller.chassis->FindChild("Body")->Get<MeshRenderer>();
   AddWaterSensors(car);
   car.SetTag("Player").SetLayerOfAll(Layer::Player);
 
