@@ -10,6 +10,7 @@
 #include "content/ui/kit.h"
 #include "content/vehicle/effects.h"
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
@@ -25,6 +26,7 @@
 #include "game/core/loading/scene_openers.h"
 #include "game/core/player/extras/gyro_manage.h"
 #include "game/core/player/extras/sin_rotate.h"
+#include "game/core/player/pads/gui_pad.h"
 #include "game/core/quality/manage_quality.h"
 #include "game/core/world/props.h"
 #include "game/frontend/promotion/vembo_handlers.h"
@@ -50,6 +52,35 @@ class BillboardCycle : public Component {
 
  private:
   int state = 0;
+};
+
+/// Feeds the fingers to a throttle lever and a joystick, and moves their pictures after them. The screen is taken as
+/// the least one, 1280 by 720, for the pads count in its pixels.
+class PadsOnTrial : public Component {
+ public:
+  Ref<GuiPadThrotle> lever;
+  Ref<GuiPadXY> stick;
+  Ref<SceneObject> leverPicture, knobPicture;
+  float stickSide = 0;  // pixels
+
+  void OnFirstFrame() override {
+    lever->StartMe();
+    stick->StartMe(stickSide);
+  }
+
+  void OnFrame() override {
+    for (const Touch& touch : Input::Touches()) {
+      lever->UpdateMe(touch);
+      stick->UpdateMe(touch);
+    }
+    Show(*leverPicture, lever->MobilePadRect);
+    Show(*knobPicture, stick->MobilePadRect);
+  }
+
+ private:
+  static void Show(SceneObject& picture, const Rect& rect) {
+    ui::Put(picture, ui::At(Align::BottomLeft, {rect.x, rect.y}, {rect.width, rect.height}));
+  }
 };
 
 SceneObject& Block(SceneObject& parent, std::string name, Vec3 at, Vec3 size, Color color) {
@@ -157,6 +188,44 @@ void AddLoadingPanels(SceneObject& canvas, GyroManage& lights) {
   ui::Button(column, "Siren", ui::Sized(300, 44)).OnClick([&lights] { lights.SetGyro(); });
 }
 
+/// A throttle lever in the lower left corner and a joystick in the lower right.
+void AddPads(SceneObject& canvas) {
+  constexpr float kSide = 240, kMargin = 40;  // pixels
+  SceneObject& pads = ui::Node(canvas, "Pads", ui::Fill());
+  auto& trial = pads.Add<PadsOnTrial>();
+
+  const Rect slot{kMargin, kMargin, kSide / 3, kSide};
+  ui::Panel(pads, "ThrottleSlot", ui::At(Align::BottomLeft, {slot.x, slot.y}, {slot.width, slot.height}), ui::kGlass);
+  auto& lever = pads.AddChild("Throttle").Add<GuiPadThrotle>();
+  lever.VirtualTouchRect = slot;
+  lever.PositionY0 = slot.y + 0.1f * kSide;
+  lever.SizeYTop = 0.8f * kSide;
+  lever.SizeYBot = 0.1f * kSide;
+  lever.MobilePadRect = {slot.x, 0, slot.width, 0.12f * kSide};
+  trial.lever = lever;
+  trial.leverPicture = ui::Panel(pads, "Lever", ui::Fill(), ui::kAccent);
+
+  const Rect zone{1280 / 2, kMargin, kSide, kSide};  // clear of the loading column on the right
+  ui::Picture(pads, "StickZone", ui::At(Align::BottomLeft, {zone.x, zone.y}, {zone.width, zone.height}),
+              ui::DiscSprite(), ui::kGlass);
+  auto& stick = pads.AddChild("Stick").Add<GuiPadXY>();
+  stick.myGui = zone;
+  trial.stick = stick;
+  trial.stickSide = kSide;
+  trial.knobPicture = ui::Picture(pads, "Knob", ui::Fill(), ui::DiscSprite(), ui::kAccent).Object();
+}
+
+/// A bar that fills, then goes to the menu: the slow way out.
+void AddWayOut(SceneObject& canvas) {
+  SceneObject& leaving = ui::Panel(canvas, "Leaving", ui::At(Align::Top, {0, 120}, {420, 90}));
+  ui::Label(leaving, "Leaving for the menu", ui::Strip(Align::Top, 40, 8));
+  auto& bar = leaving.Add<FakeLoadingScene>();
+  bar.filBar = ui::Bar(leaving, "Bar", ui::At(Align::Bottom, {0, 14}, {380, 16}));
+  bar.sceneName = "MainMenu";
+  leaving.SetActive(false);
+  ui::Button(canvas, "Leave", ui::At(Align::TopRight, Vec2(ui::kMargin), {200, 52})).Shows(leaving);
+}
+
 /// Menu buttons that dance to the speaker, and the way back.
 void AddMenu(SceneObject& canvas) {
   SceneObject& row = ui::Row(canvas, "Menu", ui::At(Align::TopLeft, Vec2(ui::kMargin), {480, 52}));
@@ -195,6 +264,8 @@ void BuildBench() {
   SceneObject& canvas = ui::Canvas("BenchCanvas", ui::kOrderControls);
   AddLoadingPanels(canvas, lights);
   AddMenu(canvas);
+  AddPads(canvas);
+  AddWayOut(canvas);
 }
 
 }  // namespace
