@@ -155,7 +155,9 @@ void StickerCells(SceneObject& grid, VehicleSelection& garage, bool bonnet) {
     const ui::ButtonParts cell =
         PartCell(grid, Concat(prefix, item + 1), markers, owned, VehicleSelection::kStickerPrice);
     const TexturePtr& picture = bonnet ? cars::BonnetSticker(item) : cars::SideSticker(item);
-    ui::Picture(cell.object, "Sticker", ui::Fill(8), {picture}).keepAspect = true;
+    UiImage& sticker = ui::Picture(cell.object, "Sticker", ui::Fill(8), {picture});
+    sticker.keepAspect = true;
+    sticker.Object().Add<ScaleImage>();
     cell.OnClick(
         [&garage, bonnet, item] { bonnet ? garage.ChangeBonnetSticker(item) : garage.ChangeSideSticker(item); });
   }

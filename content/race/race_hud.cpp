@@ -2,11 +2,13 @@
 
 #include "content/driving/effects.h"
 #include "content/sound/sounds.h"
+#include "content/ui/confetti.h"
 #include "content/ui/kit.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
+#include "game/frontend/menu/panel_behaviours.h"
 #include "game/race/hud/notification_manager.h"
 #include "game/race/hud/player_canvas.h"
 #include "game/race/managers/game_manager.h"
@@ -120,6 +122,10 @@ SceneObject& AddEndPanel(SceneObject& canvas, PlayerCanvas& hud, SceneObject& le
   SceneObject& panel = ui::Node(canvas, "End Level Panel", ui::Fill());
   panel.SetActive(false);
   panel.Add<UiGroup>();
+  // Paper flies once the card has settled.
+  auto& celebration = panel.Add<DelayInParticles>();
+  celebration.particles = ui::Confetti(panel);
+  celebration.timer = 0.6f;
   ui::Card card(panel, "RACE OVER");
   hud.positionText = card.Row("Position");
   hud.timeText = card.Row("Race time");

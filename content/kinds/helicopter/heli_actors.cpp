@@ -16,6 +16,7 @@
 #include "game/missions/actors/ladder.h"
 #include "game/missions/actors/man_brain.h"
 #include "game/missions/actors/wolf_one.h"
+#include "game/missions/kinds/bird_ext.h"
 
 namespace cs::heli_actors {
 namespace {
@@ -88,7 +89,7 @@ void AddPersonStates(Animator& anim) {
   anim.AddState("phonelong", Clip(2, true,
                                   {{f + "ArmR", Channel::Pitch, Hold(-135)},
                                    {f + "ArmR", Channel::Roll, Hold(25)},
-                                   {f + "Head", Channel::Roll, Swing(2, 4, 10)}}));
+                                   {f + "Torso/Head", Channel::Roll, Swing(2, 4, 10)}}));
   anim.AddState("waiting", Clip(4, true, {{f + "Torso", Channel::Yaw, Swing(4, -8, 8)}}));
 }
 
@@ -346,6 +347,13 @@ ManBrain& AddPerson(SceneObject& parent, Vec3 position, float heading, bool woma
   return man;
 }
 
+SceneObject& AddBystander(SceneObject& parent, Vec3 position, float heading, bool woman) {
+  SceneObject& root = parent.AddChild(woman ? "Woman" : "Man", position, Euler(0, heading, 0));
+  AddPersonModel(root, woman);
+  AddPersonStates(root.Add<Animator>());
+  return root;
+}
+
 WolfOne& AddHerdAnimal(SceneObject& parent, Animal animal, Vec3 position, float heading) {
   SceneObject& root = parent.AddChild(animal == Animal::kWolf ? "Wolf" : "Sheep", position, Euler(0, heading, 0));
   AddQuadrupedModel(root, animal);
@@ -414,6 +422,21 @@ SceneObject& AddBirdModel(SceneObject& parent, Vec3 position, float heading) {
                                  {"Model", Channel::Pitch, Hold(-20)}}));
   anim.defaultState = "idle1";
   return root;
+}
+
+BirdExtOne& AddBird(SceneObject& parent, Vec3 position, float heading, int id, const Ref<SceneObject>& first,
+                    const Ref<SceneObject>& last) {
+  SceneObject& root = AddBirdModel(parent, position, heading);
+  auto& voice = root.Add<AudioSource>();
+  voice.spatialBlend = 1;
+  voice.minDistance = 6;
+  auto& bird = root.Add<BirdExtOne>();
+  bird.birdSound = sounds::BirdCalls();
+  bird.flySound = sounds::Wings();
+  bird.firstCHECK = first;
+  bird.verylastCHECK = last;
+  bird.ID = id;
+  return bird;
 }
 
 }  // namespace cs::heli_actors
