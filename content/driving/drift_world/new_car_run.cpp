@@ -10,8 +10,8 @@
 namespace cs {
 namespace {
 
-constexpr float kParkedAt = 40;                       // metres along the speedway
-constexpr cars::Kind kHoverKind = cars::Kind::Rally;  // the look of the race mode's sixth car
+constexpr float kParkedAt = 40;             // metres along the speedway
+constexpr auto kHoverKind = cars::Kind(5);  // the race mode's sixth car, which the run lends
 
 /// Behind the hover car while it runs, in place of the main camera.
 SceneObject& AddHoverCamera() {
@@ -34,7 +34,7 @@ void AddNewCarRun(TrackComponents& driftWorld, const world::Layout& layout) {
   const Pose parked = speedway.line.PoseAt(kParkedAt, speedway.width / 2 - 3);
   SceneObject& dummy =
       SceneObject::Create("Car1Dummy", parked.position, Euler(0, HeadingOf(parked.rotation * kForward), 0));
-  cars::BuildTrafficModel(dummy, kHoverKind, palette::kOrange);
+  cars::BuildTrafficModel(dummy, kHoverKind, palette::kLime);
   driftWorld.Car1Dummy = dummy;
   AddOfferPoint(*driftWorld.Checkpoints, "Car1", speedway.line.PointAt(kParkedAt - 8, speedway.width / 2 - 3),
                 "rocket_launch", palette::kOrange);
