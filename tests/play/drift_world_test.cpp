@@ -2,6 +2,7 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/find.h"
 #include "engine/storage/settings_store.h"
+#include "engine/ui/graphics.h"
 #include "game/core/config.h"
 #include "game/core/player/car_physics.h"
 #include "game/core/player/my_player_manager.h"
@@ -97,6 +98,48 @@ TEST(DriftWorld, AChaseIsWonByRammingTheQuarrySevenTimes) {
   player.TapWhenReady("Continue");
   ExpectRoaming(player);
   EXPECT_FALSE(FindWithTag("NewAICar")) << "the wreck is cleared away";
+}
+
+TEST(DriftWorld, TheNewCarRunLendsTheHoverRacerFor45SecondsAndGivesTheCarBack) {
+  Player player("FreeFlight3");
+  ASSERT_TRUE(player.WaitUntil([&] { return player.PlayerVehicle().has_value(); }));
+  const Ref<SceneObject> offer = FindWithTag("Car1");
+  ASSERT_TRUE(offer);
+  RoadDriver driver(player);
+  // A long way, on an advert's tank when the fuel runs out.
+  for (int leg = 0; leg < 4 && !player.Sees("NEW CAR"); ++leg) {
+    driver.DriveTo(offer->Position(), 600, [&] {
+      if (player.CanTap("Reject") && player.Sees("CASH RUN")) player.Tap("Reject");
+      return !player.Sees("NEW CAR") && !player.CanTap("Refill");
+    });
+    driver.LetGo();
+    if (player.WaitUntil([&] { return player.CanTap("Refill"); }, 3)) {
+      player.Tap("Refill");
+      EXPECT_TRUE(player.WaitUntil([&] { return !player.CanTap("Refill"); }));
+    }
+  }
+  ASSERT_TRUE(player.WaitToSee("NEW CAR", 5));
+  EXPECT_EQ(Clock::Scale(), 0.f) << "the game waits for an answer";
+  const Ref<SceneObject> car = player.VehicleObject();
+  player.TapWhenReady("Accept");
+  EXPECT_TRUE(player.WaitToSee("GO!", 6));
+  ASSERT_TRUE(player.PlayerVehicle().has_value());
+  EXPECT_NE(player.VehicleObject(), car) << "in the hover racer";
+  const Vec3 parked = car->Position(), start = player.Position();
+  player.Hold(Key::Up, 6);
+  EXPECT_GT(Distance(start, player.Position()), 40.f);
+  // Its time up, the racer goes back, and the car is where it was left.
+  EXPECT_TRUE(player.WaitUntil([&] { return player.VehicleObject() == car; }, 45));
+  EXPECT_LT(Distance(parked, player.Position()), 1.f);
+  EXPECT_EQ(FindAllWithTag("Player").size(), 1u);
+  // The tank ran dry on the long way here.
+  player.Hold(Key::Up, 1);
+  if (player.WaitUntil([&] { return player.CanTap("Refill"); }, 10)) {
+    player.Tap("Refill");
+    EXPECT_TRUE(player.WaitUntil([&] { return FindOn<UiImage>("Fuel/Fill")->FillAmount() > 0.99f; }));
+  }
+  ExpectRoaming(player);
+  EXPECT_TRUE(FindWithTag("MainCamera")->IsActive());
 }
 
 TEST(DriftWorld, ADriftLevelRunsOutOfTimeIsExtendedAndWonAndTheNextOneFollows) {
