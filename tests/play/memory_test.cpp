@@ -7,9 +7,9 @@ namespace cs {
 namespace {
 
 // COUNTERSTEER_MEMORY_ROUNDS plays that many rounds in place of the few that show a leak early.
-constexpr int kRounds = 8;
-constexpr int kSettlingRounds = 4;    // caches fill while these are played
-constexpr double kGrowthAllowed = 8;  // MB over the rounds after them
+constexpr int kRounds = 12;
+constexpr int kSettlingRounds = 4;     // caches fill while these are played
+constexpr double kGrowthAllowed = 12;  // MB over the rounds after them: the drawing threads' heaps vary by a few
 
 /// Out of a paused drive, back to the home screen.
 void LeaveForTheMenu(Player& player, std::string_view leave) {
