@@ -1,8 +1,15 @@
 #include <functional>
 
+#include "content/world/layout.h"
+#include "engine/audio/audio.h"
 #include "engine/render/lighting.h"
 #include "engine/scene/find.h"
 #include "game/core/config.h"
+#include "game/core/player/helicopter/helicopter_controller.h"
+#include "game/missions/actors/bucket.h"
+#include "game/missions/kinds/canadair_main.h"
+#include "game/missions/kinds/heli_kind.h"
+#include "game/missions/kinds/rescue_heli.h"
 #include "game/missions/kinds/tutorial.h"
 #include "tests/play/heli_pilot.h"
 
@@ -19,6 +26,27 @@ Vec3 At(std::string_view path) {
   return object ? object->Position() : Vec3{};
 }
 
+/// The stars under that object, in their order.
+std::vector<Vec3> Stars(std::string_view path) {
+  std::vector<Vec3> stars;
+  if (const Ref<SceneObject> parent = FindObject(path)) {
+    for (const SceneObject* child : parent->Children())
+      if (child->Name() == "Star") stars.push_back(child->Position());
+  }
+  EXPECT_FALSE(stars.empty()) << path;
+  return stars;
+}
+
+/// Into each star in turn, until it counts.
+testing::AssertionResult CollectStars(HeliPilot& pilot, const std::vector<Vec3>& stars) {
+  for (const Vec3& star : stars) {
+    const float score = Config::currentScore;
+    testing::AssertionResult result = pilot.FlyTo(star, [&] { return Config::currentScore > score; });
+    if (!result) return result;
+  }
+  return testing::AssertionSuccess();
+}
+
 [[maybe_unused]] Vec3 Above(Vec3 point, float metres) { return point + Vec3(0, metres, 0); }
 
 /// One flight: how to play it, and how it must end.
@@ -32,12 +60,15 @@ struct Sortie {
 
 void StartMission(Player& player) {
   player.TapWhenReady("Go");
-  ASSERT_TRUE(player.WaitUntil(
-      [] { return Config::Step == Config::stepInGameButNotReady || Config::Step == Config::stepIntroCam; }));
+  // Some kinds call themselves ready at once.
+  const auto flying = [] {
+    return Config::Step == Config::stepInGameButNotReady || Config::Step == Config::stepInGame;
+  };
+  ASSERT_TRUE(player.WaitUntil([&] { return flying() || Config::Step == Config::stepIntroCam; }));
   if (Config::Step == Config::stepIntroCam) {
     player.Wait(2.5f);
     player.TapAt({640, 360});
-    ASSERT_TRUE(player.WaitUntil([] { return Config::Step == Config::stepInGameButNotReady; }));
+    ASSERT_TRUE(player.WaitUntil(flying));
   }
 }
 
@@ -63,6 +94,64 @@ void FlyTheSchool(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.Land(At("EndMission")));
 }
 
+/// Into the rescue zone, the ladder down over its checkpoint, and home with the person aboard.
+void FlyTheRescue(Player& player, HeliPilot& pilot) {
+  const Ref<RescueHeli> rescue = FindOn<RescueHeli>("Mission");
+  ASSERT_TRUE(rescue);
+  ASSERT_TRUE(pilot.TakeOff());
+  const Vec3 ladder = At("Mission/CheckLadder");
+  ASSERT_TRUE(pilot.FlyTo(Above(ladder, 20), [&] { return rescue->Step == RescueHeli::stepSlowMode; }));
+  ASSERT_TRUE(pilot.FlyTo(ladder, [&] { return rescue->Step >= RescueHeli::stepManClimbLadder; }));
+  ASSERT_TRUE(player.WaitUntil([&] { return rescue->Step == RescueHeli::stepGoBack; }, 60)) << "he climbs";
+  ASSERT_TRUE(player.WaitToSee("Go back to the base", 5));
+  ASSERT_TRUE(CollectStars(pilot, Stars("Mission/Star2")));
+  ASSERT_TRUE(pilot.Land(At("EndMission")));
+}
+
+/// How far the load on its chain hangs below the helicopter, once it has settled in a hover.
+float Dangle(Player& player, HeliPilot& pilot, std::string_view load) {
+  pilot.Hover(player.Position(), 3);
+  return player.Position().y - At(load).y;
+}
+
+/// The bucket dipped in the sea until full, water dropped on each fire until it is out, and down on the pad.
+void FlyTheWaterBomber(Player& player, HeliPilot& pilot) {
+  const Ref<CanadairMain> bomber = FindOn<CanadairMain>("Mission");
+  ASSERT_TRUE(bomber);
+  ASSERT_TRUE(pilot.TakeOff(20));
+  const float dangle = Dangle(player, pilot, "Mission/Bucket");
+  const Vec3 sea = At("Mission/Beacon");
+  ASSERT_TRUE(pilot.FlyTo(Vec3(sea.x, world::Island().seaLevel + dangle + 8, sea.z)));
+  ASSERT_TRUE(pilot.FlyTo(Vec3(sea.x, world::Island().seaLevel + dangle - 1, sea.z),
+                          [&] { return bomber->myBucket->isWatter; }));
+  ASSERT_TRUE(pilot.HoverUntil(
+      Vec3(sea.x, world::Island().seaLevel + dangle - 1, sea.z), [&] { return bomber->FillwaterCL >= 1; }, 30));
+  ASSERT_TRUE(pilot.TakeOff(40)) << "straight up, so that the bucket clears the shore";
+  ASSERT_TRUE(CollectStars(pilot, Stars("Mission")));
+  for (const Ref<CanadairFire>& fire : bomber->allChildren) {
+    const Vec3 over = fire->Object().Position() + Vec3(0, dangle + 6, 0);
+    ASSERT_TRUE(pilot.FlyTo(over));
+    pilot.Action();
+    ASSERT_TRUE(pilot.HoverUntil(
+        over, [&] { return fire->isLife <= 0; }, 20))
+        << "water " << bomber->FillwaterCL;
+    if (bomber->isVidange) pilot.Action();
+  }
+  ASSERT_TRUE(player.WaitToSee("Good Work ! Land on the pad", 5));
+  ASSERT_TRUE(pilot.Land(At("EndMission"), 150)) << "the clearing is across the island from the pad";
+}
+
+/// Down by the cylinders on the mountain top, through the star and onto the pad, all in the gusts.
+void FlyTheStorm(Player& player, HeliPilot& pilot) {
+  pilot.clearance = 70;  // the gusts push it down, and the mountain's flanks are high
+  ASSERT_TRUE(pilot.TakeOff(20));
+  ASSERT_TRUE(pilot.Land(At("Mission/Colis") + Vec3(0, 0, -4), 120));
+  ASSERT_TRUE(player.WaitToSee("Good, you have the oxygen cylinders ! Now land on the pad.", 10));
+  ASSERT_TRUE(pilot.TakeOff(20));
+  ASSERT_TRUE(CollectStars(pilot, Stars("Mission/Star2")));
+  ASSERT_TRUE(pilot.Land(At("EndMission"), 120));
+}
+
 /// Takes off and hovers there.
 void Idle(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.TakeOff());
@@ -73,6 +162,9 @@ void Idle(Player& player, HeliPilot& pilot) {
 const Sortie kSorties[] = {
     // The course's end zone wins it; nothing gives it stars.
     {"Kind/Tutorial", "Tutorial", FlyTheSchool, 0},
+    {"Kind/RescueHeli", "RescueHeli", FlyTheRescue, 3},
+    {"Kind/CanadairMain", "CanadairMain", FlyTheWaterBomber, 3},
+    {"Kind/TempestMain", "TempestMain", FlyTheStorm, 3},
     {"Kind/FollowMeCopter", "FollowMeCopterLost", Idle, 0, "You have been outrun..."},
     {"Kind/NoEscapeRocket", "NoEscapeRocketLost", Idle, 0, "All opponents are escaped..."},
     {"Kind/NoEscapeMagnet", "NoEscapeMagnetLost", Idle, 0, "All opponents are escaped..."},
@@ -118,6 +210,49 @@ TEST(Storm, AbortingItPutsBackTheScenesSkyAndFog) {
   ASSERT_TRUE(player.WaitUntil([] { return !FindObject("Mission"); }));
   EXPECT_TRUE(Environment::Current().sky == before.sky);
   EXPECT_EQ(Environment::Current().fog, before.fog);
+}
+
+TEST(Storm, WinningItPutsBackTheScenesSkyAndFog) {
+  Player player("Kind/TempestMain");
+  const Environment before = Environment::Current();
+  StartMission(player);
+  HeliPilot pilot(player);
+  FlyTheStorm(player, pilot);
+  ASSERT_TRUE(player.WaitUntil([] { return Config::Step == Config::stepWinMission; }, 10));
+  player.TapWhenReady("Continue");
+  ASSERT_TRUE(player.WaitUntil([] { return !FindObject("Mission"); }));
+  EXPECT_TRUE(Environment::Current().sky == before.sky);
+  EXPECT_EQ(Environment::Current().fog, before.fog);
+}
+
+}  // namespace
+}  // namespace cs
+
+namespace cs {
+namespace {
+
+TEST(SlowZone, HoldsTheHelicopterTo15InsideAndLetsGoOutsideAndOnAbort) {
+  Player player("Kind/CanadairMain");
+  player.TapWhenReady("Go");
+  ASSERT_TRUE(player.WaitUntil([] { return Config::Step == Config::stepIntroCam; }));
+  player.Wait(2.5f);
+  player.TapAt({640, 360});
+  ASSERT_TRUE(player.WaitUntil([] { return Config::Step != Config::stepIntroCam; }));
+  HeliPilot pilot(player);
+  const Ref<HelicopterController> heli = FindOn<HelicopterController>("Player");
+  ASSERT_TRUE(heli);
+  const float cap = heli->FORWARD_MAXSPEED;
+  const auto slow = [&] { return heli->FORWARD_MAXSPEED == HeliKind::kSlowSpeed; };
+  ASSERT_TRUE(pilot.TakeOff());
+  const Vec3 zone = At("Mission/SlowModeCanadair");
+  ASSERT_TRUE(pilot.FlyTo(Above(zone, 5), slow)) << "in";
+  ASSERT_TRUE(pilot.FlyTo(zone + Vec3(0, 5, 90), [&] { return heli->FORWARD_MAXSPEED == cap; })) << "out";
+  ASSERT_TRUE(pilot.FlyTo(Above(zone, 5), slow)) << "in again";
+  pilot.ReleaseKeys();
+  player.Tap("Pause");
+  player.TapWhenReady("Abort");
+  ASSERT_TRUE(player.WaitUntil([] { return !FindObject("Mission"); }));
+  EXPECT_EQ(heli->FORWARD_MAXSPEED, cap);
 }
 
 }  // namespace

@@ -127,6 +127,16 @@ void HeliPilot::Hover(Vec3 point, float seconds) {
   ReleaseKeys();
 }
 
+testing::AssertionResult HeliPilot::HoverUntil(Vec3 point, const std::function<bool()>& until, float seconds) {
+  const auto done = [&] {
+    if (until()) return true;
+    Steer(point, {}, cruise);
+    return false;
+  };
+  testing::AssertionResult result = m_player.WaitUntil(done, seconds);
+  return Report(result, point);
+}
+
 testing::AssertionResult HeliPilot::Land(Vec3 point, float seconds) {
   const Vec3 above = point + Vec3(0, 8, 0);
   if (m_player.Position().y < above.y) {

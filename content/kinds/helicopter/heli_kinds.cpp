@@ -60,6 +60,13 @@ Ref<SceneObject> LadderAnchor() {
   return player->AddChild("PlayerLadder", {0, 0.6f, 0.2f});
 }
 
+/// A star that far over the ground, where a helicopter flies through it.
+template <class Pickup>
+void AddAirStar(SceneObject& parent, Vec3 over, float metres) {
+  SceneObject& star = kinds::AddStar<Pickup>(parent, over).Object();
+  star.SetPosition(kinds::Ground(over) + kUp * metres);
+}
+
 SceneObject& Zone(SceneObject& parent, const char* name, Vec3 ground, Vec3 size) {
   SceneObject& zone = parent.AddChild(name, kinds::Ground(ground));
   zone.Add<BoxCollider>(size, Vec3(0, size.y / 2, 0)).isTrigger = true;
@@ -85,6 +92,7 @@ void BuildRescue(SceneObject& piece) {
   rescue.CameraClimbLadder = mission.AddChild("CameraClimbLadder", man + Vec3(9, 4, -9));
 
   const kinds::EndZone base = kinds::AddEndZone(piece, PadPose().position, false, 12);
+  base.zone->onArrival.Add(rescue, &RescueHeli::MissionOK);
   rescue.Beacon = base.object->FindChild("Beacon");
   rescue.Beacon1pos = mission.AddChild("Beacon1pos", man);
   rescue.Beacon2pos = mission.AddChild("Beacon2pos", base.object->Position());
@@ -92,7 +100,7 @@ void BuildRescue(SceneObject& piece) {
   SceneObject& back = mission.AddChild("Star2");
   rescue.Star2 = back;
   for (const float share : {0.35f, 0.7f})
-    kinds::AddStar<RescueHeliStar>(mission, Lerp(man, base.object->Position(), share) + kUp * 25.f);
+    AddAirStar<RescueHeliStar>(back, Lerp(man, base.object->Position(), share), 25);
   kinds::AddFlyBy(rescue, man + Vec3(-30, 18, -30), man);
   kinds::AddForcedPose(rescue, PadPose());
 }
@@ -175,7 +183,7 @@ void BuildWaterBomber(SceneObject& piece) {
   Zone(mission, "SlowModeCanadair", clearing, {60, 40, 60}).Add<SlowZone>();
   bomber.myBeacon = AddBeacon(mission, sites.openWater.centre, palette::kBlue);
   const kinds::EndZone end = AddLandingPad(piece, bomber);
-  kinds::AddStar<CanadairStar>(mission, Lerp(sites.openWater.centre, clearing, 0.5f) + kUp * 20.f);
+  AddAirStar<CanadairStar>(mission, Lerp(sites.openWater.centre, clearing, 0.5f), 30);
   kinds::AddFlyBy(bomber, clearing + Vec3(-40, 25, -40), clearing);
   kinds::AddForcedPose(bomber, PadPose());
   (void)end;
@@ -208,7 +216,7 @@ void BuildStorm(SceneObject& piece) {
   storm.beaconPos2 = end.object;
   SceneObject& second = mission.AddChild("Star2");
   storm.Star2 = second;
-  kinds::AddStar<TempestStar>(second, Lerp(top, PadPose().position, 0.5f) + kUp * 30.f);
+  AddAirStar<TempestStar>(second, Lerp(top, PadPose().position, 0.5f), 30);
   storm.audioOk = AddSound(mission, sounds::Coin());
   kinds::AddFlyBy(storm, top + Vec3(-30, 20, -30), top);
   kinds::AddForcedPose(storm, PadPose());
@@ -273,7 +281,7 @@ void BuildWreck(SceneObject& piece) {
   wreck.myBeacon = AddBeacon(mission, clearing, palette::kOrange);
   wreck.beaconPos2 = mission.AddChild("BeaconPos2", kinds::Ground(yard));
   AddLandingPad(piece, wreck);
-  kinds::AddStar<WreckStar>(mission, Lerp(clearing, yard, 0.5f) + kUp * 25.f);
+  AddAirStar<WreckStar>(mission, Lerp(clearing, yard, 0.5f), 25);
   kinds::AddFlyBy(wreck, clearing + Vec3(-30, 20, -30), clearing);
   kinds::AddForcedPose(wreck, PadPose());
 }
@@ -299,7 +307,7 @@ void BuildDocker(SceneObject& piece) {
   drop.ExitCallsKind = false;
   docker.slowModeDrop = drop.Object();
   AddLandingPad(piece, docker);
-  kinds::AddStar<DockerBstar>(mission, Lerp(PadPose().position, edge, 0.5f) + kUp * 25.f);
+  AddAirStar<DockerBstar>(mission, Lerp(PadPose().position, edge, 0.5f), 25);
   kinds::AddFlyBy(docker, edge + Vec3(-30, 20, -30), edge);
   kinds::AddForcedPose(docker, PadPose());
 }
