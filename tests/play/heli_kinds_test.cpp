@@ -1,4 +1,5 @@
 #include <functional>
+#include <utility>
 
 #include "content/world/layout.h"
 #include "engine/audio/audio.h"
@@ -6,9 +7,13 @@
 #include "engine/scene/find.h"
 #include "game/core/config.h"
 #include "game/core/player/helicopter/helicopter_controller.h"
+#include "game/missions/actors/aimant.h"
 #include "game/missions/actors/bucket.h"
+#include "game/missions/actors/wolf_one.h"
+#include "game/missions/kinds/bird_ext.h"
 #include "game/missions/kinds/canadair_main.h"
 #include "game/missions/kinds/heli_kind.h"
+#include "game/missions/kinds/magnet_kinds.h"
 #include "game/missions/kinds/rescue_heli.h"
 #include "game/missions/kinds/tutorial.h"
 #include "tests/play/heli_pilot.h"
@@ -152,6 +157,73 @@ void FlyTheStorm(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.Land(At("EndMission"), 120));
 }
 
+/// Each load under "Mission/AllMagnet" picked up with the magnet, carried to the drop zone and lowered into it.
+void CarryLoads(Player& player, HeliPilot& pilot, const MagnetKind& kind, std::string_view drop) {
+  ASSERT_TRUE(pilot.TakeOff(20));
+  const float dangle = Dangle(player, pilot, "Mission/Magnet");
+  const Vec3 zone = At(drop);
+  for (const Ref<CanMagnet>& load : kind.allChildren) {
+    const Vec3 at = load->Object().Position();
+    ASSERT_TRUE(pilot.FlyTo(at + Vec3(0, dangle + 6, 0)));
+    pilot.Hover(at + Vec3(0, dangle + 6, 0), 4);  // till the magnet hangs still, so that it takes the load flat
+    // Down a little at a time, keeping the magnet itself over the load, until it touches the load and holds it.
+    const Vec3 off = player.Position() - At("Mission/Magnet");
+    for (float over = 6; !load->isConnect && over > -2; over -= 0.25f) {
+      (void)pilot.HoverUntil(
+          at + Vec3(off.x, dangle + over, off.z), [&] { return load->isConnect; }, 0.5f);
+    }
+    ASSERT_TRUE(load->isConnect) << "the magnet holds it";
+    ASSERT_TRUE(pilot.TakeOff(20));
+    // Gently: a light load swung fast comes up into the helicopter.
+    const float cruise = std::exchange(pilot.cruise, 12);
+    ASSERT_TRUE(pilot.FlyTo(
+        zone + Vec3(0, dangle + 10, 0), [&] { return load->isInTrash; }, 240));
+    pilot.cruise = cruise;
+    for (float over = 10; !load->isInTrash && over > 0; over -= 0.5f)
+      (void)pilot.HoverUntil(
+          zone + Vec3(0, dangle + over, 0), [&] { return load->isInTrash; }, 0.5f);
+    ASSERT_TRUE(load->isInTrash) << "delivered";
+    ASSERT_TRUE(pilot.TakeOff(15));
+  }
+  ASSERT_TRUE(player.WaitToSee("Good Job ! Land on the pad", 5));
+  ASSERT_TRUE(CollectStars(pilot, Stars("Mission")));
+  ASSERT_TRUE(pilot.Land(At("EndMission"), 150));
+}
+
+void CarryTheWrecks(Player& player, HeliPilot& pilot) {
+  const Ref<WreckMain> kind = FindOn<WreckMain>("Mission");
+  ASSERT_TRUE(kind);
+  CarryLoads(player, pilot, *kind, "Mission/WreckEnd");
+}
+
+void UnloadTheShip(Player& player, HeliPilot& pilot) {
+  const Ref<DockerBoat> kind = FindOn<DockerBoat>("Mission");
+  ASSERT_TRUE(kind);
+  CarryLoads(player, pilot, *kind, "Mission/DockerBend");
+}
+
+/// Over each sheep that stands, low enough to scare it on to the next post of its way home, until all are in.
+void DriveTheHerd(Player& player, HeliPilot& pilot) {
+  const Ref<BirdExt> herd = FindOn<BirdExt>("Mission");
+  ASSERT_TRUE(herd);
+  ASSERT_TRUE(pilot.TakeOff());
+  for (int round = 0; round < 60 && herd->nbWolfFind < int(herd->allChildren.size()); ++round) {
+    Ref<WolfOne> next;
+    for (const Ref<WolfOne>& animal : herd->allChildren) {
+      if (animal->isOut || animal->isAlmostOut) continue;
+      if (!next || Distance(animal->Object().Position(), player.Position()) <
+                       Distance(next->Object().Position(), player.Position()))
+        next = animal;
+    }
+    if (!next) {
+      player.Wait(1);  // all walking
+      continue;
+    }
+    ASSERT_TRUE(pilot.FlyTo(next->Object().Position() + Vec3(0, 7, 0), [&] { return next->isAlmostOut; }));
+  }
+  ASSERT_TRUE(player.WaitUntil(MissionOver, 20));
+}
+
 /// Takes off and hovers there.
 void Idle(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.TakeOff());
@@ -165,6 +237,10 @@ const Sortie kSorties[] = {
     {"Kind/RescueHeli", "RescueHeli", FlyTheRescue, 3},
     {"Kind/CanadairMain", "CanadairMain", FlyTheWaterBomber, 3},
     {"Kind/TempestMain", "TempestMain", FlyTheStorm, 3},
+    {"Kind/WreckMain", "WreckMain", CarryTheWrecks, 3},
+    // A container taken a little off its middle hangs tilted and may land on its side: the pilot loses the third star.
+    {"Kind/DockerBoat", "DockerBoat", UnloadTheShip, 2},
+    {"Kind/BirdExt", "BirdExt", DriveTheHerd, 3},
     {"Kind/FollowMeCopter", "FollowMeCopterLost", Idle, 0, "You have been outrun..."},
     {"Kind/NoEscapeRocket", "NoEscapeRocketLost", Idle, 0, "All opponents are escaped..."},
     {"Kind/NoEscapeMagnet", "NoEscapeMagnetLost", Idle, 0, "All opponents are escaped..."},

@@ -105,16 +105,22 @@ void BuildRescue(SceneObject& piece) {
   kinds::AddForcedPose(rescue, PadPose());
 }
 
-/// Five sheep graze at the meadow's edge; driven on, they walk home along the route to the farm's pen.
+/// Five sheep graze on the lawn in front of the helipad, in view from the start; driven on, they walk home along the
+/// route to the farm's pen.
 void BuildHerd(SceneObject& piece) {
-  const Vec3 meadow = world::Island().sites.meadow.centre;
+  const Pose pad = PadPose();
+  const Vec3 ahead = pad.rotation * kForward, right = pad.rotation * kRight;
+  const Vec3 lawn = pad.position + ahead * 55.f;
   auto& herd = kinds::AddMission<BirdExt>(piece);
   SceneObject& mission = herd.Object();
-  const std::vector<Vec3> route = {kinds::Ground(meadow + Vec3(20, 0, 0)), kinds::Ground(meadow + Vec3(45, 0, 25)),
-                                   kinds::Ground(meadow + Vec3(60, 0, 60))};
+  std::vector<Vec3> route;
+  for (const float along : {12.f, 24.f, 36.f}) route.push_back(kinds::Ground(lawn + ahead * along));
   WolfCheck& first = heli_actors::AddHerdRoute(mission, route);
+  // The pen holds the whole herd: a sheep is in once it is that near the pen's middle.
+  for (WolfCheck* check = &first; check; check = check->nextId.Pointer())
+    if (!check->nextId) check->minDistanceOK = 14;
   for (int i = 0; i < 5; ++i) {
-    const Vec3 place = kinds::Ground(meadow + Vec3(-25 + 6.f * float(i), 0, -20 + 4.f * float(i % 2)));
+    const Vec3 place = kinds::Ground(lawn + right * (-12 + 6.f * float(i)) + ahead * (4.f * float(i % 2)));
     heli_actors::AddHerdAnimal(mission, heli_actors::Animal::kSheep, place, 40).firstCheck = first;
   }
   kinds::AddForcedPose(herd, PadPose());
@@ -301,7 +307,8 @@ void BuildDocker(SceneObject& piece) {
   grab.ExitCallsKind = false;
   docker.slowModeGrab = grab.Object();
   const Vec3 platform = quay.centre + Vec3(0.3f * quay.size.x, 0, 0);
-  AddDropZone(mission, "DockerBend", platform, {14, 6, 14}, true);
+  // Low, so that a container is let go only just over the floor, and lands flat.
+  AddDropZone(mission, "DockerBend", platform, {14, 1, 14}, true);
   auto& drop = Zone(mission, "DockerBslowDrop", platform, {40, 40, 40}).Add<SlowZone>();
   drop.ID = 1;
   drop.ExitCallsKind = false;
