@@ -5,6 +5,7 @@
 #include "engine/render/lighting.h"
 #include "engine/scene/find.h"
 #include "game/core/config.h"
+#include "game/core/player/helicopter/weapon_system.h"
 #include "game/missions/actors/aimant.h"
 #include "game/missions/actors/bucket.h"
 #include "game/missions/actors/wolf_one.h"
@@ -221,6 +222,35 @@ void DriveTheHerd(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(player.WaitUntil(MissionOver, 20));
 }
 
+/// Shoots each live target from where it stands: a hover a little off it at its height, nose on (a rocket turns only
+/// a little), a rocket, and another if it missed.
+testing::AssertionResult ShootAll(Player& player, HeliPilot& pilot, const std::vector<Ref<RocketTarget>>& targets) {
+  for (const Ref<RocketTarget>& target : targets) {
+    for (int shot = 0; !target->isDead && shot < 6; ++shot) {
+      const Vec3 at = target->Object().Position(), here = player.Position();
+      const Vec3 back = Normalized(Vec3(here.x - at.x, 0, here.z - at.z));
+      testing::AssertionResult near = pilot.FlyTo(at + back * 25.f + Vec3(0, 2, 0), [&] { return target->isDead; });
+      if (!near) return near;
+      if (testing::AssertionResult nose = pilot.Face(at); !nose) return nose;
+      pilot.Action();
+      (void)player.WaitUntil([&] { return target->isDead; }, WeaponSystem::kCoolDown + 0.5f);
+    }
+    if (!target->isDead) return testing::AssertionFailure() << "a target still stands after six rockets";
+  }
+  return testing::AssertionSuccess();
+}
+
+/// Each pile on the church road blown apart, then down in the end zone by the church.
+void ClearTheRoad(Player& player, HeliPilot& pilot) {
+  ASSERT_TRUE(pilot.TakeOff());
+  const Ref<SceneObject> piles = FindObject("Mission/AllTarget");
+  ASSERT_TRUE(piles);
+  std::vector<Ref<RocketTarget>> targets;
+  for (SceneObject* pile : piles->Children()) targets.push_back(pile->Get<RocketTarget>());
+  ASSERT_TRUE(ShootAll(player, pilot, targets));
+  ASSERT_TRUE(pilot.Land(At("EndMission")));
+}
+
 /// Takes off and hovers there.
 void Idle(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.TakeOff());
@@ -238,6 +268,7 @@ const Sortie kSorties[] = {
     // A container taken a little off its middle hangs tilted and may land on its side: the pilot loses the third star.
     {"Kind/DockerBoat", "DockerBoat", UnloadTheShip, 2},
     {"Kind/BirdExt", "BirdExt", DriveTheHerd, 3},
+    {"Kind/DemolitionHeli", "DemolitionHeli", ClearTheRoad, 3},
     {"Kind/FollowMeCopter", "FollowMeCopterLost", Idle, 0, "You have been outrun..."},
     {"Kind/NoEscapeRocket", "NoEscapeRocketLost", Idle, 0, "All opponents are escaped..."},
     {"Kind/NoEscapeMagnet", "NoEscapeMagnetLost", Idle, 0, "All opponents are escaped..."},
