@@ -6,6 +6,7 @@
 #include "engine/scene/find.h"
 #include "game/core/config.h"
 #include "game/core/player/helicopter/weapon_system.h"
+#include "game/missions/actors/ai_main.h"
 #include "game/missions/actors/aimant.h"
 #include "game/missions/actors/bucket.h"
 #include "game/missions/actors/wolf_one.h"
@@ -251,6 +252,49 @@ void ClearTheRoad(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.Land(At("EndMission")));
 }
 
+/// Where the chase flies: that far behind a fleeing car and a little above it, along its way.
+Vec3 Behind(const SceneObject& car, float metres, float above) {
+  const Vec3 back = -Normalized(Vec3(car.Forward().x, 0, car.Forward().z));
+  return car.Position() + back * metres + Vec3(0, above, 0);
+}
+
+/// Each gangster's car chased from behind and shot once the helicopter is on its tail, nose on.
+void ShootTheGangsters(Player& player, HeliPilot& pilot) {
+  ASSERT_TRUE(pilot.TakeOff());
+  const Ref<SceneObject> gang = FindObject("Mission/AllTarget");
+  ASSERT_TRUE(gang);
+  // Always the nearest car still running.
+  const auto nearest = [&]() -> SceneObject* {
+    SceneObject* best = nullptr;
+    for (SceneObject* car : gang->Children()) {
+      const Ref<RocketTarget> target = car->Get<RocketTarget>();
+      const Ref<AIMain> ai = car->Get<AIMain>();
+      if (!target || target->isDead || !ai || ai->isFinnish) continue;
+      if (!best || Distance(car->Position(), player.Position()) < Distance(best->Position(), player.Position()))
+        best = car;
+    }
+    return best;
+  };
+  for (int shot = 0; shot < 30 && !MissionOver(); ++shot) {
+    SceneObject* car = nearest();
+    if (!car) break;
+    const Ref<RocketTarget> target = car->Get<RocketTarget>();
+    float settled = 0;
+    const auto onItsTail = [&] {
+      const Vec3 to = car->Position() - player.Position();
+      const float off = std::fmod(std::atan2(to.x, to.z) * kRadToDeg - player.Heading() + 540.f, 360.f) - 180.f;
+      const bool near = Length(to) < 45 && std::abs(off) < 12;
+      settled = near ? settled + player.FrameSeconds() : 0;
+      return target->isDead || MissionOver() || settled > 0.5f;
+    };
+    ASSERT_TRUE(pilot.Follow([&] { return Behind(*car, 18, 8); }, {}, onItsTail));
+    if (target->isDead || MissionOver()) continue;
+    pilot.Action();
+    (void)pilot.Follow([&] { return Behind(*car, 18, 8); }, {}, [&] { return target->isDead || MissionOver(); },
+                       WeaponSystem::kCoolDown);
+  }
+}
+
 /// Takes off and hovers there.
 void Idle(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.TakeOff());
@@ -269,6 +313,8 @@ const Sortie kSorties[] = {
     {"Kind/DockerBoat", "DockerBoat", UnloadTheShip, 2},
     {"Kind/BirdExt", "BirdExt", DriveTheHerd, 3},
     {"Kind/DemolitionHeli", "DemolitionHeli", ClearTheRoad, 3},
+    // The pad is far from the speedway: by the time the third car is caught up with, it is nearly home.
+    {"Kind/NoEscapeRocket", "NoEscapeRocket", ShootTheGangsters, 2},
     {"Kind/FollowMeCopter", "FollowMeCopterLost", Idle, 0, "You have been outrun..."},
     {"Kind/NoEscapeRocket", "NoEscapeRocketLost", Idle, 0, "All opponents are escaped..."},
     {"Kind/NoEscapeMagnet", "NoEscapeMagnetLost", Idle, 0, "All opponents are escaped..."},
