@@ -13,6 +13,7 @@
 #include "game/missions/kinds/bird_ext.h"
 #include "game/missions/kinds/canadair_main.h"
 #include "game/missions/kinds/magnet_kinds.h"
+#include "game/missions/kinds/no_escape_heli.h"
 #include "game/missions/kinds/rescue_heli.h"
 #include "game/missions/kinds/tutorial.h"
 #include "tests/play/heli_pilot.h"
@@ -295,6 +296,49 @@ void ShootTheGangsters(Player& player, HeliPilot& pilot) {
   }
 }
 
+/// Each gangster's car caught with the magnet: over it at its speed, the magnet let down onto its roof, the car dropped
+/// where it stopped; then down on the pad.
+void GrabTheGangsters(Player& player, HeliPilot& pilot) {
+  const Ref<NoEscapeMagnet> kind = FindOn<NoEscapeMagnet>("Mission");
+  ASSERT_TRUE(kind);
+  ASSERT_TRUE(pilot.TakeOff(20));
+  const float dangle = Dangle(player, pilot, "Mission/Magnet");
+  const Ref<SceneObject> gang = FindObject("Mission/AllTarget");
+  ASSERT_TRUE(gang);
+  const auto running = [](const SceneObject& car) {
+    const Ref<AIMain> ai = car.Get<AIMain>();
+    return ai && !ai->isFinnish;
+  };
+  for (int tries = 0; tries < 12 && !kind->isFinnished; ++tries) {
+    SceneObject* car = nullptr;
+    for (SceneObject* one : gang->Children()) {
+      if (running(*one) &&
+          (!car || Distance(one->Position(), player.Position()) < Distance(car->Position(), player.Position())))
+        car = one;
+    }
+    if (!car) break;
+    const Ref<CanMagnet> load = car->Get<CanMagnet>();
+    ASSERT_TRUE(load);
+    // Over the car, then lower, keeping the magnet itself over the roof.
+    float over = 8;
+    const auto above = [&] {
+      const Vec3 lag = player.Position() - At("Mission/Magnet");
+      return car->Position() + Vec3(lag.x, dangle + over, lag.z);
+    };
+    ASSERT_TRUE(pilot.Follow(above, {}, [&] {
+      const Vec3 to = car->Position() - player.Position();
+      if (Length(Vec2(to.x, to.z)) < 6) over = std::max(0.5f, over - 2 * player.FrameSeconds());
+      return load->isConnect || !running(*car);
+    }));
+    if (!load->isConnect) continue;
+    ASSERT_TRUE(pilot.TakeOff(3));
+    pilot.Action();  // let it go
+    ASSERT_TRUE(pilot.TakeOff(10));
+  }
+  ASSERT_TRUE(player.WaitToSee("Good Work ! Now land on the helipad", 5));
+  ASSERT_TRUE(pilot.Land(At("EndMissionCopter"), 150));
+}
+
 /// Takes off and hovers there.
 void Idle(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.TakeOff());
@@ -313,8 +357,9 @@ const Sortie kSorties[] = {
     {"Kind/DockerBoat", "DockerBoat", UnloadTheShip, 2},
     {"Kind/BirdExt", "BirdExt", DriveTheHerd, 3},
     {"Kind/DemolitionHeli", "DemolitionHeli", ClearTheRoad, 3},
-    // The pad is far from the speedway: by the time the third car is caught up with, it is nearly home.
+    // The pad is far from the speedway: by the time the third car is caught up with, it is home.
     {"Kind/NoEscapeRocket", "NoEscapeRocket", ShootTheGangsters, 2},
+    {"Kind/NoEscapeMagnet", "NoEscapeMagnet", GrabTheGangsters, 2},
     {"Kind/FollowMeCopter", "FollowMeCopterLost", Idle, 0, "You have been outrun..."},
     {"Kind/NoEscapeRocket", "NoEscapeRocketLost", Idle, 0, "All opponents are escaped..."},
     {"Kind/NoEscapeMagnet", "NoEscapeMagnetLost", Idle, 0, "All opponents are escaped..."},
