@@ -7,6 +7,8 @@
 #include "engine/scene/find.h"
 #include "game/core/config.h"
 #include "game/core/player/helicopter/helicopter_controller.h"
+#include "game/core/player/helicopter/weapon_system.h"
+#include "game/missions/actors/ai_main.h"
 #include "game/missions/actors/aimant.h"
 #include "game/missions/actors/bucket.h"
 #include "game/missions/actors/wolf_one.h"
@@ -14,6 +16,7 @@
 #include "game/missions/kinds/canadair_main.h"
 #include "game/missions/kinds/heli_kind.h"
 #include "game/missions/kinds/magnet_kinds.h"
+#include "game/missions/kinds/no_escape_heli.h"
 #include "game/missions/kinds/rescue_heli.h"
 #include "game/missions/kinds/tutorial.h"
 #include "tests/play/heli_pilot.h"
@@ -224,6 +227,121 @@ void DriveTheHerd(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(player.WaitUntil(MissionOver, 20));
 }
 
+/// Shoots each live target from where it stands: a hover a little off it at its height, nose on (a rocket turns only
+/// a little), a rocket, and another if it missed.
+testing::AssertionResult ShootAll(Player& player, HeliPilot& pilot, const std::vector<Ref<RocketTarget>>& targets) {
+  for (const Ref<RocketTarget>& target : targets) {
+    for (int shot = 0; !target->isDead && shot < 6; ++shot) {
+      const Vec3 at = target->Object().Position(), here = player.Position();
+      const Vec3 back = Normalized(Vec3(here.x - at.x, 0, here.z - at.z));
+      testing::AssertionResult near = pilot.FlyTo(at + back * 25.f + Vec3(0, 2, 0), [&] { return target->isDead; });
+      if (!near) return near;
+      if (testing::AssertionResult nose = pilot.Face(at); !nose) return nose;
+      pilot.Action();
+      (void)player.WaitUntil([&] { return target->isDead; }, WeaponSystem::kCoolDown + 0.5f);
+    }
+    if (!target->isDead) return testing::AssertionFailure() << "a target still stands after six rockets";
+  }
+  return testing::AssertionSuccess();
+}
+
+/// Each pile on the church road blown apart, then down in the end zone by the church.
+void ClearTheRoad(Player& player, HeliPilot& pilot) {
+  ASSERT_TRUE(pilot.TakeOff());
+  const Ref<SceneObject> piles = FindObject("Mission/AllTarget");
+  ASSERT_TRUE(piles);
+  std::vector<Ref<RocketTarget>> targets;
+  for (SceneObject* pile : piles->Children()) targets.push_back(pile->Get<RocketTarget>());
+  ASSERT_TRUE(ShootAll(player, pilot, targets));
+  ASSERT_TRUE(pilot.Land(At("EndMission")));
+}
+
+/// Where the chase flies: that far behind a fleeing car and a little above it, along its way.
+Vec3 Behind(const SceneObject& car, float metres, float above) {
+  const Vec3 back = -Normalized(Vec3(car.Forward().x, 0, car.Forward().z));
+  return car.Position() + back * metres + Vec3(0, above, 0);
+}
+
+/// Each gangster's car chased from behind and shot once the helicopter is on its tail, nose on.
+void ShootTheGangsters(Player& player, HeliPilot& pilot) {
+  ASSERT_TRUE(pilot.TakeOff());
+  const Ref<SceneObject> gang = FindObject("Mission/AllTarget");
+  ASSERT_TRUE(gang);
+  // Always the nearest car still running.
+  const auto nearest = [&]() -> SceneObject* {
+    SceneObject* best = nullptr;
+    for (SceneObject* car : gang->Children()) {
+      const Ref<RocketTarget> target = car->Get<RocketTarget>();
+      const Ref<AIMain> ai = car->Get<AIMain>();
+      if (!target || target->isDead || !ai || ai->isFinnish) continue;
+      if (!best || Distance(car->Position(), player.Position()) < Distance(best->Position(), player.Position()))
+        best = car;
+    }
+    return best;
+  };
+  for (int shot = 0; shot < 30 && !MissionOver(); ++shot) {
+    SceneObject* car = nearest();
+    if (!car) break;
+    const Ref<RocketTarget> target = car->Get<RocketTarget>();
+    float settled = 0;
+    const auto onItsTail = [&] {
+      const Vec3 to = car->Position() - player.Position();
+      const float off = std::fmod(std::atan2(to.x, to.z) * kRadToDeg - player.Heading() + 540.f, 360.f) - 180.f;
+      const bool near = Length(to) < 45 && std::abs(off) < 12;
+      settled = near ? settled + player.FrameSeconds() : 0;
+      return target->isDead || MissionOver() || settled > 0.5f;
+    };
+    ASSERT_TRUE(pilot.Follow([&] { return Behind(*car, 18, 8); }, {}, onItsTail));
+    if (target->isDead || MissionOver()) continue;
+    pilot.Action();
+    (void)pilot.Follow([&] { return Behind(*car, 18, 8); }, {}, [&] { return target->isDead || MissionOver(); },
+                       WeaponSystem::kCoolDown);
+  }
+}
+
+/// Each gangster's car caught with the magnet: over it at its speed, the magnet let down onto its roof, the car dropped
+/// where it stopped; then down on the pad.
+void GrabTheGangsters(Player& player, HeliPilot& pilot) {
+  const Ref<NoEscapeMagnet> kind = FindOn<NoEscapeMagnet>("Mission");
+  ASSERT_TRUE(kind);
+  ASSERT_TRUE(pilot.TakeOff(20));
+  const float dangle = Dangle(player, pilot, "Mission/Magnet");
+  const Ref<SceneObject> gang = FindObject("Mission/AllTarget");
+  ASSERT_TRUE(gang);
+  const auto running = [](const SceneObject& car) {
+    const Ref<AIMain> ai = car.Get<AIMain>();
+    return ai && !ai->isFinnish;
+  };
+  for (int tries = 0; tries < 12 && !kind->isFinnished; ++tries) {
+    SceneObject* car = nullptr;
+    for (SceneObject* one : gang->Children()) {
+      if (running(*one) &&
+          (!car || Distance(one->Position(), player.Position()) < Distance(car->Position(), player.Position())))
+        car = one;
+    }
+    if (!car) break;
+    const Ref<CanMagnet> load = car->Get<CanMagnet>();
+    ASSERT_TRUE(load);
+    // Over the car, then lower, keeping the magnet itself over the roof.
+    float over = 8;
+    const auto above = [&] {
+      const Vec3 lag = player.Position() - At("Mission/Magnet");
+      return car->Position() + Vec3(lag.x, dangle + over, lag.z);
+    };
+    ASSERT_TRUE(pilot.Follow(above, {}, [&] {
+      const Vec3 to = car->Position() - player.Position();
+      if (Length(Vec2(to.x, to.z)) < 6) over = std::max(0.5f, over - 2 * player.FrameSeconds());
+      return load->isConnect || !running(*car);
+    }));
+    if (!load->isConnect) continue;
+    ASSERT_TRUE(pilot.TakeOff(3));
+    pilot.Action();  // let it go
+    ASSERT_TRUE(pilot.TakeOff(10));
+  }
+  ASSERT_TRUE(player.WaitToSee("Good Work ! Now land on the helipad", 5));
+  ASSERT_TRUE(pilot.Land(At("EndMissionCopter"), 150));
+}
+
 /// Takes off and hovers there.
 void Idle(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.TakeOff());
@@ -241,6 +359,10 @@ const Sortie kSorties[] = {
     // A container taken a little off its middle hangs tilted and may land on its side: the pilot loses the third star.
     {"Kind/DockerBoat", "DockerBoat", UnloadTheShip, 2},
     {"Kind/BirdExt", "BirdExt", DriveTheHerd, 3},
+    {"Kind/DemolitionHeli", "DemolitionHeli", ClearTheRoad, 3},
+    // The pad is far from the speedway: by the time the third car is caught up with, it is home.
+    {"Kind/NoEscapeRocket", "NoEscapeRocket", ShootTheGangsters, 2},
+    {"Kind/NoEscapeMagnet", "NoEscapeMagnet", GrabTheGangsters, 2},
     {"Kind/FollowMeCopter", "FollowMeCopterLost", Idle, 0, "You have been outrun..."},
     {"Kind/NoEscapeRocket", "NoEscapeRocketLost", Idle, 0, "All opponents are escaped..."},
     {"Kind/NoEscapeMagnet", "NoEscapeMagnetLost", Idle, 0, "All opponents are escaped..."},

@@ -50,6 +50,8 @@ void PlayARound(Player& player) {
 TEST(Memory, StaysLevelOverRoundsOfMenuWorldMissionAndRace) {
   const char* wanted = std::getenv("COUNTERSTEER_MEMORY_ROUNDS");
   const int rounds = wanted && *wanted ? std::max(std::atoi(wanted), kSettlingRounds + 1) : kRounds;
+  // One drawing thread: each thread of the rasteriser keeps a heap of its own, whose size depends on the load.
+  setenv("LP_NUM_THREADS", "1", 0);
   Player player("MainMenu", {.width = 640, .height = 360});
   std::vector<double> resident;
   for (int round = 0; round < rounds; ++round) {
