@@ -48,7 +48,7 @@ constexpr std::array<std::array<Row, 3>, kTrackCount> kCareer{{
       {LevelType::TimeTrail, true, "Slide Show", "Drift for the crowd before the time runs out.", 1, 16 + 80, 900, 700,
        true}}},
     {{{LevelType::KnockOut, false, "Eye Of The Storm", "Survive the rain: the last car drops out.", 3, 0, 0, 800, true},
-      {LevelType::TimeTrail, false, "Flash Flood", "Three fast laps in the rain.", 3, 16 + 3 * 42, 0, 850, false},
+      {LevelType::TimeTrail, false, "Flash Flood", "Three fast laps in the rain.", 3, 16 + 3 * 45, 0, 850, false},
       {LevelType::Race, false, "Storm Final", "The final: three laps against the best.", 3, 0, 0, 1000, true}}},
 }};
 
