@@ -37,6 +37,8 @@ class MissionPlayer : public Player {
   void DriftLaps() {
     DriftDriver driver(*this);
     ASSERT_TRUE(driver.HasTrack());
+    driver.lapsSeconds = run.seconds;
+    driver.laps = run.laps;
     driver.Drive(400,
                  [&] { return Config::MissionStep == Config::mstepInGame && Config::Step != Config::stepFinFailed; });
   }
