@@ -10,6 +10,7 @@ constexpr float kSlipDeadBand = 3;                      // degrees
 constexpr float kPrediction = 0.2f;                     // seconds ahead that the heading is judged
 constexpr float kFarthest = 60, kRoadStep = 2;          // metres
 constexpr float kRoadAtSlowest = 20;                    // metres of road along the car's course
+constexpr float kAheadForMostSlip = 8;                  // seconds ahead of the pace
 constexpr float kStuckAfter = 0.7f, kBackingUp = 1.5f;  // seconds
 
 float Course(Vec3 direction) { return HeadingOf(Flat(direction)); }
@@ -82,6 +83,20 @@ float DriftDriver::RoadAhead(Vec3 from, Vec3 direction) const {
   return kFarthest;
 }
 
+float DriftDriver::SlipForPace(float along) {
+  const float length = Line().Length();
+  if (m_lastAlong >= 0) {
+    const float step = along - m_lastAlong;
+    m_covered += step < -length / 2 ? step + length : step > length / 2 ? step - length : step;
+  }
+  m_lastAlong = along;
+  m_clock += m_player.FrameSeconds();
+  if (lapsSeconds <= 0) return slip;
+  const float pace = float(laps) * length / lapsSeconds;  // metres a second
+  const float ahead = m_covered / pace - m_clock;
+  return Lerp(slip, slipWhenAhead, Clamp01(ahead / kAheadForMostSlip));
+}
+
 void DriftDriver::Decide() {
   const float dt = m_player.FrameSeconds();
   const world::CentreLine& line = Line();
@@ -99,6 +114,7 @@ void DriftDriver::Decide() {
   const float along = line.Locate(here);
   const float turn = DeltaAngle(Course(line.DirectionAt(along + 5)), Course(line.DirectionAt(along + kBendLookAhead)));
   const float off = Aside(line, here, along);
+  const float fullSlip = SlipForPace(along);
   float aside = 0;
   if (std::abs(turn) > kBend) {
     m_side = turn > 0 ? 1 : -1;
@@ -124,7 +140,7 @@ void DriftDriver::Decide() {
     left = judged > kSlipDeadBand;
   } else {
     // The nose inside the turn that the course needs.
-    const float wantedSlip = slip * Clamp(wantedTurn / slipTurn, -1, 1);
+    const float wantedSlip = fullSlip * Clamp(wantedTurn / slipTurn, -1, 1);
     const float slipSoon = slipNow + (m_yawRate - m_courseRate) * slipPrediction;
     const float wantedYaw = wantedTurn + slipGain * (wantedSlip - slipSoon);
     const float turnShort = wantedYaw - (m_yawRate + m_yawAcceleration * yawPrediction);

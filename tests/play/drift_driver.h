@@ -20,10 +20,13 @@ class DriftDriver {
   bool HasTrack() const { return m_track != nullptr; }
   const world::CentreLine& Line() const { return m_track->line; }
 
-  float gripBelow = 30;                               // km/h; slower, the car is steered, not drifted
-  float slowest = 50, fastest = 80;                   // km/h of the speed that the road ahead allows
-  float speedPerMetre = 1;                            // km/h more for each metre of road along the car's course
-  float slip = 35;                                    // degrees of the nose inside a full turn
+  float gripBelow = 30;              // km/h; slower, the car is steered, not drifted
+  float slowest = 50, fastest = 80;  // km/h of the speed that the road ahead allows
+  float speedPerMetre = 1;           // km/h more for each metre of road along the car's course
+  float slip = 35;                   // degrees of the nose inside a full turn
+  /// Given the time for the laps, the slip grows towards `slipWhenAhead` while the car is ahead of the pace needed.
+  float lapsSeconds = 0, slipWhenAhead = 42;
+  int laps = 1;
   float slipTurn = 5;                                 // degrees a second of turn that take the whole slip
   float slipGain = 8;                                 // degrees a second of turn for each degree of slip wanted
   float slipPrediction = 0.2f, yawPrediction = 0.1f;  // seconds ahead that the slip and the turn are judged
@@ -36,12 +39,14 @@ class DriftDriver {
   void Decide();
   void SetKey(Key key, bool down);
   float RoadAhead(Vec3 from, Vec3 direction) const;
+  float SlipForPace(float along);
 
   Player& m_player;
   const world::Track* m_track = nullptr;
   float m_lastHeading = 0, m_lastCourse = 0;                     // degrees
   float m_yawRate = 0, m_courseRate = 0, m_yawAcceleration = 0;  // degrees a second, and a second again
   float m_weaveClock = 0;
+  float m_clock = 0, m_covered = 0, m_lastAlong = -1;  // seconds and metres since the first decision
   int m_side = 1;
   bool m_hasMoved = false;
   std::map<Key, bool> m_down;

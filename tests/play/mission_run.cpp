@@ -17,6 +17,10 @@ MissionRun LaunchMission(Player& player, int mission) {
   for (int count = 1; count <= 5; ++count) {
     if (player.Sees(Concat("Laps : ", count))) run.laps = count;
   }
+  for (const std::string& text : player.Texts()) {
+    int minutes = 0, seconds = 0;
+    if (std::sscanf(text.c_str(), "Time : %d:%d", &minutes, &seconds) == 2) run.seconds = float(60 * minutes + seconds);
+  }
   player.Tap("Go");
   EXPECT_TRUE(player.WaitUntil([&] { return Config::MissionStep == Config::mstepInGame; }));
   return run;

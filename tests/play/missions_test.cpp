@@ -37,6 +37,8 @@ class MissionPlayer : public Player {
   void DriftLaps() {
     DriftDriver driver(*this);
     ASSERT_TRUE(driver.HasTrack());
+    driver.lapsSeconds = run.seconds;
+    driver.laps = run.laps;
     driver.Drive(400,
                  [&] { return Config::MissionStep == Config::mstepInGame && Config::Step != Config::stepFinFailed; });
   }
@@ -220,7 +222,7 @@ TEST(Missions, AreLostByDamageAndPausedRetriedAndAbortedBeforePlayAtTheFinishAnd
   ExpectFreeRoam(player);
   EXPECT_EQ(SettingsStore::GetInt("mission_17"), 0);
 
-  // Over the line: while the verdict waits, neither the pause nor the back key does anything.
+  // Over the line: while the verdict waits, neither the pause button nor the back key does anything.
   const int balance = player.Balance();
   ASSERT_TRUE(player.Launch(1));
   DriftDriver driver(player);
@@ -229,7 +231,16 @@ TEST(Missions, AreLostByDamageAndPausedRetriedAndAbortedBeforePlayAtTheFinishAnd
   EXPECT_FALSE(player.CanTap("Pause"));
   player.Hold(kBackKey, 0.1f);
   EXPECT_EQ(Config::Step, Config::stepWinMission);
+  // Nor does the game's going to the background and back.
+  player.SetPaused(true);
+  player.Wait(1);
+  player.SetPaused(false);
   ASSERT_TRUE(player.WaitToSee("MISSION COMPLETE", 5));
+  EXPECT_FALSE(player.CanTap("Pause"));
+  player.SetPaused(true);
+  player.Wait(1);
+  player.SetPaused(false);
+  EXPECT_TRUE(player.Sees("MISSION COMPLETE"));
   // Played again from the win dialog, paid once, and given up.
   player.TapWhenReady("Retry");
   EXPECT_EQ(player.Balance(), balance + 600);
