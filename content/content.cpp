@@ -38,6 +38,7 @@ void RegisterContent() {
   Scenes::Register({.name = "TestPad", .build = dev::BuildTestPad});
   Scenes::Register({.name = "Workshop", .build = dev::BuildWorkshop});
   dev::RegisterDevTools();
+  dev::RegisterBench();
   RegisterKindScenes();
   RegisterHelicopterScenes();
 }

@@ -8,5 +8,7 @@ void BuildTestPad();
 void BuildWorkshop();
 /// "DevTools", the open world under the makers' overlays, and "DevTools/TestCar", a car on bare engine wheels.
 void RegisterDevTools();
+/// "DevTools/Bench": the small effects, loading bars and quality pieces side by side, each doing its job.
+void RegisterBench();
 
 }  // namespace cs::dev

@@ -36,6 +36,8 @@ constexpr float kRoadWidth = 28;
 constexpr float kWaypointSpacing = 30, kWaypointRadius = 18;
 constexpr float kBarrierGap = 3;  // from the asphalt's edge
 constexpr int kGridSlots = 6;
+constexpr float kLapLinePastCorner = 10;  // metres
+constexpr float kTrackScale = 1.3f;       // the bends are drawn small; this makes a lap about 40 s in the starting car
 
 enum class Weather { Clear, Rain, Snow };
 
@@ -49,6 +51,7 @@ struct TrackLook {
   Color barrierA, barrierB;
   Weather weather;
   float tunnelAt;  // share of the lap
+  float size = 1;  // of the drawn bends, to bring the lap to its time
 };
 
 const std::array<TrackLook, kTrackCount>& Looks() {
@@ -112,7 +115,8 @@ const std::array<TrackLook, kTrackCount>& Looks() {
        palette::kYellow,
        palette::kGraphite,
        Weather::Rain,
-       0.45f},
+       0.45f,
+       0.86f},
   }};
   return looks;
 }
@@ -155,8 +159,12 @@ void DressTrack(world::StageSet& set, const world::CentreLine& line, const Track
   Random random(std::hash<std::string_view>{}(look.scene));
   const float outside = kRoadWidth / 2 + kBarrierGap + 6;
   const Pose start = line.PoseAt(0);
-  set.Place(world::props::StartGantry(), start.position, HeadingOf(start.rotation * kForward));
-  for (const float along : {-60.f, -20.f, 20.f}) {
+  // Widened so that its legs stand between the asphalt's edge and the barriers, off the road.
+  const float gantryScale = (kRoadWidth / 2 + kBarrierGap * 0.6f) / world::props::kGantryReach;
+  set.Place(world::props::StartGantry(), start.position, HeadingOf(start.rotation * kForward), gantryScale);
+  // Along the straight past the line, where the grid stands: before it the line still bends, and a stand there would
+  // reach over the road.
+  for (const float along : {30.f, 70.f, 110.f}) {
     const Pose stand = line.PoseAt(along, -(outside + 10));
     set.Place(world::props::Grandstand(), stand.position, HeadingOf(stand.rotation * kRight));
   }
@@ -256,16 +264,16 @@ void AddWeather(SceneObject& camera, Weather weather) {
   SceneObject& object = camera.AddChild("Weather", {0, 8, 18});
   object.SetTag("Weather");
   auto& fall = object.Add<ParticleSystem>();
-  fall.rate = weather == Weather::Rain ? 500 : 220;
-  fall.maxParticles = 1500;
-  fall.box = {70, 2, 70};
+  fall.rate = weather == Weather::Rain ? 1400 : 520;
+  fall.maxParticles = 2000;
+  fall.box = {50, 2, 50};
   fall.coneAngle = 5;
   object.SetLocalEulerAngles({90, 0, 0});
   fall.lifetime = weather == Weather::Rain ? 0.9f : 3.f;
   fall.startSpeed = weather == Weather::Rain ? Between<float>(22, 28) : Between<float>(2, 4);
-  fall.startSize = weather == Weather::Rain ? Between<float>(0.04f, 0.06f) : Between<float>(0.12f, 0.22f);
-  fall.startColor = weather == Weather::Rain ? palette::kChalk.WithAlpha(0.45f) : palette::kSnow.WithAlpha(0.9f);
-  fall.stretch = weather == Weather::Rain ? 0.04f : 0;
+  fall.startSize = weather == Weather::Rain ? Between<float>(0.07f, 0.1f) : Between<float>(0.25f, 0.4f);
+  fall.startColor = weather == Weather::Rain ? palette::kChalk.WithAlpha(0.7f) : palette::kSnow;
+  fall.stretch = weather == Weather::Rain ? 0.09f : 0;
 }
 
 /// Slow cars on the racing line's outside: the track's traffic.
@@ -344,11 +352,24 @@ void AddCameras(const TrackLook& look, Vec3 grid) {
   rig.instructions = {{"Tour", tour}, {"Race", chase}};
 }
 
+/// Where the lap line goes: just out of the first corner, which the closed line would leave unrounded at its seam.
+world::Bend LapLine(const std::vector<world::Bend>& bends) {
+  const Vec2 in = Normalized(bends[0].at - bends[bends.size() - 2].at), out = Normalized(bends[1].at - bends[0].at);
+  const float turn = std::acos(Clamp(Dot(in, out), -1.f, 1.f));
+  return {bends[0].at + out * (bends[0].radius * std::tan(turn / 2) + kLapLinePastCorner), 0};
+}
+
 void BuildTrack(const TrackLook& look) {
   world::AddDaylight(look.light);
   SceneObject& world = SceneObject::Create("World").SetLayer(Layer::World);
   AddGround(world, look);
-  const auto line = std::make_shared<world::CentreLine>(look.bends, Level);
+  std::vector<world::Bend> bends = look.bends;
+  for (world::Bend& bend : bends) bend = {bend.at * kTrackScale * look.size, bend.radius * kTrackScale * look.size};
+  // From the lap line round, and back through the first corner to it.
+  const world::Bend lapLine = LapLine(bends);
+  bends.front() = lapLine;
+  bends.push_back(lapLine);
+  const auto line = std::make_shared<world::CentreLine>(bends, Level);
 
   world::StageSet set;
   LayTrack(set, *line, look);

@@ -21,7 +21,8 @@ class Typesetter {
   void Add(const TextRun& run) {
     const Typeface& face = Typeface::Of(m_format.font, run.bold, run.italic);
     for (std::string_view rest = run.text; !rest.empty();) {
-      const char32_t character = TakeCharacter(rest);
+      char32_t character = TakeCharacter(rest);
+      if (character == '\t') character = ' ';  // a tab separates as a space does
       if (character == '\n') {
         EndLine();
         continue;

@@ -30,9 +30,15 @@ TEST(DevTools, EveryOverlaySwitchesWhatItNamesAndBackAgain) {
   EXPECT_GT(Distance(player.Position(), before), 100);
 
   player.Tap("Material");
+  // The building's switch is labelled "Water" too, below the water's; its two looks have shaders of their own.
+  Vec2 buildingSwitch;
+  for (const auto& control : UiInspection::TappableControls()) {
+    if (control.label == "Water") buildingSwitch = control.rect.Center();
+  }
   for (int press = 0; press < 2; ++press) {
     player.Tap("Terrain");
     player.Tap("Water");
+    player.TapAt(buildingSwitch);
   }
 
   player.Tap("Smoke");

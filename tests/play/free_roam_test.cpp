@@ -2,6 +2,7 @@
 #include "engine/scene/find.h"
 #include "engine/storage/settings_store.h"
 #include "engine/ui/graphics.h"
+#include "game/core/config.h"
 #include "tests/play/road_driver.h"
 
 namespace cs {
@@ -118,6 +119,24 @@ TEST(FreeRoam, ADriveRoundTheIsland) {
   player.Restart();
   ASSERT_TRUE(player.WaitUntil([&] { return player.PlayerVehicle().has_value(); }));
   EXPECT_EQ(player.Balance(), balance);
+}
+
+// Each way to steer keeps only its own finger pad of the two under the driving controls.
+TEST(FreeRoam, KeepsTheSteeringPadOfTheControlMode) {
+  struct Case {
+    int mode;
+    bool rightPad, steerPad;
+  };
+  for (const Case& sample : {Case{Config::padTilt, false, false}, Case{Config::padButtons, true, false},
+                             Case{Config::padWheel, false, true}}) {
+    SCOPED_TRACE(sample.mode);
+    Player player("FreeFlight3", {.setUp = [&] { SettingsStore::SetInt("pad", sample.mode); }});
+    ASSERT_TRUE(player.WaitUntil([&] { return player.PlayerVehicle().has_value(); }));
+    player.Wait(1);
+    EXPECT_EQ(FindObject("AllControl/GuiControl/RightPad")->IsActiveSelf(), sample.rightPad);
+    EXPECT_EQ(FindObject("AllControl/GuiControl/SteerPad")->IsActiveSelf(), sample.steerPad);
+    EXPECT_TRUE(FindObject("AllControl/GuiControl/LeftPad")->IsActiveSelf());
+  }
 }
 
 }  // namespace

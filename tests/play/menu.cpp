@@ -13,4 +13,11 @@ void ReachHomeScreen(Player& player) {
   player.Wait(0.5f);  // its buttons slide in
 }
 
+void GetIntoTheFirstCar(Player& player) {
+  player.Wait(1);
+  player.Hold(Key::Up, 2.2f);
+  player.Press(Key::E);
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("Tune"); }));
+}
+
 }  // namespace cs

@@ -14,6 +14,12 @@ class Pilot {
 
   float lookAhead = 12;  // metres along the line to aim at
   float steerSlack = 3;  // degrees off before a key goes down
+  /// When set, the speed falls towards `bendSpeed` as the line this far ahead turns away from the nose, to its least
+  /// at a right angle.
+  float bendLookAhead = 0;  // metres
+  float bendSpeed = 0;      // m/s
+  /// When set, `Drive` backs off and goes again when the car is pinned against something, as `Chase` does.
+  bool backOffWhenPinned = false;
 
   /// Follows `points` at about `speed` m/s until the last one is within `reach`, or the condition holds.
   [[nodiscard]] testing::AssertionResult Drive(const std::vector<Vec3>& points, float speed, float reach = 8,
@@ -27,12 +33,17 @@ class Pilot {
   void ReleaseKeys();
 
  private:
+  /// From the nose to the point, positive to the right.
+  float DegreesOff(Vec3 target) const;
   void Steer(Vec3 target);
+  /// Counts the time stood still; pinned for long, it holds the reverse key a while. Whether it is backing off.
+  bool BackOff();
   void Throttle(float speed);
   void SetKey(Key key, bool down);
 
   Player& m_player;
   std::vector<Key> m_down;
+  float m_stuck = 0, m_reversing = 0;
 };
 
 }  // namespace cs

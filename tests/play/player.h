@@ -38,9 +38,11 @@ class Player : public WatchesErrors, public Driver {
   float Speed() const { return Length(Velocity()); }  // m/s
   float Heading() const { return PlayerVehicle().value().euler.y; }
 
+  /// The scene, the mission's step, and the texts and controls on the screen.
+  std::string DescribeScreen() const;
+
  private:
   bool Shows(std::string_view text) const;
-  std::string DescribeScreen() const;
 };
 
 }  // namespace cs

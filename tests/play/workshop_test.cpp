@@ -5,18 +5,10 @@
 #include "engine/storage/settings_store.h"
 #include "game/vehicle/cameras/camera.h"
 #include "game/vehicle/car_controller.h"
-#include "tests/play/player.h"
+#include "tests/play/menu.h"
 
 namespace cs {
 namespace {
-
-/// From the walker's spot, up to the car ahead and in at its door.
-void GetIntoTheFirstCar(Player& player) {
-  player.Wait(1);
-  player.Hold(Key::Up, 2.2f);
-  player.Press(Key::E);
-  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("Tune"); }));
-}
 
 float TopSpeedAfter(Player& player, float seconds) {
   player.Hold(Key::Up, seconds);

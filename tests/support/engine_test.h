@@ -20,6 +20,8 @@ class ErrorWatch {
   ~ErrorWatch();
   /// Whether errors holding the text were logged; they no longer fail the test.
   bool Take(std::string_view text);
+  /// Those logged so far and not taken.
+  const std::vector<std::string>& Errors() const { return m_errors; }
 
  private:
   std::vector<std::string> m_errors;

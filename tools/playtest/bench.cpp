@@ -39,11 +39,32 @@ void StartFirstMission(Driver& driver) {
   driver.Wait(1);
 }
 
+/// The first career level from the main menu, as a player starts it, past its countdown: five cars and the image
+/// effects on the first track.
+void StartFirstRace(Driver& driver) {
+  // Past whatever greets the player, to the home screen.
+  for (int frame = 0; frame < 20 * 45 && !driver.FindControl("Career"); ++frame) {
+    for (const char* wayOut : {"ProfileDone", "Back", "Close"}) {
+      if (driver.FindControl(wayOut)) driver.Press(kBackKey);
+    }
+    driver.RunFrame();
+  }
+  driver.Wait(1);
+  driver.Tap("Career");
+  driver.Wait(1);
+  driver.Tap("RaceLevel1");
+  driver.Wait(0.5f);
+  driver.Tap("StartRace");
+  driver.Wait(8);
+  driver.Wait(17);  // the countdown
+}
+
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases{
       {"menu", "MainMenu"},
       {"city", "FreeFlight3", {}, DriveInCircles},
       {"mission", "FreeFlight3", StartFirstMission, [](Driver& driver) { driver.KeyDown(Key::Up); }},
+      {"race", "MainMenu", StartFirstRace, [](Driver& driver) { driver.KeyDown(Key::Up); }},
   };
   return cases;
 }

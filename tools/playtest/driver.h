@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -51,6 +52,7 @@ class Driver {
   /// Unscaled time; at least one frame.
   void Wait(float seconds);
   float FrameSeconds() const { return 1.f / float(m_options.fps); }
+  void SetFrameRate(int fps) { m_options.fps = std::max(fps, 1); }
   /// Quits, and starts again on the same data folder: in the given scene, or else the one it first started in.
   void Restart(std::string scene = {});
   /// Closes the game as its window would. Nothing but Restart may follow.

@@ -18,6 +18,7 @@
 #include "game/core/player/input/get_buttons.h"
 #include "game/core/player/pads/gui_button.h"
 #include "game/core/player/pads/gui_pad.h"
+#include "game/core/player/pads/gui_steer_wheel.h"
 #include "game/core/player/player_vehicle.h"
 #include "game/core/save/ui_active.h"
 #include "game/missions/dialogs/manage_dialog.h"
@@ -135,7 +136,23 @@ Hud BuildHud(const world::Layout& layout, ManageDialog& dialogs, const std::func
   gui.buttonMap = gui.myMap->myButton;
   gui.padCenterPad = layer.AddChild("CenterPad").Add<GuiPad>();
 
+  // The finger pads under the driving controls' own buttons and wheel, for the input chain to read: the lower
+  // corners, in pixels of the least screen (1280 by 720).
+  constexpr float kPadSide = 300;
+  auto& leftPad = layer.AddChild("LeftPad").Add<GuiPadVertical>();
+  leftPad.myGui = {0, 0, kPadSide, kPadSide};
+  auto& rightPad = layer.AddChild("RightPad").Add<GuiPadHorizontale>();
+  rightPad.myGui = {1280 - kPadSide, 0, kPadSide, kPadSide};
+  auto& steerPad = layer.AddChild("SteerPad").Add<GuiSteerWheel>();
+  steerPad.myGui = leftPad.myGui;  // the driving panel draws the wheel
+  auto& breakButton = layer.AddChild("BreakButton").Add<GuiButton>();
+  breakButton.myGui = {1280 - 2 * kPadSide, 0, kPadSide, kPadSide / 2};
+
   auto& buttons = root.Add<GetButtons>();
+  buttons.padLeftPad = leftPad;
+  buttons.padRightPad = rightPad;
+  buttons.padSteerPad = steerPad;
+  buttons.buttonBreak = breakButton;
   buttons.myGui = gui;
   buttons.myMap = gui.myMap;
   buttons.myDialogs = dialogs;

@@ -24,7 +24,7 @@ Prop MakeTyreWall() {
 }
 
 Prop MakeStartGantry() {
-  constexpr float kReach = 11.7f;
+  constexpr float kReach = kGantryReach;
   PropBuilder gantry;
   MeshBuilder& mesh = gantry.body;
   mesh.Tint(kGraphite).Box({0, kGantrySign.y, 0}, {2 * kReach, 2.2f, 1.1f});

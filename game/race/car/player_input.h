@@ -55,12 +55,14 @@ class ShipAI : public Component {
   bool brake = false;
 
   void OnFirstFrame() override;
+  /// Takes the next waypoint ahead of the car as its target.
+  void AimAhead();
   void Tick(float delta);
   void CarHandeling() {}
 
  private:
   static constexpr float kReachedDistance = 25;  // metres
-  static constexpr int kSkipAhead = 3;
+  static constexpr int kSkipAhead = 1;
   static constexpr float kBrakeAngle = 0.4f;  // radians
 };
 

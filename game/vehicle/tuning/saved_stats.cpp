@@ -14,27 +14,29 @@ using Tuning = Quorv1_Customization;
 const WheelCollider& Front(const Car& car) { return car.FrontLeftWheelCollider->wheelCollider(); }
 const WheelCollider& Rear(const Car& car) { return car.RearLeftWheelCollider->wheelCollider(); }
 
+/// A stored value is kept within what the workshop's controls reach, so that an edited file cannot wreck the car.
 struct NumberStat {
   const char* suffix;
   float (*read)(const Car&);
   void (*apply)(Car&, float);
+  float low, high;
 };
 
 // clang-format off
 constexpr NumberStat kNumbers[] = {
-    {"_FrontCamber",              [](const Car& car) { return car.FrontLeftWheelCollider->camber; }, Tuning::SetFrontCambers},
-    {"_RearCamber",               [](const Car& car) { return car.RearLeftWheelCollider->camber; },  Tuning::SetRearCambers},
-    {"_FrontSuspensionsDistance", [](const Car& car) { return Front(car).suspensionDistance; },      Tuning::SetFrontSuspensionsDistances},
-    {"_RearSuspensionsDistance",  [](const Car& car) { return Rear(car).suspensionDistance; },       Tuning::SetRearSuspensionsDistances},
-    {"_FrontSuspensionsSpring",   [](const Car& car) { return Front(car).spring; },                  Tuning::SetFrontSuspensionsSpringForce},
-    {"_RearSuspensionsSpring",    [](const Car& car) { return Rear(car).spring; },                   Tuning::SetRearSuspensionsSpringForce},
-    {"_FrontSuspensionsDamper",   [](const Car& car) { return Front(car).damper; },                  Tuning::SetFrontSuspensionsSpringDamper},
-    {"_RearSuspensionsDamper",    [](const Car& car) { return Rear(car).damper; },                   Tuning::SetRearSuspensionsSpringDamper},
-    {"_MaximumSpeed",             [](const Car& car) { return car.maxspeed; },                       Tuning::SetMaximumSpeed},
-    {"_MaximumBrake",             [](const Car& car) { return car.brakeTorque; },                    Tuning::SetMaximumBrake},
-    {"_MaximumTorque",            [](const Car& car) { return car.engineTorque; },                   Tuning::SetMaximumTorque},
-    {"_GearShiftingThreshold",    [](const Car& car) { return car.gearShiftingThreshold; },          Tuning::SetGearShiftingThreshold},
-    {"_ClutchingThreshold",       [](const Car& car) { return car.clutchInertia; },                  Tuning::SetClutchThreshold},
+    {"_FrontCamber",              [](const Car& car) { return car.FrontLeftWheelCollider->camber; }, Tuning::SetFrontCambers,                 -10,   10},
+    {"_RearCamber",               [](const Car& car) { return car.RearLeftWheelCollider->camber; },  Tuning::SetRearCambers,                  -10,   10},
+    {"_FrontSuspensionsDistance", [](const Car& car) { return Front(car).suspensionDistance; },      Tuning::SetFrontSuspensionsDistances,    0.1f, 0.4f},
+    {"_RearSuspensionsDistance",  [](const Car& car) { return Rear(car).suspensionDistance; },       Tuning::SetRearSuspensionsDistances,     0.1f, 0.4f},
+    {"_FrontSuspensionsSpring",   [](const Car& car) { return Front(car).spring; },                  Tuning::SetFrontSuspensionsSpringForce,  1e4f, 1e5f},
+    {"_RearSuspensionsSpring",    [](const Car& car) { return Rear(car).spring; },                   Tuning::SetRearSuspensionsSpringForce,   1e4f, 1e5f},
+    {"_FrontSuspensionsDamper",   [](const Car& car) { return Front(car).damper; },                  Tuning::SetFrontSuspensionsSpringDamper, 1e3f, 1e4f},
+    {"_RearSuspensionsDamper",    [](const Car& car) { return Rear(car).damper; },                   Tuning::SetRearSuspensionsSpringDamper,  1e3f, 1e4f},
+    {"_MaximumSpeed",             [](const Car& car) { return car.maxspeed; },                       Tuning::SetMaximumSpeed,                   10,  300},
+    {"_MaximumBrake",             [](const Car& car) { return car.brakeTorque; },                    Tuning::SetMaximumBrake,                    0, 5e4f},
+    {"_MaximumTorque",            [](const Car& car) { return car.engineTorque; },                   Tuning::SetMaximumTorque,                 500, 5e4f},
+    {"_GearShiftingThreshold",    [](const Car& car) { return car.gearShiftingThreshold; },          Tuning::SetGearShiftingThreshold,        0.5f, 0.95f},
+    {"_ClutchingThreshold",       [](const Car& car) { return car.clutchInertia; },                  Tuning::SetClutchThreshold,              0.1f, 0.9f},
 };
 // clang-format on
 
@@ -74,8 +76,8 @@ Ref<Light> FirstHeadlight(const Car& car) {
 /// Nothing for a key that is missing, or whose colour is not finite.
 std::optional<Color> SavedColor(const std::string& key) {
   if (!SettingsStore::Has(key)) return {};
-  const Color color = ReadStoredColor(key);
-  return std::isfinite(color.r + color.g + color.b + color.a) ? std::optional(color) : std::nullopt;
+  const std::optional<Color> color = ReadStoredColor(key);
+  return color && std::isfinite(color->r + color->g + color->b + color->a) ? color : std::nullopt;
 }
 
 }  // namespace
@@ -93,7 +95,8 @@ void Quorv1_Customization::SaveStats(Car& car) {
 void Quorv1_Customization::LoadStats(Car& car) {
   for (const NumberStat& stat : kNumbers) {
     const std::string key = KeyOf(car, stat.suffix);
-    if (SettingsStore::Has(key)) stat.apply(car, SettingsStore::GetFloat(key, stat.read(car)));
+    if (SettingsStore::Has(key))
+      stat.apply(car, Clamp(SettingsStore::GetFloat(key, stat.read(car)), stat.low, stat.high));
   }
   for (const FlagStat& stat : kFlags) {
     car.*stat.field = SettingsStore::GetInt(KeyOf(car, stat.suffix), car.*stat.field) == 1;

@@ -33,14 +33,15 @@ void StoreColor(const std::string& key, Color color) {
   SettingsStore::SetString(key, EncodeBase64(bytes));
 }
 
-Color ReadStoredColor(const std::string& key) {
+std::optional<Color> ReadStoredColor(const std::string& key) {
   const std::optional<std::string> bytes = DecodeBase64(SettingsStore::GetString(key));
-  if (!bytes || bytes->size() % kFloatSize != 1 || bytes->front() != kFloatElements) {
-    Log::Error("The stored colour ", key, " is damaged");
-    return kClear;
+  if (!bytes || bytes->size() % kFloatSize != 1 || bytes->front() != kFloatElements ||
+      bytes->size() < 1 + 4 * kFloatSize) {
+    // The settings file is the player's to edit; a wrong colour in it must not change the car.
+    Log::Warning("The stored colour ", key, " is damaged");
+    return {};
   }
-  if (bytes->size() < 1 + 4 * kFloatSize) return kClear;
-  return {Element(*bytes, 0), Element(*bytes, 1), Element(*bytes, 2), Element(*bytes, 3)};
+  return Color{Element(*bytes, 0), Element(*bytes, 1), Element(*bytes, 2), Element(*bytes, 3)};
 }
 
 }  // namespace cs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/math/color.h"
@@ -8,7 +9,7 @@ namespace cs {
 
 /// Keeps a colour in the settings store as Base64 text: a zero byte, then four little-endian floats.
 void StoreColor(const std::string& key, Color color);
-/// A damaged text is a logged error and reads as kClear.
-Color ReadStoredColor(const std::string& key);
+/// Nothing for a text that is damaged, or holds fewer than four floats; that is logged as a warning.
+std::optional<Color> ReadStoredColor(const std::string& key);
 
 }  // namespace cs

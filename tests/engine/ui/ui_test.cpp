@@ -189,6 +189,8 @@ TEST(UiTextLayout, WrapsAtSpacesAndFindsIconsByName) {
   const TextLayout text = LayOutText("keep the tail out through the bend\nnow", {.size = 20, .wrapWidth = 150});
   EXPECT_EQ(text.lines.size(), 3u);
   EXPECT_LE(text.size.x, 150);
+  const TextFormat format{.size = 20};
+  EXPECT_FLOAT_EQ(LayOutText("POS\t\t1/5", format).size.x, LayOutText("POS  1/5", format).size.x) << "a tab is a space";
 
   EXPECT_FALSE(HasIcon("local_gas"));
   EXPECT_GT(RasteriseText("local_gas_station", Font::Icons, 48).height, 30);

@@ -1,0 +1,115 @@
+#include "engine/scene/scenes.h"
+#include "game/core/assets/runtime_data.h"
+#include "game/core/save/data_handler.h"
+#include "game/race/car/car.h"
+#include "game/race/car/vehicle_movement.h"
+#include "game/race/managers/game_manager.h"
+#include "tests/play/menu.h"
+#include "tests/play/race_driving.h"
+
+namespace cs {
+namespace {
+
+constexpr int kTimeTrial = 1, kKnockout = 2, kDrift = 3;
+
+const GameData& Record() { return DataHandler::Instance->data; }
+
+/// A career level on its own track, whichever chapters are open.
+void EnterLevel(Player& player, int level) {
+  ReachHomeScreen(player);
+  DataHandler::Instance->selectedLevelIndex = level;
+  DataHandler::Instance->selectedChapterIndex = level / GameData::kLevelsPerChapter;
+  DataHandler::Instance->selectedChapterLevel = level % GameData::kLevelsPerChapter;
+  const std::string& scene = RuntimeData::Instance().levels.at(level).sceneName;
+  Scenes::Load(scene);
+  ASSERT_TRUE(player.WaitForScene(scene));
+}
+
+TEST(RaceRules, CarsAreOrderedByTheDistanceTheyHaveCovered) {
+  Player player("MainMenu");
+  EnterLevel(player, 0);
+  ASSERT_TRUE(WaitForTheStart(player));
+  player.Wait(20);  // the player stays on the grid and falls to last
+  const GameManager& race = RunningRace();
+  ASSERT_EQ(race.cars.size(), 5u);
+  for (std::size_t i = 1; i < race.cars.size(); ++i)
+    EXPECT_GE(race.cars[i - 1]->myTotalDistance(), race.cars[i]->myTotalDistance());
+  EXPECT_EQ(race.cars.back(), race.playerCar);
+  EXPECT_EQ(race.playerPosition, 5);
+  EXPECT_TRUE(player.Sees("5/5"));
+}
+
+TEST(RaceRules, AKnockoutDropsTheLastCarEachTimeAnyCarClearsALap) {
+  Player player("MainMenu");
+  EnterLevel(player, kKnockout);
+  ASSERT_TRUE(WaitForTheStart(player));
+  GameManager& race = RunningRace();
+  ASSERT_EQ(race.cars.size(), 4u);
+  int lapsCleared = 0;
+  Car::OnLapCleared->Add(race, [&](Car&) { ++lapsCleared; });
+  ASSERT_TRUE(player.WaitUntil([&] { return lapsCleared == 1; }, 90));
+  player.RunFrame();
+  EXPECT_EQ(race.cars.size(), 3u);
+  EXPECT_FALSE(race.playerCar->Object().IsActiveSelf()) << "the player, still on the grid, was last";
+  EXPECT_TRUE(player.CanTap("Menu")) << "the end panel offers the way out";
+  ASSERT_TRUE(player.WaitUntil([&] { return lapsCleared == 2; }, 30));
+  player.RunFrame();
+  EXPECT_EQ(race.cars.size(), 2u) << "the next car to clear a lap knocks out another";
+  Car::OnLapCleared->Remove(race);
+}
+
+TEST(RaceRules, ATimeTrialsClockRunsDownFromTheLevelsTimeThroughTheCountdown) {
+  Player player("MainMenu");
+  EnterLevel(player, kTimeTrial);
+  const float levelTime = RuntimeData::Instance().levels[kTimeTrial].levelTime;
+  ASSERT_TRUE(WaitForTheStart(player));
+  player.Wait(10);
+  const auto& trial = dynamic_cast<const TimeTrailManager&>(RunningRace());
+  EXPECT_NEAR(trial.timeFoRace, levelTime - GameManager::kCountdown - 10, 0.5f);
+  EXPECT_FALSE(trial.gameover);
+  ASSERT_TRUE(player.WaitUntil([&] { return trial.gameover; }, trial.timeFoRace + 1));
+  EXPECT_EQ(Record().chapters[0].completeLevels[kTimeTrial], 0);
+}
+
+TEST(RaceRules, ADriftRaceIsWonWhenTheDriftReachesItsTarget) {
+  Player player("MainMenu");
+  EnterLevel(player, kDrift);
+  ASSERT_TRUE(WaitForTheStart(player));
+  const auto& drift = dynamic_cast<const DriftManagers&>(RunningRace());
+  EXPECT_EQ(drift.targetDrifAmount, RuntimeData::Instance().levels[kDrift].driftAmount);
+  player.KeyDown(Key::Up);
+  player.Hold(Key::Space, 5);  // a handbrake slide counts as drifting
+  EXPECT_GT(drift.currentDriftAmount, 0);
+  EXPECT_FALSE(drift.gameover);
+  player.KeyDown(Key::Space);
+  ASSERT_TRUE(player.WaitUntil([&] { return drift.gameover; }, 60));
+  EXPECT_GE(drift.currentDriftAmount, drift.targetDrifAmount);
+  EXPECT_EQ(Record().chapters[1].completeLevels[0], 1);
+}
+
+TEST(RaceHover, TheCarRidesLevelOnTheRoadAndTopsOutAtItsTerminalVelocity) {
+  Player player("MainMenu");
+  EnterLevel(player, 0);
+  ASSERT_TRUE(WaitForTheStart(player));
+  const VehicleMovement& movement = *RunningRace().playerCar->movement;
+  const float ground = player.Position().y;
+  player.Wait(3);
+  EXPECT_NEAR(player.Position().y, ground, 0.1f) << "it neither sinks nor bounces at rest";
+  EXPECT_LT(player.Speed(), 0.5f);
+  player.KeyDown(Key::Up);
+  float fastest = 0, lowest = ground, highest = ground;
+  ASSERT_TRUE(player.WaitUntil([&] {
+    fastest = std::max(fastest, player.Speed());
+    lowest = std::min(lowest, player.Position().y);
+    highest = std::max(highest, player.Position().y);
+    return player.Position().x > 300;  // down the long straight past the grid
+  }));
+  EXPECT_GT(fastest, 0.8f * movement.terminalVelocity);
+  EXPECT_LT(fastest, 1.02f * movement.terminalVelocity);
+  EXPECT_GT(lowest, ground - 0.3f);
+  EXPECT_LT(highest, ground + 0.3f) << "it stays on the road at speed";
+  EXPECT_TRUE(movement.isOnGround);
+}
+
+}  // namespace
+}  // namespace cs
