@@ -342,6 +342,21 @@ void GrabTheGangsters(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.Land(At("EndMissionCopter"), 150));
 }
 
+/// On the police helicopter's tail, a little behind and above, till its route ends.
+void FollowTheCopter(Player& /*player*/, HeliPilot& pilot) {
+  const Ref<SceneObject> ai = FindObject("AI");
+  ASSERT_TRUE(ai);
+  // Behind it along its way, never in front of it, where it would run into the player.
+  Vec3 last = ai->Position(), way = -kForward;
+  const auto tail = [&] {
+    const Vec3 now = ai->Position(), moved = Vec3(now.x - last.x, 0, now.z - last.z);
+    if (Length(moved) > 0.02f) way = Normalized(moved);
+    last = now;
+    return now - way * 10.f + Vec3(0, 2, 0);
+  };
+  ASSERT_TRUE(pilot.Follow(tail, {}, MissionOver, 240));
+}
+
 /// Takes off and hovers there.
 void Idle(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.TakeOff());
@@ -363,6 +378,7 @@ const Sortie kSorties[] = {
     // The pad is far from the speedway: by the time the third car is caught up with, it is home.
     {"Kind/NoEscapeRocket", "NoEscapeRocket", ShootTheGangsters, 2},
     {"Kind/NoEscapeMagnet", "NoEscapeMagnet", GrabTheGangsters, 2},
+    {"Kind/FollowMeCopter", "FollowMeCopter", FollowTheCopter, 3},
     {"Kind/FollowMeCopter", "FollowMeCopterLost", Idle, 0, "You have been outrun..."},
     {"Kind/NoEscapeRocket", "NoEscapeRocketLost", Idle, 0, "All opponents are escaped..."},
     {"Kind/NoEscapeMagnet", "NoEscapeMagnetLost", Idle, 0, "All opponents are escaped..."},

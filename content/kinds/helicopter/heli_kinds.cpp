@@ -355,7 +355,7 @@ void BuildTruck(SceneObject& piece) {
 
 // Following the AI helicopter ---------------------------------------------------------------------------------------
 
-/// A police helicopter flies a loop over the meadow and the beach.
+/// A police helicopter flies a loop out over the meadow and back, clear of the town's towers: a minute of chase.
 void BuildFollowCopter(SceneObject& piece) {
   const world::Sites& sites = world::Island().sites;
   const Vec3 pad = PadPose().position;
@@ -380,16 +380,22 @@ void BuildFollowCopter(SceneObject& piece) {
   follow.DistanceFailed = 70;
   follow.waitBegin = 2;
 
-  const std::vector<Vec3> points = {
-      pad + Vec3(0, 30, 80), Lerp(pad, sites.meadow.centre, 0.5f) + kUp * 35.f, sites.meadow.centre + kUp * 30.f,
-      Lerp(sites.meadow.centre, sites.beach.centre, 0.5f) + kUp * 35.f, sites.beach.centre + kUp * 25.f};
+  // Each point's place, and its height over the ground there: the sites' centres are not all at ground level.
+  struct Leg {
+    Vec3 over;
+    float height;
+  };
+  const Vec3 meadow = sites.meadow.centre;
+  const std::vector<Leg> legs = {{pad + Vec3(0, 0, 80), 30},
+                                 {Lerp(pad, meadow, 0.5f), 35},
+                                 {meadow, 30},
+                                 {meadow + Vec3(-100, 0, -120), 40},
+                                 {Lerp(pad, meadow, 0.5f) + Vec3(-110, 0, 0), 35}};
   SceneObject& route = piece.AddChild("Route");
   Ref<ParcoursInit> previous;
-  for (std::size_t i = 0; i < points.size(); ++i) {
+  for (std::size_t i = 0; i < legs.size(); ++i) {
     const std::string name = "ParcoursPos" + std::to_string(i + 1);
-    auto& point =
-        route.AddChild(name.c_str(), Vec3(points[i].x, kinds::Ground(points[i]).y + points[i].y - pad.y, points[i].z))
-            .Add<ParcoursInit>();
+    auto& point = route.AddChild(name.c_str(), kinds::Ground(legs[i].over) + kUp * legs[i].height).Add<ParcoursInit>();
     point.minDistanceOK = 10;
     if (previous) previous->nextId = {point};
     previous = point;
