@@ -15,6 +15,18 @@ constexpr float kKnobShare = 0.25f;     // of the joystick's size
 
 }  // namespace
 
+void GuiPad::StartMe() {
+  TouchControl::StartMe();
+  guiCenter = touchZone.Center();
+  touchZoneWDiv2 = touchZone.width / 2;
+  touchZoneHDiv2 = touchZone.height / 2;
+}
+
+void GuiPad::Follow(Vec2 finger) {
+  const Vec2 half{touchZoneWDiv2, touchZoneHDiv2};
+  position = Normalize ? glm::clamp((finger - guiCenter) / half, -1.f, 1.f) : finger;
+}
+
 void GuiPadHorizontale::Follow(Vec2 finger) {
   targetPosition.x = finger.x > touchZone.Center().x ? 1.f : -1.f;
   const bool isReversing = position.x != 0 && Sign(position.x) != targetPosition.x;

@@ -10,9 +10,13 @@ class GuiPad : public TouchControl {
  public:
   bool Normalize = false;  // -1..1 in place of pixels
   Vec2 position{};
+  Vec2 guiCenter{};
+  float touchZoneHDiv2 = 0, touchZoneWDiv2 = 0;
+
+  void StartMe() override;
 
  protected:
-  void Follow(Vec2 finger) override { position = Normalize ? Deflection(finger) : finger; }
+  void Follow(Vec2 finger) override;
   void Recenter() override { position = {}; }
 };
 
