@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
@@ -26,6 +27,7 @@
 #include "game/core/loading/scene_openers.h"
 #include "game/core/player/extras/gyro_manage.h"
 #include "game/core/player/extras/sin_rotate.h"
+#include "game/core/player/helicopter/helicopter_effects.h"
 #include "game/core/player/pads/gui_pad.h"
 #include "game/core/quality/manage_quality.h"
 #include "game/core/world/props.h"
@@ -110,6 +112,13 @@ void AddSpinners(SceneObject& stand) {
   show.SetCarActive(1);
   Block(cars, "Follower", {12, 2.5f, 16}, {0.3f, 0.3f, 1.5f}, palette::kYellow).Add<Rotatewh>().wh = show.Car2;
   Block(cars, "Searchlight", {20, 1, 16}, {0.5f, 0.5f, 2}, palette::kChalk).Add<SinRotate>();
+
+  // A fan on a post, facing the camera, whose blades turn about its own forward axis.
+  SceneObject& post = Block(stand, "FanPost", {-16, 1.5f, 16}, {0.2f, 3, 0.2f}, palette::kSteel);
+  SceneObject& fan = post.AddChild("Fan", {0, 1.6f, -0.2f});
+  Block(fan, "BladeA", {}, {2.4f, 0.25f, 0.05f}, palette::kChalk);
+  Block(fan, "BladeB", {}, {0.25f, 2.4f, 0.05f}, palette::kChalk);
+  fan.Add<HeliRotateZ>().rotationSpeedInit = 240;
 }
 
 /// A tree that swaps its mesh for a billboard and back, a box that dissolves in, one that goes, and a speaker.
@@ -255,6 +264,11 @@ void BuildBench() {
   camera.Add<Camera>().fieldOfView = 60;
   camera.SetRotation(Euler(20, 0, 0));
   camera.Add<CameraCulling>();
+  // A mist that lies on the yard, and a haze whose colour runs from warm below to cool above.
+  auto& mist = camera.Add<VerticalFog>();
+  mist.material = MakeMaterial("Ground Mist");
+  mist.intensity = 1.2f;  // metres
+  camera.Add<MultiColorFog>().material = MakeMaterial("Coloured Haze");
   SceneObject& details = SceneObject::Create("Details");
   details.Add<DetailShow>().allGameObject = {Block(ground, "Pebbles", {-4, 0.1f, 10}, Vec3(0.2f), palette::kGraphite)};
 
@@ -270,6 +284,23 @@ void BuildBench() {
 
 }  // namespace
 
-void RegisterBench() { Scenes::Register({.name = "DevTools/Bench", .build = BuildBench}); }
+void RegisterBench() {
+  Shaders::RegisterEffect("Ground Mist", R"(
+uniform float _IntersectionThresholdMax;
+vec4 Effect(vec2 uv) {
+  vec4 frame = Frame(uv);
+  float mist = 0.3 * clamp(1.0 - WorldPosition(uv).y / max(_IntersectionThresholdMax, 0.01), 0.0, 1.0);
+  return vec4(mix(frame.rgb, vec3(0.86, 0.89, 0.93), mist), 1.0);
+}
+)");
+  Shaders::RegisterEffect("Coloured Haze", R"(
+vec4 Effect(vec2 uv) {
+  vec4 frame = Frame(uv);
+  vec3 tint = mix(vec3(1.0, 0.72, 0.5), vec3(0.55, 0.7, 1.0), uv.y);
+  return vec4(mix(frame.rgb, tint, 0.35 * clamp(Depth(uv) / 150.0, 0.0, 1.0)), 1.0);
+}
+)");
+  Scenes::Register({.name = "DevTools/Bench", .build = BuildBench});
+}
 
 }  // namespace cs::dev

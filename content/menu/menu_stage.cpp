@@ -1,7 +1,9 @@
+#include "content/kinds/helicopter/heli_actors.h"
 #include "content/menu/lookout.h"
 #include "content/menu/menu_pieces.h"
 #include "game/frontend/menu/panel_behaviours.h"
 #include "game/frontend/showroom/cam_garage.h"
+#include "game/missions/actors/man_brain.h"
 
 namespace cs {
 namespace {
@@ -21,6 +23,8 @@ SceneObject& BuildMenuStage() {
   SceneObject& stage = SceneObject::Create("MenuStage");
   stage.AddChild("Stand", {}, Euler(0, kCarHeading, 0)).Add<CarMenu>();
   stage.Add<ActiveObject>();
+  // The driver waits by the car, and now and then takes a call.
+  heli_actors::AddBystander(stage, {2.7f, 0, 0.6f}, 200, false).Add<ManAnimMenu>();
   stage.Add<EnvironmentOn>().ENV = lookout;
 
   SceneObject& camera = AddLookoutCamera(36);

@@ -13,9 +13,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/core/layers.h"
 #include "game/vehicle/cameras/camera_config.h"
+#include "game/vehicle/cameras/get_bounds.h"
 #include "game/vehicle/car_controller.h"
+#include "game/vehicle/create_audio_source.h"
 #include "game/vehicle/on_foot/enter_exit_car.h"
 #include "game/vehicle/truck_trailer.h"
+#include "game/vehicle/tuning/customization.h"
 #include "game/vehicle/visuals/character_controller.h"
 #include "game/vehicle/visuals/mirror.h"
 #include "game/vehicle/visuals/suspension_arm.h"
@@ -183,6 +186,11 @@ Car& BuildWorkshopCar(SceneObject& root, int carIndex) {
   chase.height = layout.roof.y + 0.8f;
   AddCameraMounts(root, layout);
   AddMirror(root, layout);
+  // The kit's helpers, whose operations are static: the car, its wheels and lights make their sounds through the
+  // first, the tuning panel works through the second, and the chase camera measures the car with the third.
+  root.Add<Quorv1_CreateAudioSource>();
+  root.Add<Quorv1_Customization>();
+  root.Add<Quorv1_GetBounds>();
   return car;
 }
 

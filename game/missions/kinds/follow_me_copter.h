@@ -29,7 +29,7 @@ class FollowMeCopter : public HeliKind {
 
   float DistanceFailed = 60;
   float waitBegin = 0;  // seconds of play before the AI sets off
-  std::string Msg1 = "Follow the copter !";
+  std::string Msg1 = "Try to follow the copter !";
   std::string Msg10 = "Good job, you followed the traitor !";
   AudioClipPtr heliStop;  // the AI's engine winding down
 

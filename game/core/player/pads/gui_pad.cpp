@@ -15,6 +15,18 @@ constexpr float kKnobShare = 0.25f;     // of the joystick's size
 
 }  // namespace
 
+void GuiPad::StartMe() {
+  TouchControl::StartMe();
+  guiCenter = touchZone.Center();
+  touchZoneWDiv2 = touchZone.width / 2;
+  touchZoneHDiv2 = touchZone.height / 2;
+}
+
+void GuiPad::Follow(Vec2 finger) {
+  const Vec2 half{touchZoneWDiv2, touchZoneHDiv2};
+  position = Normalize ? glm::clamp((finger - guiCenter) / half, -1.f, 1.f) : finger;
+}
+
 void GuiPadHorizontale::Follow(Vec2 finger) {
   targetPosition.x = finger.x > touchZone.Center().x ? 1.f : -1.f;
   const bool isReversing = position.x != 0 && Sign(position.x) != targetPosition.x;
@@ -48,23 +60,31 @@ void GuiPadThrotle::ThrottleCmdSet(float y) {
 }
 
 void GuiPadThrotle::PlaceLever() {
+  mobilePadHeight = MobilePadRect.height;
+  mobilePadHeightDIV2 = mobilePadHeight / 2;
   const float travel = position.y >= 0 ? SizeYTop * position.y : -SizeYBot / 2;
-  MobilePadRect.y = PositionY0 + travel - MobilePadRect.height / 2;
+  MobilePadRect.y = PositionY0 + travel - mobilePadHeightDIV2;
+  mobilePadYcenter = MobilePadRect.y + mobilePadHeightDIV2;
 }
 
 void GuiPadXY::StartMe(float size) {
   TouchControl::StartMe();
-  MobilePadRect.width = MobilePadRect.height = kKnobShare * size;
-  PlaceKnob(touchZone.Center());
+  guiCenter = cercleMobilePad = touchZone.Center();
+  cercleMobilePadRayon = touchZone.height / 2;
+  mobilePadWidth = MobilePadRect.width = MobilePadRect.height = kKnobShare * size;
+  mobilePadWidthDIV2 = mobilePadWidth / 2;
+  mobilePadXcenter = guiCenter.x - mobilePadWidthDIV2;
+  mobilePadYcenter = guiCenter.y - mobilePadWidthDIV2;
+  PlaceKnob(guiCenter);
 }
 
 void GuiPadXY::Follow(Vec2 finger) {
   position = targetPosition = Deflection(finger);
-  const Vec2 center = touchZone.Center();
   if (status == Config::touchUp) {
-    PlaceKnob(center);
+    PlaceKnob(guiCenter);
   } else if (isCircle) {
-    PlaceKnob(center + Normalized(finger - center) * std::min(Distance(center, finger), touchZone.height / 2));
+    const Vec2 offset = finger - cercleMobilePad;
+    PlaceKnob(cercleMobilePad + Normalized(offset) * std::min(Length(offset), cercleMobilePadRayon));
   } else {
     PlaceKnob(glm::clamp(finger, touchZone.Min(), touchZone.Max()));
   }
@@ -72,12 +92,12 @@ void GuiPadXY::Follow(Vec2 finger) {
 
 void GuiPadXY::Recenter() {
   position = targetPosition = {};
-  PlaceKnob(touchZone.Center());
+  PlaceKnob(guiCenter);
 }
 
 void GuiPadXY::PlaceKnob(Vec2 center) {
-  MobilePadRect.x = center.x - MobilePadRect.width / 2;
-  MobilePadRect.y = center.y - MobilePadRect.height / 2;
+  MobilePadRect.x = center.x - mobilePadWidthDIV2;
+  MobilePadRect.y = center.y - mobilePadWidthDIV2;
 }
 
 }  // namespace cs

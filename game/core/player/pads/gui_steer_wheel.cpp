@@ -13,13 +13,15 @@ constexpr float kHubShare = 0.1f;  // of the width: a finger this near the middl
 
 void GuiSteerWheel::StartMe() {
   TouchControl::StartMe();
+  guiCenter = touchZone.Center();
+  wheelCenter = {guiCenter.x, float(Screen::Height()) - touchZone.y - touchZone.height / 2};
   wheelPosition = touchZone;
   wheelPosition.y = float(Screen::Height()) - touchZone.Max().y;
   wheelAngle = 0;
 }
 
 void GuiSteerWheel::Follow(Vec2 finger) {
-  const Vec2 offset = finger - touchZone.Center();
+  const Vec2 offset = finger - guiCenter;
   const float angle = AngleBetween(Vec2(0, 1), offset);
   if (status == Config::touchMove && Length(offset) > kHubShare * touchZone.width) {
     const float turn = offset.x > 0 ? angle - wheelTempAngle : wheelTempAngle - angle;
@@ -34,7 +36,7 @@ void GuiSteerWheel::OnFrame() {
 }
 
 void GuiSteerWheel::OnGui() {
-  Gui::Rotate(wheelAngle, wheelPosition.Center());
+  Gui::Rotate(wheelAngle, wheelCenter);
   Gui::SetColor(colorAlpha);
   Gui::DrawTexture(wheelPosition, wheelTexture);
 }

@@ -15,6 +15,8 @@ class GuiSteerWheel : public TouchControl {
 
   float wheelAngle = 0;
   float position = 0;  // -1..1
+  Vec2 guiCenter{};    // the zone's middle, from the bottom left
+  Vec2 wheelCenter{};  // the same, from the top left
 
   void OnFrame() override;
   void OnGui() override;
