@@ -8,6 +8,7 @@
 #include "game/frontend/adverts/ad_calling.h"
 #include "game/frontend/adverts/admob_controller.h"
 #include "game/frontend/adverts/url_logo.h"
+#include "game/frontend/promotion/catalogue.h"
 #include "game/frontend/promotion/jar_loader.h"
 #include "game/frontend/promotion/load_cp.h"
 #include "game/frontend/promotion/vembo_handlers.h"
@@ -92,6 +93,7 @@ void AddCatalogueBanner(SceneObject& place, int slot, int offset) {
   auto& view = banner.Add<Vembo_HandlerCanvas>();
   view.adTypeId = slot;
   view.adOffset = offset;
+  banner.Add<VemboPerso>();
 }
 
 void LinkToPublisher(SceneObject& logo) {

@@ -1,12 +1,16 @@
+#include "content/cars/car_model.h"
 #include "content/dev/dev_scenes.h"
 #include "content/dev/proving_ground.h"
 #include "content/driving/effects.h"
 #include "content/modelling/materials.h"
 #include "content/modelling/mesh_builder.h"
+#include "content/modelling/painter.h"
 #include "content/modelling/palette.h"
 #include "content/sound/sounds.h"
 #include "content/ui/kit.h"
+#include "content/vehicle/effects.h"
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
@@ -22,8 +26,10 @@
 #include "game/core/loading/scene_openers.h"
 #include "game/core/player/extras/gyro_manage.h"
 #include "game/core/player/extras/sin_rotate.h"
+#include "game/core/player/pads/gui_pad.h"
 #include "game/core/quality/manage_quality.h"
 #include "game/core/world/props.h"
+#include "game/frontend/promotion/vembo_handlers.h"
 
 namespace cs::dev {
 namespace {
@@ -46,6 +52,35 @@ class BillboardCycle : public Component {
 
  private:
   int state = 0;
+};
+
+/// Feeds the fingers to a throttle lever and a joystick, and moves their pictures after them. The screen is taken as
+/// the least one, 1280 by 720, for the pads count in its pixels.
+class PadsOnTrial : public Component {
+ public:
+  Ref<GuiPadThrotle> lever;
+  Ref<GuiPadXY> stick;
+  Ref<SceneObject> leverPicture, knobPicture;
+  float stickSide = 0;  // pixels
+
+  void OnFirstFrame() override {
+    lever->StartMe();
+    stick->StartMe(stickSide);
+  }
+
+  void OnFrame() override {
+    for (const Touch& touch : Input::Touches()) {
+      lever->UpdateMe(touch);
+      stick->UpdateMe(touch);
+    }
+    Show(*leverPicture, lever->MobilePadRect);
+    Show(*knobPicture, stick->MobilePadRect);
+  }
+
+ private:
+  static void Show(SceneObject& picture, const Rect& rect) {
+    ui::Put(picture, ui::At(Align::BottomLeft, {rect.x, rect.y}, {rect.width, rect.height}));
+  }
 };
 
 SceneObject& Block(SceneObject& parent, std::string name, Vec3 at, Vec3 size, Color color) {
@@ -100,24 +135,27 @@ void AddLooks(SceneObject& stand) {
   water.Add<Red_UVScroller_refr>().speedX = 0.1f;
 }
 
+/// A roadside hoarding that would carry the publisher's banner, and shows its own poster until one comes.
+void AddHoarding(SceneObject& stand) {
+  SceneObject& board = stand.AddChild("Hoarding", {-30, 4, 30});
+  const TexturePtr poster = Texture::Painted(256, 128, [] {
+    return Painter(256, 128, palette::kBlue).Text("YOUR AD HERE", {128, 64}, 30, kWhite).Take();
+  });
+  board.Add<MeshRenderer>(MeshBuilder().Panel({}, {8, 4}, -kForward).Build(),
+                          MakeMaterial(Shaders::kLit, kWhite, poster));
+  board.Add<Vembo_Handler>();
+}
+
 /// A light bar and siren, switched by a button.
-GyroManage& AddLightBar(SceneObject& stand) {
-  SceneObject& car = Block(stand, "PoliceCar", {20, 0.7f, 30}, {1.9f, 1.4f, 4.4f}, palette::kChalk);
-  SceneObject& bar = car.AddChild("Gyrophare", {0, 0.85f, 0});
-  auto& gyro = bar.Add<Gyrophare>();
-  const auto flare = [&bar](const char* name, float x, Color color) {
-    auto& one = bar.AddChild(name, {x, 0, 0}).Add<LensFlare>();
-    one.color = color;
-    one.brightness = 0;
-    return Ref<LensFlare>(&one);
-  };
-  gyro.red = flare("Red", -0.4f, {1, 0.1f, 0.1f, 1});
-  gyro.blue = flare("Blue", 0.4f, {0.15f, 0.35f, 1, 1});
+GyroManage& AddPoliceCar(SceneObject& stand) {
+  SceneObject& car = stand.AddChild("PoliceCar", {20, 0, 30});
+  cars::BuildTrafficModel(car, cars::Kind::Police, palette::kChalk);
+  Gyrophare& bar = AddLightBar(car, cars::LayoutOf(cars::Kind::Police));
   car.Add<AudioSource>().loop = true;
   auto& siren = car.Add<Siren>();
   siren.a = sounds::Sirens();
   auto& manage = car.Add<GyroManage>();
-  manage.gyro1 = gyro;
+  manage.gyro1 = bar;
   manage.audioSiren = siren;
   return manage;
 }
@@ -150,6 +188,44 @@ void AddLoadingPanels(SceneObject& canvas, GyroManage& lights) {
   ui::Button(column, "Siren", ui::Sized(300, 44)).OnClick([&lights] { lights.SetGyro(); });
 }
 
+/// A throttle lever in the lower left corner and a joystick in the lower right.
+void AddPads(SceneObject& canvas) {
+  constexpr float kSide = 240, kMargin = 40;  // pixels
+  SceneObject& pads = ui::Node(canvas, "Pads", ui::Fill());
+  auto& trial = pads.Add<PadsOnTrial>();
+
+  const Rect slot{kMargin, kMargin, kSide / 3, kSide};
+  ui::Panel(pads, "ThrottleSlot", ui::At(Align::BottomLeft, {slot.x, slot.y}, {slot.width, slot.height}), ui::kGlass);
+  auto& lever = pads.AddChild("Throttle").Add<GuiPadThrotle>();
+  lever.VirtualTouchRect = slot;
+  lever.PositionY0 = slot.y + 0.1f * kSide;
+  lever.SizeYTop = 0.8f * kSide;
+  lever.SizeYBot = 0.1f * kSide;
+  lever.MobilePadRect = {slot.x, 0, slot.width, 0.12f * kSide};
+  trial.lever = lever;
+  trial.leverPicture = ui::Panel(pads, "Lever", ui::Fill(), ui::kAccent);
+
+  const Rect zone{1280 / 2, kMargin, kSide, kSide};  // clear of the loading column on the right
+  ui::Picture(pads, "StickZone", ui::At(Align::BottomLeft, {zone.x, zone.y}, {zone.width, zone.height}),
+              ui::DiscSprite(), ui::kGlass);
+  auto& stick = pads.AddChild("Stick").Add<GuiPadXY>();
+  stick.myGui = zone;
+  trial.stick = stick;
+  trial.stickSide = kSide;
+  trial.knobPicture = ui::Picture(pads, "Knob", ui::Fill(), ui::DiscSprite(), ui::kAccent).Object();
+}
+
+/// A bar that fills, then goes to the menu: the slow way out.
+void AddWayOut(SceneObject& canvas) {
+  SceneObject& leaving = ui::Panel(canvas, "Leaving", ui::At(Align::Top, {0, 120}, {420, 90}));
+  ui::Label(leaving, "Leaving for the menu", ui::Strip(Align::Top, 40, 8));
+  auto& bar = leaving.Add<FakeLoadingScene>();
+  bar.filBar = ui::Bar(leaving, "Bar", ui::At(Align::Bottom, {0, 14}, {380, 16}));
+  bar.sceneName = "MainMenu";
+  leaving.SetActive(false);
+  ui::Button(canvas, "Leave", ui::At(Align::TopRight, Vec2(ui::kMargin), {200, 52})).Shows(leaving);
+}
+
 /// Menu buttons that dance to the speaker, and the way back.
 void AddMenu(SceneObject& canvas) {
   SceneObject& row = ui::Row(canvas, "Menu", ui::At(Align::TopLeft, Vec2(ui::kMargin), {480, 52}));
@@ -171,7 +247,8 @@ void BuildBench() {
   SceneObject& stand = SceneObject::Create("Bench");
   AddSpinners(stand);
   AddLooks(stand);
-  GyroManage& lights = AddLightBar(stand);
+  AddHoarding(stand);
+  GyroManage& lights = AddPoliceCar(stand);
 
   // The quality pieces: culling by layer, and details that go on a small screen.
   SceneObject& camera = SceneObject::Create("Main Camera", {0, 8, -6}).SetTag("MainCamera");
@@ -187,6 +264,8 @@ void BuildBench() {
   SceneObject& canvas = ui::Canvas("BenchCanvas", ui::kOrderControls);
   AddLoadingPanels(canvas, lights);
   AddMenu(canvas);
+  AddPads(canvas);
+  AddWayOut(canvas);
 }
 
 }  // namespace

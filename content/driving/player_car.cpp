@@ -6,10 +6,12 @@
 #include "content/vehicle/drivable_car.h"
 #include "content/vehicle/effects.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "game/core/layers.h"
 #include "game/core/player/car_physics.h"
 #include "game/core/player/extras/flip_helper.h"
+#include "game/core/player/extras/gyro_manage.h"
 #include "game/core/player/extras/ombre.h"
 #include "game/core/player/input/input_clavier.h"
 #include "game/core/player/input/input_gyro.h"
@@ -17,7 +19,9 @@
 #include "game/core/player/input/player_move.h"
 #include "game/core/player/my_player_manager.h"
 #include "game/core/save/data_handler.h"
+#include "game/frontend/showroom/car_info.h"
 #include "game/missions/drift_world/on_trigger_cash.h"
+#include "game/vehicle/car_controller.h"
 
 namespace cs {
 namespace {
@@ -44,8 +48,20 @@ void AddCashTrigger(SceneObject& car) {
   cash.audioclip1 = sounds::PickUp();
 }
 
+// Unlit and silent until a mission puts the player on police duty.
+void AddPoliceLights(SceneObject& car, const cars::CarLayout& layout) {
+  Gyrophare& bar = AddLightBar(car, layout);
+  AddSound(bar.Object(), nullptr).loop = true;
+  auto& siren = bar.Object().Add<Siren>();
+  siren.a = sounds::Sirens();
+  auto& lights = car.Add<GyroManage>();
+  lights.gyro1 = bar;
+  lights.audioSiren = siren;
+}
+
 void BuildPlayerCar(SceneObject& car, int carIndex) {
-  BuildDrivableCar(car, carIndex, {.contactShadow = false, .look = SavedLook(carIndex)});
+  const auto& controller = BuildDrivableCar(car, carIndex, {.contactShadow = false, .look = SavedLook(carIndex)});
+  car.Add<CarInfoInGame>().BodyRenderer = controller.chassis->FindChild("Body")->Get<MeshRenderer>();
   AddWaterSensors(car);
   car.SetTag("Player").SetLayerOfAll(Layer::Player);
 
@@ -57,6 +73,7 @@ void BuildPlayerCar(SceneObject& car, int carIndex) {
   car.Add<InputGyro>();
   car.Add<Ombre>();
   car.Add<FlipHelper>();
+  AddPoliceLights(car, cars::LayoutOf(cars::Kind(carIndex)));
   AddCashTrigger(car);
 }
 

@@ -23,6 +23,20 @@ using world::District;
 
 constexpr float kRingRadius = 4.5f;
 
+/// Zones just off the course on both sides, in lengths along it, that count as a touched cone.
+void AddBorders(SceneObject& rings, const world::Track& track) {
+  constexpr float kLength = 12, kDepth = 3, kClear = 1.5f;  // metres
+  const float length = track.line.Length();
+  for (float along = 0.5f * kLength; along < length; along += kLength) {
+    for (const float side : {-1.f, 1.f}) {
+      const Pose pose = track.line.PoseAt(along, side * (0.5f * track.width + kClear + 0.5f * kDepth));
+      SceneObject& border = rings.AddChild("Border", kinds::Ground(pose.position), pose.rotation);
+      border.Add<BoxCollider>(Vec3(kDepth, 2, kLength), Vec3(0, 1, 0)).isTrigger = true;
+      border.Add<GrassTouched>();
+    }
+  }
+}
+
 /// A slalom round the car park's circuit: rings that swing from side to side, with a cone outside each.
 void BuildCheckCourse(SceneObject& piece) {
   const world::Track& track = world::Island().TrackOf(District::Parking);
@@ -40,6 +54,7 @@ void BuildCheckCourse(SceneObject& piece) {
     kinds::AddCone(rings, track.line.PointAt(along, side + (side > 0 ? 1 : -1) * (kRingRadius + 1.2f)), true);
     kinds::AddCone(rings, track.line.PointAt(along + 2, side + (side > 0 ? 1 : -1) * (kRingRadius + 1.2f)), true);
   }
+  AddBorders(rings, track);
   for (const float share : {0.28f, 0.61f})
     kinds::AddStar<CheckStar>(course.Object(), track.line.PointAt(length * share));
   kinds::AddEndZone(piece, track.line.PointAt(length * 0.97f), false);
@@ -93,8 +108,9 @@ void BuildBuildingRun(SceneObject& piece) {
   const kinds::EndZone end = kinds::AddEndZone(piece, track.line.PointAt(0.55f * length), true, 10);
   end.zone->onArrival.Add(run, &ParcoursMain::MissionOK);
   run.EndMission = end.object;
-  const Vec3 door = track.line.PointAt(hallFrom);
-  kinds::AddFlyBy(run, track.start.position + track.start.rotation * Vec3(-10, 14, -20), door);
+  // Over the containers round it, at the hall's near door and down its length.
+  const Vec3 door = kinds::Ground(track.line.PointAt(hallFrom));
+  kinds::AddFlyBy(run, door + track.line.PoseAt(hallFrom).rotation * Vec3(-18, 24, -34), hall.Position());
   kinds::AddForcedPose(run, track.respawn);
 }
 

@@ -56,14 +56,36 @@ void BuildRescue(SceneObject& piece) {
   AddLightColumn(*rescue.Beacon, palette::kRed, 4, 25);
 }
 
-/// A run through the suburb to the coffee, after a look at it from the air.
+/// A run through the suburb, after a look at it from the air: a stop at the coffee for Bobby's money bag, then on to
+/// the Island House with it. The goal marker moves from one to the other, and the car may go faster than usual.
 void BuildMeeting(SceneObject& piece) {
   const world::Track& track = TrackIn(District::Home);
   auto& meeting = kinds::AddMission<MeetingMain>(piece);
-  const Vec3 coffee = track.line.PointAt(480);
-  meeting.EndMission = kinds::AddEndZone(piece, coffee, true).object;
+  constexpr float kCoffee = 300, kHouse = 620;  // metres along the suburb's road
+  const Vec3 coffee = kinds::Ground(track.line.PointAt(kCoffee)), house = kinds::Ground(track.line.PointAt(kHouse));
+  meeting.HighSpeed = true;
+  meeting.Has2Step = true;
+  // Made before the end zone's own rings, so that the objective's arrow takes this one.
+  meeting.Beacon = piece.AddChild("Beacon", coffee);
+  AddLightColumn(*meeting.Beacon, palette::kYellow, 3, 25);
+  meeting.FirstBecon = piece.AddChild("FirstBecon", coffee);
+  meeting.SecondBeacon = piece.AddChild("SecondBeacon", house);
+  meeting.LookAtSecondStep =
+      piece.AddChild("LookAtSecondStep", coffee, LookRotation(Flat(track.line.DirectionAt(kCoffee))));
+
+  SceneObject& stop = piece.AddChild("MeetingFirst", coffee);
+  stop.Add<BoxCollider>(Vec3(track.width + 4, 4, 12), Vec3(0, 2, 0)).isTrigger = true;
+  stop.SetRotation(meeting.LookAtSecondStep->Rotation());
+  stop.Add<MeetingFirst>();
+  AddSound(stop, sounds::Checkpoint());
+
+  // What the fly-by picks out: the coffee, lit tall enough to be seen from the air.
+  meeting.IntroHide = piece.AddChild("CoffeeFromTheAir", coffee);
+  AddLightColumn(*meeting.IntroHide, palette::kYellow, 7, 70);
+
+  meeting.EndMission = kinds::AddEndZone(piece, house, true).object;
   meeting.EndMission->Get<EndMission>()->onArrival.Add(meeting, &MeetingMain::MissionOK);
-  kinds::AddFlyBy(meeting, kinds::Ground(coffee) + Vec3(-60, 45, -60), kinds::Ground(coffee));
+  kinds::AddFlyBy(meeting, coffee + Vec3(-60, 45, -60), coffee);
   SceneObject& smoke = piece.AddChild("CrashedSmokes", kinds::Ground(track.start.position) + kUp);
   AddWreckSmoke(smoke);
   smoke.SetActive(false);
@@ -71,12 +93,42 @@ void BuildMeeting(SceneObject& piece) {
   kinds::AddForcedPose(meeting, track.respawn);
 }
 
-/// Round the old town to the church, with the boss on the back seat.
+/// The country road with the longest straight, where the boss's driver is most tempted to speed.
+const world::Road& OpenRoad() {
+  constexpr float kStep = 10, kStraight = 0.97f;  // cosine of the turn that ends a straight
+  const world::Road* open = nullptr;
+  float longest = 0;
+  for (const world::Road& road : world::Island().roads) {
+    if (road.kind != world::RoadKind::Country) continue;
+    const float length = road.line.Length();
+    float from = 0;
+    Vec3 heading = road.line.DirectionAt(0);
+    for (float at = kStep; at <= length; at += kStep) {
+      const bool ends = at + kStep > length;
+      if (Dot(road.line.DirectionAt(at), heading) >= kStraight && !ends) continue;
+      if (at - from > longest) longest = at - from, open = &road;
+      from = at;
+      heading = road.line.DirectionAt(at);
+    }
+  }
+  return *open;
+}
+
+constexpr float kDriverFrom = 20, kDriverShortOfEnd = 25;  // metres of the open road
+
+Pose DriverStart() {
+  const world::Road& road = OpenRoad();
+  return {road.line.PointAt(kDriverFrom, road.width / 4), LookRotation(Flat(road.line.DirectionAt(kDriverFrom)))};
+}
+
+/// Down the open road with the boss on the back seat.
 void BuildDriver(SceneObject& piece) {
-  const world::Track& track = TrackIn(District::Church);
+  const world::Road& road = OpenRoad();
   auto& driver = kinds::AddMission<DriverMain>(piece);
+  driver.MaxViolation = 5;
   AddSound(driver.Object(), sounds::Horn());
-  const auto end = kinds::AddEndZone(piece, track.line.PointAt(1040), true);
+  const auto end =
+      kinds::AddEndZone(piece, road.line.PointAt(road.line.Length() - kDriverShortOfEnd, road.width / 4), true);
   end.zone->onArrival.Add(driver, &DriverMain::MissionOK);
 }
 
@@ -191,7 +243,7 @@ void RegisterErrandKindScenes() {
                              .Type = Config::typeMeeting,
                              .star3 = 30,
                              .star2 = 20,
-                             .opt1 = 60,
+                             .opt1 = 100,
                              .line1 = "Coffee with Bobby",
                              .coin = 400},
                      .start = StartOf(District::Home),
@@ -203,7 +255,7 @@ void RegisterErrandKindScenes() {
                              .star2 = 2,
                              .line1 = "The Boss's Driver",
                              .coin = 500},
-                     .start = StartOf(District::Church),
+                     .start = DriverStart(),
                      .buildPiece = BuildDriver});
   RegisterKindScene(
       {.className = "SanglierMain",

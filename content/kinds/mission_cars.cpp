@@ -8,7 +8,6 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/wheel_collider.h"
-#include "engine/render/lighting.h"
 #include "engine/render/particles.h"
 #include "game/core/layers.h"
 #include "game/core/player/extras/gyro_manage.h"
@@ -59,23 +58,6 @@ ParticleSystem& AddCrashSmoke(SceneObject& car, const cars::CarLayout& layout) {
   return smoke;
 }
 
-/// Red on the left, blue on the right, over the roof.
-SceneObject& AddLightBar(SceneObject& car, const cars::CarLayout& layout) {
-  SceneObject& bar = car.AddChild("Gyrophare", layout.roof + 0.15f * kUp);
-  auto& gyro = bar.Add<Gyrophare>();
-  const auto flare = [&bar](const char* name, float x, Color color) {
-    auto& one = bar.AddChild(name, {x, 0, 0}).Add<LensFlare>();
-    one.color = color;
-    one.size = 1.4f;
-    one.brightness = 0;
-    return Ref<LensFlare>(&one);
-  };
-  gyro.red = flare("Red", -0.4f, {1, 0.1f, 0.1f, 1});
-  gyro.blue = flare("Blue", 0.4f, {0.15f, 0.35f, 1, 1});
-  gyro.isActive = true;
-  return bar;
-}
-
 }  // namespace
 
 AICarController& AddMissionCar(SceneObject& parent, std::string name, const Pose& pose, cars::Kind kind,
@@ -110,7 +92,11 @@ AICarController& AddMissionCar(SceneObject& parent, std::string name, const Pose
   driver.SteerACC = 2.5f;
   driver.SteerATT = 4;
   driver.waitBegin = kCountdown;
-  if (kind == cars::Kind::Police) driver.Gyrophare = AddLightBar(car, layout);
+  if (kind == cars::Kind::Police) {
+    Gyrophare& bar = AddLightBar(car, layout);
+    bar.isActive = true;
+    driver.Gyrophare = bar.Object();
+  }
   return driver;
 }
 

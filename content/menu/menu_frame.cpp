@@ -19,6 +19,10 @@ SceneObject& MenuFrame::AddPage(std::string name) const {
   return page;
 }
 
-SceneObject& MenuFrame::AddDialog(std::string name) const { return AddHidden(dialogs, std::move(name)); }
+SceneObject& MenuFrame::AddDialog(std::string name) const {
+  SceneObject& dialog = AddHidden(dialogs, std::move(name));
+  dialog.Add<EnableDisable>();
+  return dialog;
+}
 
 }  // namespace cs

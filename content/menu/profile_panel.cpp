@@ -85,6 +85,7 @@ void BuildRecord(SceneObject& side, UserProfile& profile) {
 }
 
 void FillBadge(SceneObject& badge, UserProfile& profile) {
+  badge.Add<ShowProfile>();
   auto& name = badge.Add<PlayerName>();
   name.profiles = profile;
   for (const PlayerProfile& driver : Drivers()) name.profileSprite.push_back(driver.ProfileImage);

@@ -94,7 +94,9 @@ StatLine Statistic(SceneObject& column, const char* caption, float most) {
 void BuildCarSide(SceneObject& body, VehicleSelection& garage) {
   SceneObject& side = ui::Panel(body, "CarCard", ui::At(Align::TopLeft, {ui::kMargin, 10}, {380, 420}), ui::kGlass);
   UiText& name = ui::Label(side, "", ui::At(Align::TopLeft, {24, 16}, {330, 48}), ui::kTitle.Sized(38).Left());
-  ui::EachFrame(side, [&name] { name.text = DataHandler::Instance->SelectedCar().carName; });
+  // The record's own name is a number; the player knows the car by the name that the showroom gives it.
+  ui::EachFrame(side,
+                [&name] { name.text = cars::LayoutOf(cars::Kind(DataHandler::Instance->selectedCarIndex)).name; });
   SceneObject& column = ui::Column(side, "Stats", ui::Fill(24, 80, 24, 16), 4);
   const StatLine speed = Statistic(column, "SPEED", 250);
   const StatLine accel = Statistic(column, "ACCELERATION", 40);
@@ -155,7 +157,9 @@ void StickerCells(SceneObject& grid, VehicleSelection& garage, bool bonnet) {
     const ui::ButtonParts cell =
         PartCell(grid, Concat(prefix, item + 1), markers, owned, VehicleSelection::kStickerPrice);
     const TexturePtr& picture = bonnet ? cars::BonnetSticker(item) : cars::SideSticker(item);
-    ui::Picture(cell.object, "Sticker", ui::Fill(8), {picture}).keepAspect = true;
+    UiImage& sticker = ui::Picture(cell.object, "Sticker", ui::Fill(8), {picture});
+    sticker.keepAspect = true;
+    sticker.Object().Add<ScaleImage>();
     cell.OnClick(
         [&garage, bonnet, item] { bonnet ? garage.ChangeBonnetSticker(item) : garage.ChangeSideSticker(item); });
   }

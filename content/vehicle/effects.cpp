@@ -6,6 +6,7 @@
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
+#include "game/core/player/extras/gyro_manage.h"
 #include "game/vehicle/visuals/exhaust.h"
 #include "game/vehicle/wheels/skidmarks.h"
 
@@ -152,6 +153,21 @@ SceneObject& AddContactShadow(SceneObject& parent, const cars::CarLayout& layout
   SceneObject& shadow = parent.AddChild("ContactShadow");
   shadow.Add<MeshRenderer>(patch, ShadowMaterial()).castShadows = false;
   return shadow;
+}
+
+Gyrophare& AddLightBar(SceneObject& car, const cars::CarLayout& layout) {
+  SceneObject& bar = car.AddChild("Gyrophare", layout.roof + 0.15f * kUp);
+  auto& gyro = bar.Add<Gyrophare>();
+  const auto flare = [&bar](const char* name, float x, Color color) {
+    auto& one = bar.AddChild(name, {x, 0, 0}).Add<LensFlare>();
+    one.color = color;
+    one.size = 1.4f;
+    one.brightness = 0;
+    return Ref<LensFlare>(&one);
+  };
+  gyro.red = flare("Red", -0.4f, {1, 0.1f, 0.1f, 1});
+  gyro.blue = flare("Blue", 0.4f, {0.15f, 0.35f, 1, 1});
+  return gyro;
 }
 
 }  // namespace cs

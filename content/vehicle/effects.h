@@ -5,6 +5,7 @@
 
 namespace cs {
 
+class Gyrophare;
 class Quorv1_Exhaust;
 
 // Each of these fills the root of a template.
@@ -18,5 +19,7 @@ void BuildLampProjector(SceneObject& root);
 Quorv1_Exhaust& AddExhaust(SceneObject& chassis, Vec3 mouth);
 /// A soft dark patch the size of the car, lying level in a child of `parent` just above its origin.
 SceneObject& AddContactShadow(SceneObject& parent, const cars::CarLayout& layout);
+/// A light bar over the roof, red on the left and blue on the right: flares only, so that it shows only when lit.
+Gyrophare& AddLightBar(SceneObject& car, const cars::CarLayout& layout);
 
 }  // namespace cs

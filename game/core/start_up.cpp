@@ -139,7 +139,7 @@ void StartUp::CreateCar() {
 }
 
 void StartUp::ShowCarSpeed(const Ref<SceneObject>& car) {
-  if (!car) return;
+  if (!car || !car->IsActive()) return;  // put away, as for the new-car run
   const float speed = car->Get<CarPhysics>()->Speed;
   FillFuelCL -= std::abs(speed) * Clock::Delta() * kFuelPerMetre;
   if (FillFuelCL <= kEmptyTank && !IspopUpShowOnce) SetStalled(true);

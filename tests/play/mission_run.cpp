@@ -10,7 +10,8 @@ MissionRun LaunchMission(Player& player, int mission) {
   player.TapWhenReady(Concat("Mission", mission));
   EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap("Go"); }));
   MissionRun run;
-  for (const world::Track& candidate : world::Island().tracks) {
+  const world::Layout& map = player.Scene() == "MountainFlight" ? world::MountainMap() : world::Island();
+  for (const world::Track& candidate : map.tracks) {
     if (player.Sees(candidate.name)) run.track = &candidate;
   }
   for (int count = 1; count <= 5; ++count) {

@@ -7,6 +7,7 @@
 namespace cs {
 
 class Aimant;
+class BirdExtOne;
 class Bucket;
 class Ladder;
 class ManBrain;
@@ -29,6 +30,8 @@ Bucket& AddBucketOnChain(SceneObject& parent, const Ref<SceneObject>& anchor);
 
 /// A stranded person with the animator states that ManBrain asks for.
 ManBrain& AddPerson(SceneObject& parent, Vec3 position, float heading, bool woman);
+/// A person who stands about, with the same states and no collider; returns the root, which has the animator.
+SceneObject& AddBystander(SceneObject& parent, Vec3 position, float heading, bool woman);
 
 enum class Animal { kSheep, kWolf };
 WolfOne& AddHerdAnimal(SceneObject& parent, Animal animal, Vec3 position, float heading);
@@ -37,6 +40,9 @@ WolfCheck& AddHerdRoute(SceneObject& parent, const std::vector<Vec3>& points);
 
 /// A bird on the ground with the states "idle1", "idle2", "idle3", "goToFly", "fly" and "landing".
 SceneObject& AddBirdModel(SceneObject& parent, Vec3 position, float heading);
+/// That bird, which flies to `first` and then to `last` when the helicopter comes near.
+BirdExtOne& AddBird(SceneObject& parent, Vec3 position, float heading, int id, const Ref<SceneObject>& first,
+                    const Ref<SceneObject>& last);
 
 }  // namespace heli_actors
 }  // namespace cs

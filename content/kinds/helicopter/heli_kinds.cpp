@@ -60,6 +60,13 @@ Ref<SceneObject> LadderAnchor() {
   return player->AddChild("PlayerLadder", {0, 0.6f, 0.2f});
 }
 
+/// A star that far over the ground, where a helicopter flies through it.
+template <class Pickup>
+void AddAirStar(SceneObject& parent, Vec3 over, float metres) {
+  SceneObject& star = kinds::AddStar<Pickup>(parent, over).Object();
+  star.SetPosition(kinds::Ground(over) + kUp * metres);
+}
+
 SceneObject& Zone(SceneObject& parent, const char* name, Vec3 ground, Vec3 size) {
   SceneObject& zone = parent.AddChild(name, kinds::Ground(ground));
   zone.Add<BoxCollider>(size, Vec3(0, size.y / 2, 0)).isTrigger = true;
@@ -85,6 +92,7 @@ void BuildRescue(SceneObject& piece) {
   rescue.CameraClimbLadder = mission.AddChild("CameraClimbLadder", man + Vec3(9, 4, -9));
 
   const kinds::EndZone base = kinds::AddEndZone(piece, PadPose().position, false, 12);
+  base.zone->onArrival.Add(rescue, &RescueHeli::MissionOK);
   rescue.Beacon = base.object->FindChild("Beacon");
   rescue.Beacon1pos = mission.AddChild("Beacon1pos", man);
   rescue.Beacon2pos = mission.AddChild("Beacon2pos", base.object->Position());
@@ -92,21 +100,27 @@ void BuildRescue(SceneObject& piece) {
   SceneObject& back = mission.AddChild("Star2");
   rescue.Star2 = back;
   for (const float share : {0.35f, 0.7f})
-    kinds::AddStar<RescueHeliStar>(mission, Lerp(man, base.object->Position(), share) + kUp * 25.f);
+    AddAirStar<RescueHeliStar>(back, Lerp(man, base.object->Position(), share), 25);
   kinds::AddFlyBy(rescue, man + Vec3(-30, 18, -30), man);
   kinds::AddForcedPose(rescue, PadPose());
 }
 
-/// Five sheep graze at the meadow's edge; driven on, they walk home along the route to the farm's pen.
+/// Five sheep graze on the lawn in front of the helipad, in view from the start; driven on, they walk home along the
+/// route to the farm's pen.
 void BuildHerd(SceneObject& piece) {
-  const Vec3 meadow = world::Island().sites.meadow.centre;
+  const Pose pad = PadPose();
+  const Vec3 ahead = pad.rotation * kForward, right = pad.rotation * kRight;
+  const Vec3 lawn = pad.position + ahead * 55.f;
   auto& herd = kinds::AddMission<BirdExt>(piece);
   SceneObject& mission = herd.Object();
-  const std::vector<Vec3> route = {kinds::Ground(meadow + Vec3(20, 0, 0)), kinds::Ground(meadow + Vec3(45, 0, 25)),
-                                   kinds::Ground(meadow + Vec3(60, 0, 60))};
+  std::vector<Vec3> route;
+  for (const float along : {12.f, 24.f, 36.f}) route.push_back(kinds::Ground(lawn + ahead * along));
   WolfCheck& first = heli_actors::AddHerdRoute(mission, route);
+  // The pen holds the whole herd: a sheep is in once it is that near the pen's middle.
+  for (WolfCheck* check = &first; check; check = check->nextId.Pointer())
+    if (!check->nextId) check->minDistanceOK = 14;
   for (int i = 0; i < 5; ++i) {
-    const Vec3 place = kinds::Ground(meadow + Vec3(-25 + 6.f * float(i), 0, -20 + 4.f * float(i % 2)));
+    const Vec3 place = kinds::Ground(lawn + right * (-12 + 6.f * float(i)) + ahead * (4.f * float(i % 2)));
     heli_actors::AddHerdAnimal(mission, heli_actors::Animal::kSheep, place, 40).firstCheck = first;
   }
   kinds::AddForcedPose(herd, PadPose());
@@ -175,7 +189,7 @@ void BuildWaterBomber(SceneObject& piece) {
   Zone(mission, "SlowModeCanadair", clearing, {60, 40, 60}).Add<SlowZone>();
   bomber.myBeacon = AddBeacon(mission, sites.openWater.centre, palette::kBlue);
   const kinds::EndZone end = AddLandingPad(piece, bomber);
-  kinds::AddStar<CanadairStar>(mission, Lerp(sites.openWater.centre, clearing, 0.5f) + kUp * 20.f);
+  AddAirStar<CanadairStar>(mission, Lerp(sites.openWater.centre, clearing, 0.5f), 30);
   kinds::AddFlyBy(bomber, clearing + Vec3(-40, 25, -40), clearing);
   kinds::AddForcedPose(bomber, PadPose());
   (void)end;
@@ -208,7 +222,7 @@ void BuildStorm(SceneObject& piece) {
   storm.beaconPos2 = end.object;
   SceneObject& second = mission.AddChild("Star2");
   storm.Star2 = second;
-  kinds::AddStar<TempestStar>(second, Lerp(top, PadPose().position, 0.5f) + kUp * 30.f);
+  AddAirStar<TempestStar>(second, Lerp(top, PadPose().position, 0.5f), 30);
   storm.audioOk = AddSound(mission, sounds::Coin());
   kinds::AddFlyBy(storm, top + Vec3(-30, 20, -30), top);
   kinds::AddForcedPose(storm, PadPose());
@@ -273,7 +287,7 @@ void BuildWreck(SceneObject& piece) {
   wreck.myBeacon = AddBeacon(mission, clearing, palette::kOrange);
   wreck.beaconPos2 = mission.AddChild("BeaconPos2", kinds::Ground(yard));
   AddLandingPad(piece, wreck);
-  kinds::AddStar<WreckStar>(mission, Lerp(clearing, yard, 0.5f) + kUp * 25.f);
+  AddAirStar<WreckStar>(mission, Lerp(clearing, yard, 0.5f), 25);
   kinds::AddFlyBy(wreck, clearing + Vec3(-30, 20, -30), clearing);
   kinds::AddForcedPose(wreck, PadPose());
 }
@@ -293,13 +307,14 @@ void BuildDocker(SceneObject& piece) {
   grab.ExitCallsKind = false;
   docker.slowModeGrab = grab.Object();
   const Vec3 platform = quay.centre + Vec3(0.3f * quay.size.x, 0, 0);
-  AddDropZone(mission, "DockerBend", platform, {14, 6, 14}, true);
+  // Low, so that a container is let go only just over the floor, and lands flat.
+  AddDropZone(mission, "DockerBend", platform, {14, 1, 14}, true);
   auto& drop = Zone(mission, "DockerBslowDrop", platform, {40, 40, 40}).Add<SlowZone>();
   drop.ID = 1;
   drop.ExitCallsKind = false;
   docker.slowModeDrop = drop.Object();
   AddLandingPad(piece, docker);
-  kinds::AddStar<DockerBstar>(mission, Lerp(PadPose().position, edge, 0.5f) + kUp * 25.f);
+  AddAirStar<DockerBstar>(mission, Lerp(PadPose().position, edge, 0.5f), 25);
   kinds::AddFlyBy(docker, edge + Vec3(-30, 20, -30), edge);
   kinds::AddForcedPose(docker, PadPose());
 }
