@@ -258,6 +258,10 @@ void CamGarage::SelectCustumView(int step) {
   accRotateTire = -2;
   ChangeTire(Config::TIRE);
   if (leavingPaint) myPainter->EndPaint();
+  OpenView(step);
+}
+
+void CamGarage::OpenView(int step) {
   switch (step) {
     case kViewCar:
       rotateView = lastrotateView;

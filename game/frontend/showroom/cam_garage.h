@@ -100,6 +100,8 @@ class CamGarage : public Component {
   void MoveTowards(Vec3 position, Quat rotation, float ease);
   /// Moves the view on a step and returns how far along it is, eased in and out.
   float AdvanceView(float arrival);
+  /// Shows the view's screen and sets the camera's goal for it.
+  void OpenView(int step);
   void ApproachCar();
   void ApproachCorner();
   void ApproachPaint();
