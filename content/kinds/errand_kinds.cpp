@@ -93,6 +93,8 @@ void BuildMeeting(SceneObject& piece) {
   kinds::AddForcedPose(meeting, track.respawn);
 }
 
+/// Round the old town to the church, with the boss on the back seat.
+
 /// The country road with the longest straight, where the boss's driver is most tempted to speed.
 const world::Road& OpenRoad() {
   constexpr float kStep = 10, kStraight = 0.97f;  // cosine of the turn that ends a straight

@@ -27,6 +27,7 @@
 #include "game/missions/actors/ai_heli.h"
 #include "game/missions/actors/ai_main.h"
 #include "game/missions/actors/aimant.h"
+#include "game/missions/actors/boat_move.h"
 #include "game/missions/actors/bucket.h"
 #include "game/missions/actors/ladder.h"
 #include "game/missions/actors/man_brain.h"
@@ -73,6 +74,16 @@ SceneObject& Zone(SceneObject& parent, const char* name, Vec3 ground, Vec3 size)
   return zone;
 }
 
+/// The friend who phoned for help, on the phone still, pacing between two spots at the meadow's edge.
+void AddCaller(SceneObject& mission, Vec3 ground) {
+  SceneObject& caller = heli_actors::AddBystander(mission, kinds::Ground(ground), 220, true);
+  caller.Add<ManAnim>();
+  auto& there = caller.AddChild("Pace", kinds::Ground(ground + Vec3(4, 0, 0))).Add<ManCheck>();
+  auto& here = caller.AddChild("Pace", caller.Position()).Add<ManCheck>();
+  here.nextId = there;
+  there.nextId = here;
+}
+
 /// A person waves in the meadow; the ladder goes down over the checkpoint beside him, and the base is the helipad.
 void BuildRescue(SceneObject& piece) {
   heli_actors::KeepRopesOffThePlayer();
@@ -82,6 +93,7 @@ void BuildRescue(SceneObject& piece) {
   const Vec3 man = kinds::Ground(meadow);
   rescue.myMan = heli_actors::AddPerson(mission, man, 30, false);
   rescue.myLadder = heli_actors::AddLadder(mission, LadderAnchor());
+  AddCaller(mission, man + Vec3(14, 0, 10));
 
   auto& zone = Zone(mission, "SlowMode", meadow, {80, 60, 80}).Add<SlowZone>();
   zone.HandlesExit = false;
@@ -105,9 +117,9 @@ void BuildRescue(SceneObject& piece) {
   kinds::AddForcedPose(rescue, PadPose());
 }
 
-/// Five sheep graze on the lawn in front of the helipad, in view from the start; driven on, they walk home along the
-/// route to the farm's pen.
-void BuildHerd(SceneObject& piece) {
+/// Sheep graze on the lawn in front of the helipad, in view from the start; driven on, they walk home along the
+/// route to the farm's pen. A goose among them flies to the route's middle, and on to the pen once frightened again.
+void AddHerd(SceneObject& piece, int sheep, bool goose) {
   const Pose pad = PadPose();
   const Vec3 ahead = pad.rotation * kForward, right = pad.rotation * kRight;
   const Vec3 lawn = pad.position + ahead * 55.f;
@@ -119,12 +131,21 @@ void BuildHerd(SceneObject& piece) {
   // The pen holds the whole herd: a sheep is in once it is that near the pen's middle.
   for (WolfCheck* check = &first; check; check = check->nextId.Pointer())
     if (!check->nextId) check->minDistanceOK = 14;
-  for (int i = 0; i < 5; ++i) {
-    const Vec3 place = kinds::Ground(lawn + right * (-12 + 6.f * float(i)) + ahead * (4.f * float(i % 2)));
-    heli_actors::AddHerdAnimal(mission, heli_actors::Animal::kSheep, place, 40).firstCheck = first;
+  const auto grazing = [&](int i) {
+    return kinds::Ground(lawn + right * (-12 + 6.f * float(i)) + ahead * (4.f * float(i % 2)));
+  };
+  for (int i = 0; i < sheep; ++i)
+    heli_actors::AddHerdAnimal(mission, heli_actors::Animal::kSheep, grazing(i), 40).firstCheck = first;
+  if (goose) {
+    const Ref<SceneObject> halfway = mission.AddChild("BirdLanding", route[1]);
+    const Ref<SceneObject> pen = mission.AddChild("BirdPen", route.back());
+    heli_actors::AddBird(mission, grazing(sheep), 40, 0, halfway, pen);
   }
   kinds::AddForcedPose(herd, PadPose());
 }
+
+void BuildHerd(SceneObject& piece) { AddHerd(piece, 5, false); }
+void BuildFlock(SceneObject& piece) { AddHerd(piece, 4, true); }
 
 /// An end pad near the helipad, closed until the task is done; its arrival counts the kind's stars first.
 template <class Kind>
@@ -321,18 +342,8 @@ void BuildDocker(SceneObject& piece) {
 
 // Landing on the truck ----------------------------------------------------------------------------------------------
 
-/// A van drives the home district's circuit with a landing plate on its roof.
-void BuildTruck(SceneObject& piece) {
-  const world::Track& track = world::Island().TrackOf(world::District::Home);
-  SceneObject& convoy = piece.AddChild("Convoy");
-  std::vector<Vec3> way;
-  for (float at = 10; at < 0.9f * track.line.Length(); at += 4) way.push_back(track.line.PointAt(at, 2));
-  const Ref<AIChecks> route = kinds::AddRoute(convoy, way, 24);
-  AIMain& van = kinds::AddRouteCar(convoy, track.line.PoseAt(10, 2), cars::Kind::Van, 2, route);
-  van.Get<kinds::RouteDriver>()->cruiseSpeed = 7;
-  const float roof = cars::LayoutOf(cars::Kind::Van).bounds.max.y;
-  const Ref<SceneObject> mark = van.Object().AddChild("TruckPad", {0, roof + 0.35f, -0.3f});
-
+/// The landing plate that rides on a vehicle at `mark`, and the kind on it.
+TruckMain& AddRidingPad(SceneObject& piece, const Ref<SceneObject>& mark) {
   SceneObject& pad = kinds::MissionObject(piece);
   pad.SetPosition(mark->Position());
   auto& body = pad.Add<Body>();
@@ -346,11 +357,75 @@ void BuildTruck(SceneObject& piece) {
   pad.Add<MeshRenderer>(mesh.Build(), materials::Matte());
   auto& truck = pad.Add<TruckMain>();
   truck.myTruckPad = mark;
-  truck.myCar = van;
-  truck.isBoat = false;
   AddSound(pad, sounds::EngineOn(sounds::Voice::Four), 0.6f);
   truck.CameraFirstPos = pad.AddChild("CameraFirstPos", Vec3(-20, 12, -20));
   truck.ForcePositionCopter = piece.AddChild("ForcePositionCopter", PadPose().position, PadPose().rotation);
+  return truck;
+}
+
+/// A van drives the home district's circuit with a landing plate on its roof.
+void BuildTruck(SceneObject& piece) {
+  const world::Track& track = world::Island().TrackOf(world::District::Home);
+  SceneObject& convoy = piece.AddChild("Convoy");
+  std::vector<Vec3> way;
+  for (float at = 10; at < 0.9f * track.line.Length(); at += 4) way.push_back(track.line.PointAt(at, 2));
+  const Ref<AIChecks> route = kinds::AddRoute(convoy, way, 24);
+  AIMain& van = kinds::AddRouteCar(convoy, track.line.PoseAt(10, 2), cars::Kind::Van, 2, route);
+  van.Get<kinds::RouteDriver>()->cruiseSpeed = 7;
+  const float roof = cars::LayoutOf(cars::Kind::Van).bounds.max.y;
+  TruckMain& truck = AddRidingPad(piece, van.Object().AddChild("TruckPad", {0, roof + 0.35f, -0.3f}));
+  truck.myCar = van;
+  truck.isBoat = false;
+}
+
+/// A work boat with a plate on its deck, that scrapes and rings when the helicopter hits its wheelhouse.
+BoatMove& AddWorkBoat(SceneObject& parent, const Pose& pose, const Ref<AIChecks>& route) {
+  SceneObject& boat = parent.AddChild("Boat", pose.position + kUp * BoatMove::kHullHeight, pose.rotation);
+  auto& body = boat.Add<Body>();
+  body.kinematic = true;
+  MeshBuilder hull;
+  hull.Tint(palette::kNavy).TaperedBox({0, -1.6f, 0}, {4.5f, 14}, {6, 16}, 1.6f);
+  hull.Tint(kWhite).Box({0, 0.05f, 0}, {6, 0.1f, 16});
+  boat.Add<MeshRenderer>(hull.Build(), materials::Matte());
+  boat.Add<BoxCollider>(Vec3(6, 1.8f, 16), Vec3(0, -0.8f, 0));
+  AddSound(boat, sounds::BoatEngine(), 0.5f).loop = true;
+
+  SceneObject& house = boat.AddChild("Wheelhouse", {0, 0, -5.5f});
+  house.Add<MeshRenderer>(MeshBuilder().Tint(kWhite).Box({0, 1.2f, 0}, {3.6f, 2.4f, 3}).Build(), materials::Matte());
+  house.Add<BoxCollider>(Vec3(3.6f, 2.4f, 3), Vec3(0, 1.2f, 0));
+  auto& scratch = house.Add<HeliScratch>();
+  scratch.myAudio = AddSound(house, sounds::Grind());
+
+  auto& move = boat.Add<BoatMove>();
+  move.firstCheck = route;
+  move.MAXSPEED = 4;
+  move.MAXTURN = 8;
+  move.watterEffect = parent.AddChild("BowWave");
+  return move;
+}
+
+/// A work boat sails round the open water by the quay with a landing plate on its deck.
+void BuildBoat(SceneObject& piece) {
+  const world::Site& sea = world::Island().sites.openWater;
+  SceneObject& convoy = piece.AddChild("Convoy");
+  constexpr float kRadius = 55, kTurns = 1.5f;
+  std::vector<Vec3> way;
+  for (float angle = 0; angle < kTurns * 360; angle += 10)
+    way.push_back(sea.centre + Euler(0, angle, 0) * Vec3(kRadius, 0, 0));
+  const Ref<AIChecks> route = kinds::AddRoute(convoy, way, 20);
+  const Pose start{way.front(), Euler(0, 0, 0)};
+  BoatMove& boat = AddWorkBoat(convoy, start, route);
+  TruckMain& truck = AddRidingPad(piece, boat.Object().AddChild("TruckPad", {0, 0.25f, 2.5f}));
+  truck.myBoat = boat;
+  truck.isBoat = true;
+}
+
+/// The rescue in a storm, which lets up while the person climbs.
+void BuildStormyRescue(SceneObject& piece) {
+  BuildRescue(piece);
+  SceneObject& mission = *piece.FindChild("Mission");
+  auto& storm = mission.Add<TempestSimple>();
+  storm.myMission = mission.Get<RescueHeli>();
 }
 
 // Following the AI helicopter ---------------------------------------------------------------------------------------
@@ -575,6 +650,10 @@ void RegisterHelicopterKindScenes() {
       "RescueHeli",
       {.Id = 134, .Type = Config::typeRescueHeli, .star3 = 2, .star2 = 1, .line1 = "Meadow Rescue", .coin = 500},
       BuildRescue));
+  RegisterKindScene(HelicopterKind(
+      "RescueHeli/Storm",
+      {.Id = 134, .Type = Config::typeRescueHeli, .star3 = 2, .star2 = 1, .line1 = "Rescue In The Storm", .coin = 600},
+      BuildStormyRescue));
   RegisterKindScene(HelicopterKind("BirdExt",
                                    {.Id = 119,
                                     .Type = Config::typeBirds,
@@ -584,6 +663,15 @@ void RegisterHelicopterKindScenes() {
                                     .line1 = "Bring The Sheep Home",
                                     .coin = 450},
                                    BuildHerd));
+  RegisterKindScene(HelicopterKind("BirdExt/Flock",
+                                   {.Id = 119,
+                                    .Type = Config::typeBirds,
+                                    .star3 = 0,
+                                    .star2 = 1,
+                                    .opt1 = 2,
+                                    .line1 = "Sheep And A Goose",
+                                    .coin = 450},
+                                   BuildFlock));
   RegisterKindScene(HelicopterKind(
       "CanadairMain",
       {.Id = 135, .Type = Config::typeCanadair, .star3 = 1, .star2 = 0, .line1 = "Forest Fire", .coin = 550},
@@ -604,6 +692,10 @@ void RegisterHelicopterKindScenes() {
       "TruckMain",
       {.Id = 136, .Type = Config::typeTruck, .star3 = 40, .star2 = 60, .line1 = "Land On The Van", .coin = 500},
       BuildTruck));
+  RegisterKindScene(HelicopterKind(
+      "TruckMain/Boat",
+      {.Id = 136, .Type = Config::typeTruck, .star3 = 40, .star2 = 60, .line1 = "Land On The Boat", .coin = 500},
+      BuildBoat));
   RegisterKindScene(HelicopterKind("FollowMeCopter",
                                    {.Id = 145,
                                     .Type = Config::typeFollowMeCopter,
