@@ -127,7 +127,7 @@ void BuildFirstRun() {
       row, panel, {"LOW", "bolt", "The smoothest drive, with a shorter view", GraphicPanel::kLow, Config::qualityLow});
   panel.MadiumOff = ChoiceTile(
       row, panel,
-      {"MEDIUM", "tune", "Shadows and a long view. Right for most", GraphicPanel::kMedium, Config::qualityNormal});
+      {"NORMAL", "tune", "Shadows and a long view. Right for most", GraphicPanel::kMedium, Config::qualityNormal});
   panel.HighOff =
       ChoiceTile(row, panel,
                  {"HIGH", "auto_awesome", "Every detail, for a fast device", GraphicPanel::kHigh, Config::qualityHigh});

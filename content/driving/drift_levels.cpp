@@ -75,7 +75,7 @@ void AddLevelHud(MainMenuManager& levels, const Hud& hud) {
   target.SetActive(false);
   levels.DriftPointPopUp = target;
   Label(target, "DRIFT POINTS", Strip(Align::Top, 24, 7), kCaption.Sized(17));
-  hud.drift.M_BonusCoinCount = Label(target, "0", Fill(10, 29, 148, 3), kNumber.Sized(40).Colored(kAccent).Right());
+  hud.drift.M_BonusCoinCount = Label(target, "0", Fill(10, 29, 156, 3), kNumber.Sized(40).Colored(kAccent).Right());
   Label(target, "/", Strip(Align::Bottom, 50, 3), kNumber.Colored(kMuted));
   levels.TotalDriftPoint = Label(target, "", Fill(152, 29, 10, 3), kNumber.Sized(40).Left());
 }

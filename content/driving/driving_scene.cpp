@@ -14,6 +14,7 @@
 #include "content/driving/track_piece.h"
 #include "content/sound/sounds.h"
 #include "content/traffic/traffic.h"
+#include "content/ui/kit.h"
 #include "content/world/layout.h"
 #include "content/world/world.h"
 #include "engine/audio/audio.h"
@@ -152,7 +153,12 @@ void BuildDrivingScene(const DrivingSceneOptions& options) {
 
   ManageDialog& dialogs = BuildDialogs(layout, hub, BuildQualityWatch(traffic, options.place));
   const Hud hud = BuildHud(layout, dialogs, options.buildControls, !options.home);
-  if (!options.vehicle) BuildFuel(startUp, hud, layout);
+  if (!options.vehicle) {
+    BuildFuel(startUp, hud, layout);
+  } else {
+    // Nothing else here runs on the tank, so the plate holds the speed alone.
+    ui::Put(hud.dashboard, ui::At(Align::Bottom, {0, -ui::kRadius}, {250, 50 + ui::kRadius}));
+  }
   if (options.extraMission) AddExtraMission(*options.extraMission, hub, hud.board);
   if (options.trackHub) return;
 

@@ -94,15 +94,18 @@ void Title(SceneObject& canvas, std::string title) {
             ui::kTitle.Sized(38).Shadowed());
 }
 
-void BuildCarScreen(SceneObject& canvas, CamGarage& garage) {
-  Title(canvas, "SHOWROOM");
+namespace {
+
+void AddCarPicker(SceneObject& canvas, CamGarage& garage) {
   ui::IconButton(canvas, "PreviousCar", "chevron_left", ui::At(Align::Left, {ui::kMargin, 20}, {84, 84}))
       .OnClick(garage, &CamGarage::PreviousCar)
       .OnKey(Key::Left);
   ui::IconButton(canvas, "NextCar", "chevron_right", ui::At(Align::Right, {ui::kMargin, 20}, {84, 84}))
       .OnClick(garage, &CamGarage::NextCar)
       .OnKey(Key::Right);
+}
 
+void AddCarStats(SceneObject& canvas, CamGarage& garage) {
   SceneObject& stats =
       ui::Panel(canvas, "Stats", ui::At(Align::BottomLeft, {ui::kMargin, ui::kMargin}, {400, 190}), ui::kGlass);
   SceneObject& column = ui::Column(stats, "Lines", ui::Fill(20, 16, 20, 16), 8);
@@ -110,7 +113,9 @@ void BuildCarScreen(SceneObject& canvas, CamGarage& garage) {
   garage.progressAcc = StatBar(column, "ACCELERATION");
   garage.progressSpeed = StatBar(column, "TOP SPEED");
   garage.progressHand = StatBar(column, "HANDLING");
+}
 
+void AddCarDots(SceneObject& canvas, CamGarage& garage) {
   SceneObject& dots = ui::Row(canvas, "Dots", ui::At(Align::Bottom, {0, 30}, {CamGarage::kCarCount * 24.f, 16}), 8);
   garage.pointOn = ui::DiscSprite();
   garage.pointOff = ui::RingSprite();
@@ -118,7 +123,9 @@ void BuildCarScreen(SceneObject& canvas, CamGarage& garage) {
     garage.allPoints[slot] =
         ui::Picture(dots, Concat("Dot", slot + 1), ui::Sized(16, 16), garage.pointOff, ui::kAccent);
   }
+}
 
+void AddViewButtons(SceneObject& canvas, CamGarage& garage) {
   SceneObject& views = ui::Column(
       canvas, "Views", ui::At(Align::BottomRight, {ui::kMargin, ui::kMargin}, {kSideButtonWidth, 3 * 68 + 2 * 12}), 12);
   garage.viewMoveTireBT =
@@ -133,8 +140,10 @@ void BuildCarScreen(SceneObject& canvas, CamGarage& garage) {
       ui::IconButton(canvas, "Coins", "add", ui::At(Align::TopRight, {ui::kMargin + 198, ui::kMargin + 4}, {52, 52}))
           .OnClick(garage, &CamGarage::CustumBuyBT)
           .button;
+}
 
-  // The locks sit between the statistics and the view buttons.
+// The locks sit between the statistics and the view buttons.
+void AddLocks(SceneObject& canvas, CamGarage& garage) {
   SceneObject& lock = ui::Panel(canvas, "CoinLock", ui::At(Align::Bottom, {0, 64}, {420, 96}), ui::kPanel);
   ui::Icon(lock, "lock", ui::At(Align::Left, {18, 0}, {44, 44}), ui::kGold);
   ui::Picture(lock, "Coin", ui::At(Align::Left, {72, 0}, {30, 30}), ui::CoinSprite()).keepAspect = true;
@@ -151,6 +160,17 @@ void BuildCarScreen(SceneObject& canvas, CamGarage& garage) {
   garage.txtTimeUnlock =
       ui::Label(timeLock, "", ui::At(Align::Left, {74, -14}, {320, 40}), ui::kNumber.Sized(30).Left());
   garage.gameobjectLockTime = timeLock;
+}
+
+}  // namespace
+
+void BuildCarScreen(SceneObject& canvas, CamGarage& garage) {
+  Title(canvas, "SHOWROOM");
+  AddCarPicker(canvas, garage);
+  AddCarStats(canvas, garage);
+  AddCarDots(canvas, garage);
+  AddViewButtons(canvas, garage);
+  AddLocks(canvas, garage);
 }
 
 void BuildTireScreen(SceneObject& canvas, CamGarage& garage) {

@@ -116,14 +116,13 @@ SceneObject& BuildShowroom() {
   return turntable.AddChild("Stand", {0, 0.085f, 0});
 }
 
-TexturePainter& BuildPaintCanvas(Camera& sceneCamera) {
-  constexpr int kTexels = 1024;
-  constexpr LayerMask kCanvasOnly = LayerMask(1) << Layer::PaintCanvas;
-  SceneObject& rig = SceneObject::Create("PaintCanvas", {0, -200, 0});
-  rig.SetLayer(Layer::PaintCanvas);
+namespace {
 
-  // The camera goes with the painter, so that the canvas is drawn only while the paint view is open.
-  SceneObject& tool = rig.AddChild("TexturePainter");
+constexpr LayerMask kCanvasOnly = LayerMask(1) << Layer::PaintCanvas;
+
+// The camera goes with the painter, so that the canvas is drawn only while the paint view is open.
+Camera& AddCanvasCamera(SceneObject& tool) {
+  constexpr int kTexels = 1024;
   SceneObject& lens = tool.AddChild("CanvasCamera", {0, 0, -1});
   Camera& camera = lens.Add<Camera>();
   camera.orthographic = true;
@@ -136,23 +135,40 @@ TexturePainter& BuildPaintCanvas(Camera& sceneCamera) {
   camera.depth = -10;
   camera.showFlares = false;
   camera.target = Texture::RenderTarget(kTexels, kTexels);
-  sceneCamera.layers &= ~kCanvasOnly;
+  return camera;
+}
 
-  const MaterialPtr base = MakeMaterial(Shaders::kUnlit);
+// Its own material, so that a whole-body colour (CarColorChange) lands where the painter bakes.
+MeshRenderer& AddSheet(SceneObject& rig) {
   MeshBuilder quad;
   quad.Tint(kWhite).Panel({}, {2 * kPaintCanvasHalf, 2 * kPaintCanvasHalf}, -kForward);
   SceneObject& sheet = rig.AddChild("Sheet", {0, 0, 0.5f});
   sheet.SetLayer(Layer::PaintCanvas);
-  // Its own material, so that a whole-body colour (CarColorChange) lands where the painter bakes.
-  MeshRenderer& sheetRenderer = sheet.Add<MeshRenderer>(quad.Build(), base);
-  sheetRenderer.OwnMaterial();
+  MeshRenderer& renderer = sheet.Add<MeshRenderer>(quad.Build(), MakeMaterial(Shaders::kUnlit));
+  renderer.OwnMaterial();
+  return renderer;
+}
 
-  SceneObject& strokes = rig.AddChild("Strokes");
-  strokes.SetLayer(Layer::PaintCanvas);
+SceneObject& AddBrushCursor(SceneObject& rig) {
   SceneObject& cursor = rig.AddChild("BrushCursor");
   cursor.SetLayer(Layer::PaintCanvas);
   cursor.Add<SpriteRenderer>().order = 10;
   cursor.SetActive(false);
+  return cursor;
+}
+
+}  // namespace
+
+TexturePainter& BuildPaintCanvas(Camera& sceneCamera) {
+  SceneObject& rig = SceneObject::Create("PaintCanvas", {0, -200, 0});
+  rig.SetLayer(Layer::PaintCanvas);
+  SceneObject& tool = rig.AddChild("TexturePainter");
+  Camera& camera = AddCanvasCamera(tool);
+  sceneCamera.layers &= ~kCanvasOnly;
+  MeshRenderer& sheet = AddSheet(rig);
+  SceneObject& strokes = rig.AddChild("Strokes");
+  strokes.SetLayer(Layer::PaintCanvas);
+  SceneObject& cursor = AddBrushCursor(rig);
 
   TexturePainter& painter = tool.Add<TexturePainter>();
   painter.brushCursor = cursor;
@@ -160,7 +176,7 @@ TexturePainter& BuildPaintCanvas(Camera& sceneCamera) {
   painter.sceneCamera = sceneCamera;
   painter.canvasCam = camera;
   painter.canvasTexture = camera.target;
-  painter.baseMaterial = sheetRenderer.materials.front();
+  painter.baseMaterial = sheet.materials.front();
   painter.cursorPaint = BrushSprite();
   painter.brushTexelsPerUnit = 800;
   painter.decalTexelsPerUnit = 20;

@@ -108,8 +108,9 @@ void BuildBuildingRun(SceneObject& piece) {
   const kinds::EndZone end = kinds::AddEndZone(piece, track.line.PointAt(0.55f * length), true, 10);
   end.zone->onArrival.Add(run, &ParcoursMain::MissionOK);
   run.EndMission = end.object;
-  const Vec3 door = track.line.PointAt(hallFrom);
-  kinds::AddFlyBy(run, track.start.position + track.start.rotation * Vec3(-10, 14, -20), door);
+  // Over the containers round it, at the hall's near door and down its length.
+  const Vec3 door = kinds::Ground(track.line.PointAt(hallFrom));
+  kinds::AddFlyBy(run, door + track.line.PoseAt(hallFrom).rotation * Vec3(-18, 24, -34), hall.Position());
   kinds::AddForcedPose(run, track.respawn);
 }
 

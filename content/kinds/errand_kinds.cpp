@@ -56,14 +56,36 @@ void BuildRescue(SceneObject& piece) {
   AddLightColumn(*rescue.Beacon, palette::kRed, 4, 25);
 }
 
-/// A run through the suburb to the coffee, after a look at it from the air.
+/// A run through the suburb, after a look at it from the air: a stop at the coffee for Bobby's money bag, then on to
+/// the Island House with it. The goal marker moves from one to the other, and the car may go faster than usual.
 void BuildMeeting(SceneObject& piece) {
   const world::Track& track = TrackIn(District::Home);
   auto& meeting = kinds::AddMission<MeetingMain>(piece);
-  const Vec3 coffee = track.line.PointAt(480);
-  meeting.EndMission = kinds::AddEndZone(piece, coffee, true).object;
+  constexpr float kCoffee = 300, kHouse = 620;  // metres along the suburb's road
+  const Vec3 coffee = kinds::Ground(track.line.PointAt(kCoffee)), house = kinds::Ground(track.line.PointAt(kHouse));
+  meeting.HighSpeed = true;
+  meeting.Has2Step = true;
+  // Made before the end zone's own rings, so that the objective's arrow takes this one.
+  meeting.Beacon = piece.AddChild("Beacon", coffee);
+  AddLightColumn(*meeting.Beacon, palette::kYellow, 3, 25);
+  meeting.FirstBecon = piece.AddChild("FirstBecon", coffee);
+  meeting.SecondBeacon = piece.AddChild("SecondBeacon", house);
+  meeting.LookAtSecondStep =
+      piece.AddChild("LookAtSecondStep", coffee, LookRotation(Flat(track.line.DirectionAt(kCoffee))));
+
+  SceneObject& stop = piece.AddChild("MeetingFirst", coffee);
+  stop.Add<BoxCollider>(Vec3(track.width + 4, 4, 12), Vec3(0, 2, 0)).isTrigger = true;
+  stop.SetRotation(meeting.LookAtSecondStep->Rotation());
+  stop.Add<MeetingFirst>();
+  AddSound(stop, sounds::Checkpoint());
+
+  // What the fly-by picks out: the coffee, lit tall enough to be seen from the air.
+  meeting.IntroHide = piece.AddChild("CoffeeFromTheAir", coffee);
+  AddLightColumn(*meeting.IntroHide, palette::kYellow, 7, 70);
+
+  meeting.EndMission = kinds::AddEndZone(piece, house, true).object;
   meeting.EndMission->Get<EndMission>()->onArrival.Add(meeting, &MeetingMain::MissionOK);
-  kinds::AddFlyBy(meeting, kinds::Ground(coffee) + Vec3(-60, 45, -60), kinds::Ground(coffee));
+  kinds::AddFlyBy(meeting, coffee + Vec3(-60, 45, -60), coffee);
   SceneObject& smoke = piece.AddChild("CrashedSmokes", kinds::Ground(track.start.position) + kUp);
   AddWreckSmoke(smoke);
   smoke.SetActive(false);
@@ -71,30 +93,42 @@ void BuildMeeting(SceneObject& piece) {
   kinds::AddForcedPose(meeting, track.respawn);
 }
 
-/// The same run with a stop on the way: a money bag to pick up, standing, then taken on to the house at the coffee.
-void BuildMeetingWithStop(SceneObject& piece) {
-  BuildMeeting(piece);
-  const world::Track& track = TrackIn(District::Home);
-  auto& meeting = *piece.FindChild("Mission")->Get<MeetingMain>();
-  meeting.Has2Step = true;
-  const Pose stop = track.line.PoseAt(240);
-  meeting.FirstBecon = piece.AddChild("FirstBecon", kinds::Ground(stop.position));
-  meeting.SecondBeacon = meeting.EndMission;
-  meeting.LookAtSecondStep = piece.AddChild("LookAtSecondStep", stop.position, stop.rotation);
-  meeting.Beacon = piece.AddChild("Beacon", kinds::Ground(stop.position));
-  AddLightColumn(*meeting.Beacon, palette::kYellow, 3, 25);
-  SceneObject& bag = piece.AddChild("MoneyBag", kinds::Ground(stop.position));
-  bag.Add<BoxCollider>(Vec3(8, 4, 8), Vec3(0, 2, 0)).isTrigger = true;
-  AddSound(bag, sounds::Coin());
-  bag.Add<MeetingFirst>();
+/// The country road with the longest straight, where the boss's driver is most tempted to speed.
+const world::Road& OpenRoad() {
+  constexpr float kStep = 10, kStraight = 0.97f;  // cosine of the turn that ends a straight
+  const world::Road* open = nullptr;
+  float longest = 0;
+  for (const world::Road& road : world::Island().roads) {
+    if (road.kind != world::RoadKind::Country) continue;
+    const float length = road.line.Length();
+    float from = 0;
+    Vec3 heading = road.line.DirectionAt(0);
+    for (float at = kStep; at <= length; at += kStep) {
+      const bool ends = at + kStep > length;
+      if (Dot(road.line.DirectionAt(at), heading) >= kStraight && !ends) continue;
+      if (at - from > longest) longest = at - from, open = &road;
+      from = at;
+      heading = road.line.DirectionAt(at);
+    }
+  }
+  return *open;
 }
 
-/// Round the old town to the church, with the boss on the back seat.
+constexpr float kDriverFrom = 20, kDriverShortOfEnd = 25;  // metres of the open road
+
+Pose DriverStart() {
+  const world::Road& road = OpenRoad();
+  return {road.line.PointAt(kDriverFrom, road.width / 4), LookRotation(Flat(road.line.DirectionAt(kDriverFrom)))};
+}
+
+/// Down the open road with the boss on the back seat.
 void BuildDriver(SceneObject& piece) {
-  const world::Track& track = TrackIn(District::Church);
+  const world::Road& road = OpenRoad();
   auto& driver = kinds::AddMission<DriverMain>(piece);
+  driver.MaxViolation = 5;
   AddSound(driver.Object(), sounds::Horn());
-  const auto end = kinds::AddEndZone(piece, track.line.PointAt(1040), true);
+  const auto end =
+      kinds::AddEndZone(piece, road.line.PointAt(road.line.Length() - kDriverShortOfEnd, road.width / 4), true);
   end.zone->onArrival.Add(driver, &DriverMain::MissionOK);
 }
 
@@ -159,9 +193,6 @@ void BuildDodge(SceneObject& piece) {
 
   const float lane = bridge.road->width / 4;
   SceneObject& cars = piece.AddChild("Oncoming");
-  // Each car sets off as the player draws near, and goes once it is well behind.
-  auto& traffic = cars.Add<ControlAI>();
-  constexpr float kWakeDistance = 160;  // metres
   constexpr cars::Kind kKinds[] = {cars::Kind::Van,  cars::Kind::Saloon, cars::Kind::Pickup,
                                    cars::Kind::Taxi, cars::Kind::Wagon,  cars::Kind::Hatchback};
   for (int i = 0; i < 6; ++i) {
@@ -173,8 +204,6 @@ void BuildDodge(SceneObject& piece) {
     const Pose start{line.PointAt(along, side), LookRotation(-line.DirectionAt(along))};
     AIMain& car = kinds::AddRouteCar(cars, start, kKinds[i], 2 + i, route);
     car.WaitPlayerStart = true;
-    car.waitBeginDist = kWakeDistance;
-    traffic.allAI.push_back(car);
     car.Get<kinds::RouteDriver>()->cruiseSpeed = 9;
     kinds::WhenAiTouchesPlayer(car, [&dodge, &car] { dodge.CollisionAi(car); });
   }
@@ -214,21 +243,11 @@ void RegisterErrandKindScenes() {
                              .Type = Config::typeMeeting,
                              .star3 = 30,
                              .star2 = 20,
-                             .opt1 = 60,
+                             .opt1 = 100,
                              .line1 = "Coffee with Bobby",
                              .coin = 400},
                      .start = StartOf(District::Home),
                      .buildPiece = BuildMeeting});
-  RegisterKindScene({.className = "MeetingMain/Stop",
-                     .row = {.Id = 142,
-                             .Type = Config::typeMeeting,
-                             .star3 = 30,
-                             .star2 = 20,
-                             .opt1 = 90,
-                             .line1 = "A Bag for Bobby",
-                             .coin = 450},
-                     .start = StartOf(District::Home),
-                     .buildPiece = BuildMeetingWithStop});
   RegisterKindScene({.className = "DriverMain",
                      .row = {.Id = 146,
                              .Type = Config::typeDriveBoss,
@@ -236,7 +255,7 @@ void RegisterErrandKindScenes() {
                              .star2 = 2,
                              .line1 = "The Boss's Driver",
                              .coin = 500},
-                     .start = StartOf(District::Church),
+                     .start = DriverStart(),
                      .buildPiece = BuildDriver});
   RegisterKindScene(
       {.className = "SanglierMain",

@@ -115,7 +115,7 @@ void BuildShakeoff(SceneObject& piece) {
   SetGauge(shake.gauge, "local_police");
   const float start = StartAlong(track);
   AICarController& police =
-      kinds::AddMissionCar(piece, "Police", Beside(track, start - 14, 0), Kind::Police, PaintName::White);
+      kinds::AddMissionCar(shake.Object(), "Police", Beside(track, start - 14, 0), Kind::Police, PaintName::White);
   police._AIType = AICarController::AIType::ChasePlayer;
   police.originalMaxSpeed = 66;
   police.CrashIfStoped = false;
@@ -134,13 +134,13 @@ void BuildArrest(SceneObject& piece) {
   SetGauge(arrest.gauge, "build");
   const float start = StartAlong(track);
   AICarController& traitor =
-      kinds::AddMissionCar(piece, "Traitor", Beside(track, start + 30, 0), Kind::Gt, PaintName::Graphite);
+      kinds::AddMissionCar(arrest.Object(), "Traitor", Beside(track, start + 30, 0), Kind::Gt, PaintName::Graphite);
   traitor.waypointsContainer = kinds::AddRoute(piece, kinds::PointsAlong(track.line, 0, 12));
   traitor.nbLap = 20;
   traitor.originalMaxSpeed = 62;
   traitor.nextWaypointPassRadius = 10;
   traitor.carCanCrash = true;
-  traitor.minSpdForCrash = 32;
+  traitor.minSpdForCrash = 55;  // km/h of closing speed: a real ram, not a nudge from the start
   arrest.aiCar = traitor;
   const Vec3 car = traitor.Object().Position();
   kinds::AddFlyBy(arrest, car + track.start.rotation * Vec3(12, 7, -16), car);
@@ -175,7 +175,8 @@ void BuildRadar(SceneObject& piece) {
   AICarController& driver =
       kinds::AddMissionCar(piece, "Speeder", Beside(track, start + 26, 0), Kind::Supercar, PaintName::Orange);
   constexpr int kLaps = 3;  // it drives on once it has got away
-  driver.waypointsContainer = kinds::AddRoute(piece, kinds::PointsAlong(track.line, 0, 12));
+  // From the point ahead of it: turning back for one behind, it could stand stuck long enough to count as stopped.
+  driver.waypointsContainer = kinds::AddRoute(piece, kinds::PointsAlong(track.line, start + 26 + 12, 12));
   driver.nbLap = kLaps;
   driver.originalMaxSpeed = 46;
   driver.nextWaypointPassRadius = 10;
@@ -183,19 +184,19 @@ void BuildRadar(SceneObject& piece) {
   SceneObject& car = driver.Object();
   car.Add<RadarCollide>().myMission = radar;
 
-  // Its getaway: checkpoints over three laps, the last short of the start, where it has got away.
+  // Its getaway: checkpoints over a lap, the last short of the start, where it has got away.
   auto& fleeing = car.Add<AIMain>();
   fleeing.waitBegin = kinds::kCountdown + 1;  // still at the start, it is not stuck
   car.Add<AIMoveToPoint>();
   SceneObject& checks = piece.AddChild("Getaway");
   AIChecks* previous = nullptr;
-  constexpr int kChecks = 18;
-  constexpr float kEscapeLaps = 3, kShortOfStart = 110;
-  const float way = kEscapeLaps * length - kShortOfStart;
+  constexpr int kChecks = 9;
+  constexpr float kShortOfStart = 110;
+  const float way = length - kShortOfStart;
   for (int i = 1; i <= kChecks; ++i) {
     const float along = std::fmod(start + 26 + way * float(i) / kChecks, length);
     SceneObject& check = checks.AddChild("Check", track.line.PointAt(along));
-    check.AddChild("Point", track.line.PointAt(along));
+    check.AddChild("Point");
     auto& one = check.Add<AIChecks>();
     one.minDistanceOK = 25;
     if (previous) {

@@ -17,9 +17,9 @@ namespace {
 constexpr int kCars = GameData::kCarCount;
 constexpr float kCarHeading = 218;
 constexpr float kLift = 0.9f;  // the garage lowers every car by this much, so the showcase stands that high
-const Vec2 kCell{70, 70};
+const Vec2 kCell{60, 60};
 constexpr int kGridColumns = 5;
-constexpr float kSideWidth = 440;
+constexpr float kSideWidth = 372;
 
 // The 3D part.
 
@@ -57,7 +57,7 @@ SceneObject& BuildShowroomFloor(VehicleSelection& garage) {
   orbit.defualtStateNormal = true;
   orbit.cameraStates.push_back({.id = "Close", .minAngle = 2, .maxAngle = 35, .CameraZ = -4.5f, .cameraFov = 40});
   SceneObject& pivot = rig.AddChild("Pivot", {0, 0.75f, 0}, Euler(8, 0, 0));
-  SceneObject& holder = pivot.AddChild("CameraHolder", {0, 0, -6.6f});
+  SceneObject& holder = pivot.AddChild("CameraHolder", {0, 0, -7.6f});
   SceneObject& camera = holder.AddChild("Main Camera").SetTag("MainCamera");
   camera.Add<Camera>().fieldOfView = 46;
   camera.Get<Camera>()->farClip = 900;
@@ -75,13 +75,13 @@ struct StatLine {
 };
 
 StatLine Statistic(SceneObject& column, const char* caption, float most) {
-  SceneObject& line = ui::Node(column, caption, ui::Sized(0, 96));
+  SceneObject& line = ui::Node(column, caption, ui::Sized(0, 84));
   ui::Label(line, caption, ui::At(Align::TopLeft, {0, 0}, {200, 30}), ui::kCaption.Left());
-  UiSlider& bar = ui::SliderBar(line, Concat(caption, "Bar"), ui::At(Align::TopLeft, {0, 38}, {140, 14}));
+  UiSlider& bar = ui::SliderBar(line, Concat(caption, "Bar"), ui::At(Align::TopLeft, {0, 46}, {110, 14}));
   bar.interactable = false;
   bar.maxValue = most;
   const ui::ButtonParts upgrade =
-      ui::Button(line, "", ui::At(Align::TopRight, {0, 12}, {170, 52})).Named(Concat("Upgrade", caption));
+      ui::Button(line, "", ui::At(Align::TopRight, {0, 30}, {150, 46})).Named(Concat("Upgrade", caption));
   upgrade.label.size = 20;
   UiText& maxed = ui::Label(upgrade.object, "MAXED", ui::Fill(), ui::kCaption);
   ui::EachFrame(upgrade.object, [&upgrade = upgrade.button, &label = upgrade.label, &maxed] {
@@ -92,10 +92,12 @@ StatLine Statistic(SceneObject& column, const char* caption, float most) {
 }
 
 void BuildCarSide(SceneObject& body, VehicleSelection& garage) {
-  SceneObject& side = ui::Panel(body, "CarCard", ui::At(Align::TopLeft, {ui::kMargin, 10}, {380, 420}), ui::kGlass);
-  UiText& name = ui::Label(side, "", ui::At(Align::TopLeft, {24, 16}, {330, 48}), ui::kTitle.Sized(38).Left());
-  ui::EachFrame(side, [&name] { name.text = DataHandler::Instance->SelectedCar().carName; });
-  SceneObject& column = ui::Column(side, "Stats", ui::Fill(24, 80, 24, 16), 4);
+  SceneObject& side = ui::Panel(body, "CarCard", ui::At(Align::TopLeft, {ui::kMargin, 10}, {320, 350}), ui::kGlass);
+  UiText& name = ui::Label(side, "", ui::At(Align::TopLeft, {24, 14}, {280, 44}), ui::kTitle.Sized(34).Left());
+  // The record's own name is a number; the player knows the car by the name that the showroom gives it.
+  ui::EachFrame(side,
+                [&name] { name.text = cars::LayoutOf(cars::Kind(DataHandler::Instance->selectedCarIndex)).name; });
+  SceneObject& column = ui::Column(side, "Stats", ui::Fill(24, 70, 24, 12), 4);
   const StatLine speed = Statistic(column, "SPEED", 250);
   const StatLine accel = Statistic(column, "ACCELERATION", 40);
   const StatLine handling = Statistic(column, "HANDLING", 5);
@@ -179,8 +181,8 @@ void BuildPartGrids(SceneObject& area, VehicleSelection& garage, std::vector<Ref
   for (int rim = 0; rim < cars::kRimCount; ++rim) {
     const ui::ButtonParts cell = PartCell(rims, Concat("Rim", rim + 1), garage.tireRimsSelectedImgs,
                                           OwnedIn(&GameData::rims, rim), VehicleSelection::kRimPrice);
-    ui::Icon(cell.object, "trip_origin", ui::At(Align::Top, {0, 8}, {38, 38}), ui::kText);
-    ui::Label(cell.object, ToText(rim + 1), ui::At(Align::Top, {0, 44}, {60, 22}), ui::kCaption.Sized(18));
+    ui::Icon(cell.object, "trip_origin", ui::At(Align::Top, {0, 6}, {30, 30}), ui::kText);
+    ui::Label(cell.object, ToText(rim + 1), ui::At(Align::TopRight, {3, 1}, {18, 16}), ui::kCaption.Sized(14));
     cell.OnClick([&garage, rim] { garage.ChangeCarRim(rim); });
   }
 
@@ -191,8 +193,8 @@ void BuildPartGrids(SceneObject& area, VehicleSelection& garage, std::vector<Ref
   for (int spoiler = 0; spoiler < cars::kSpoilerCount; ++spoiler) {
     const ui::ButtonParts cell = PartCell(spoilers, Concat("Spoiler", spoiler + 1), garage.spoilerSelectedImgs,
                                           OwnedIn(&GameData::spoilers, spoiler), VehicleSelection::kSpoilerPrice);
-    ui::Icon(cell.object, "flight", ui::At(Align::Top, {0, 8}, {38, 38}), ui::kText);
-    ui::Label(cell.object, ToText(spoiler + 1), ui::At(Align::Top, {0, 44}, {60, 22}), ui::kCaption.Sized(18));
+    ui::Icon(cell.object, "flight", ui::At(Align::Top, {0, 6}, {30, 30}), ui::kText);
+    ui::Label(cell.object, ToText(spoiler + 1), ui::At(Align::TopRight, {3, 1}, {18, 16}), ui::kCaption.Sized(14));
     cell.OnClick([&garage, spoiler] { garage.ChangeSpoiler(spoiler); });
   }
   grids = {paint, bonnet, side, rims, spoilers};
@@ -200,7 +202,7 @@ void BuildPartGrids(SceneObject& area, VehicleSelection& garage, std::vector<Ref
 
 void BuildPartsSide(SceneObject& body, VehicleSelection& garage) {
   SceneObject& side =
-      ui::Panel(body, "Customise", ui::At(Align::TopRight, {ui::kMargin, 10}, {kSideWidth, 352}), ui::kGlass);
+      ui::Panel(body, "Customise", ui::At(Align::TopRight, {ui::kMargin, 10}, {kSideWidth, 300}), ui::kGlass);
   SceneObject& tabs = ui::EvenRow(side, "Tabs", ui::Strip(Align::Top, 48, 14, 14), 6);
   SceneObject& area = ui::Node(side, "Parts", ui::Fill(14, 76, 14, 12));
   auto grids = std::make_shared<std::vector<Ref<SceneObject>>>();

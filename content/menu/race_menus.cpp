@@ -53,8 +53,11 @@ void LevelCard(SceneObject& row, LevelSelection& career, const Markers& markers,
   }
   const LevelData& level = levels[index];
   ui::Label(card.object, level.levelNames, ui::Strip(Align::Bottom, 36, 52, 16), ui::kHeading.Sized(26).Left());
-  ui::Label(card.object, Concat(KindName(level.level), "  ·  ", level.laps, level.laps == 1 ? " lap" : " laps"),
-            ui::Strip(Align::Bottom, 26, 20, 16), ui::kCaption.Left());
+  // A drift level is run by the time trial's clock, but what counts is the drift meter.
+  const std::string kind = level.driftAmount > 0
+                               ? Concat("DRIFT  ·  ", level.driftAmount, " points")
+                               : Concat(KindName(level.level), "  ·  ", level.laps, level.laps == 1 ? " lap" : " laps");
+  ui::Label(card.object, kind, ui::Strip(Align::Bottom, 26, 20, 16), ui::kCaption.Left());
   card.OnClick([&career, markers, index, slot] {
     career.SelectLevel(index);
     career.SelecChapterLevel(slot);

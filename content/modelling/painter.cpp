@@ -64,13 +64,8 @@ void Painter::ForPixels(Rect area, const std::function<void(Color32&, Vec2)>& vi
   }
 }
 
-Painter& Painter::Feather(float pixels) {
-  m_feather = pixels;
-  return *this;
-}
-
 Painter& Painter::Shape(Rect bounds, const std::function<float(Vec2)>& distance, const Ink& ink) {
-  ForPixels(Grown(bounds, m_feather + 1), [&](Color32& pixel, Vec2 point) {
+  ForPixels(Grown(bounds, kFeather + 1), [&](Color32& pixel, Vec2 point) {
     const float coverage = Coverage(distance(point));
     if (coverage > 0 || pixel.a == 0) ink.Apply(pixel, point, coverage);
   });
@@ -95,15 +90,6 @@ Painter& Painter::BoxOutline(Rect rect, float width, const Ink& ink, float corne
 }
 
 Painter& Painter::Circle(Vec2 center, float radius, const Ink& ink) { return Line(center, center, 2 * radius, ink); }
-
-Painter& Painter::Ellipse(Vec2 center, Vec2 radii, const Ink& ink) {
-  const auto distance = [=](Vec2 point) {
-    const Vec2 onUnitCircle = (point - center) / radii;
-    const float reach = Length(onUnitCircle);
-    return reach > 0 ? reach * (reach - 1) / Length(onUnitCircle / radii) : -std::min(radii.x, radii.y);
-  };
-  return Shape(Around({center - radii, center + radii}), distance, ink);
-}
 
 Painter& Painter::Ring(Vec2 center, float radius, float width, const Ink& ink) {
   const auto distance = [=](Vec2 point) { return std::abs(Distance(point, center) - radius) - width / 2; };
@@ -133,7 +119,7 @@ Painter& Painter::Polyline(const std::vector<Vec2>& points, float width, const I
   };
   std::unordered_map<Color32*, Touch> touched;
   for (std::size_t i = 1; i < points.size(); ++i) {
-    ForPixels(Grown(Around({points[i - 1], points[i]}), width / 2 + m_feather), [&](Color32& pixel, Vec2 point) {
+    ForPixels(Grown(Around({points[i - 1], points[i]}), width / 2 + kFeather), [&](Color32& pixel, Vec2 point) {
       const float coverage = Coverage(DistanceToSegment(point, points[i - 1], points[i]) - width / 2);
       if (coverage > 0 && coverage > touched[&pixel].coverage) touched[&pixel] = {point, coverage};
     });

@@ -40,15 +40,11 @@ class Painter {
   Painter(int width, int height, Color background = kClear) : m_image(width, height, background) {}
   explicit Painter(Image image) : m_image(std::move(image)) {}
 
-  /// Edges that follow fade over this many pixels: 1 is crisp, more makes glows and shadows.
-  Painter& Feather(float pixels);
-
   Painter& Fill(const Ink& ink);
   Painter& Box(Rect rect, const Ink& ink, float cornerRadius = 0);
   /// The outline lies inside the rectangle.
   Painter& BoxOutline(Rect rect, float width, const Ink& ink, float cornerRadius = 0);
   Painter& Circle(Vec2 center, float radius, const Ink& ink);
-  Painter& Ellipse(Vec2 center, Vec2 radii, const Ink& ink);
   Painter& Ring(Vec2 center, float radius, float width, const Ink& ink);
   Painter& Arc(Vec2 center, float radius, float fromDegrees, float toDegrees, float width, const Ink& ink);
   /// Lines have round ends and joints.
@@ -68,11 +64,12 @@ class Painter {
   Image Take();
 
  private:
+  static constexpr float kFeather = 1;  // pixels over which an edge fades
+
   void ForPixels(Rect area, const std::function<void(Color32& pixel, Vec2 point)>& visit);
-  float Coverage(float distance) const { return Clamp01(0.5f - distance / m_feather); }
+  float Coverage(float distance) const { return Clamp01(0.5f - distance / kFeather); }
 
   Image m_image;
-  float m_feather = 1;
 };
 
 }  // namespace cs

@@ -23,10 +23,8 @@ Spline::Spline(const std::vector<Vec3>& points, Ends ends) : m_closed(ends == En
     if (index < 0) return 2.f * points[0] - points[1];
     return index < count ? points[index] : 2.f * points[count - 1] - points[count - 2];
   };
-  m_pointDistances.push_back(0);
   for (int span = 0; span < count - !m_closed; ++span) {
     AddSpan(point(span - 1), point(span), point(span + 1), point(span + 2));
-    m_pointDistances.push_back(Length());
   }
 }
 
@@ -67,8 +65,6 @@ float Spline::CurvatureAt(float along) const {
       DeltaAngle(HeadingOf(TangentAt(along - kCurvatureReach)), HeadingOf(TangentAt(along + kCurvatureReach)));
   return turn * kDegToRad / (2 * kCurvatureReach);
 }
-
-Spline::Nearest Spline::NearestTo(Vec3 point) const { return FindNearest(point, Vec3(1)); }
 
 Spline::Nearest Spline::NearestOnMap(Vec3 point) const { return FindNearest(point, {1, 0, 1}); }
 

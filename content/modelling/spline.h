@@ -23,8 +23,6 @@ class Spline {
 
   float Length() const { return m_samples.empty() ? 0 : m_samples.back().along; }
   bool IsClosed() const { return m_closed; }
-  /// How far along the line the given point of the constructor's list lies.
-  float DistanceOfPoint(int index) const { return m_pointDistances[index]; }
 
   Vec3 PointAt(float along) const;
   /// A unit vector.
@@ -36,7 +34,6 @@ class Spline {
   /// One over the radius of the bend as seen from above; positive to the right.
   float CurvatureAt(float along) const;
 
-  Nearest NearestTo(Vec3 point) const;
   /// Ignores heights: `distance` is measured on the map.
   Nearest NearestOnMap(Vec3 point) const;
   /// Evenly spaced distances about `spacing` apart, from 0 to Length() inclusive.
@@ -54,7 +51,6 @@ class Spline {
   Nearest FindNearest(Vec3 point, Vec3 axisWeights) const;
 
   std::vector<Sample> m_samples;
-  std::vector<float> m_pointDistances;
   bool m_closed = false;
 };
 

@@ -24,7 +24,7 @@ namespace {
 constexpr float kHover = 1;  // the ray starts 1 m up, so the car's origin rides on the road
 constexpr float kMass = 1100;
 constexpr Color kNitroBlue = Rgb(0x4cc2ff);
-constexpr float kOpponentThrust = 16, kOpponentTopSpeed = 80;
+constexpr float kOpponentThrust = 16, kOpponentTopSpeed = 76;
 
 struct Opponent {
   const char* name;

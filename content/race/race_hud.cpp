@@ -51,19 +51,33 @@ void AddCountdown(SceneObject& canvas) {
   });
 }
 
+constexpr float kTwoLines = 116, kOneLine = 62;  // a panel's height
+
 SceneObject& AddStandings(SceneObject& canvas, PlayerCanvas& hud) {
   SceneObject& panel =
-      ui::Panel(canvas, "Standings", ui::At(Align::TopLeft, Vec2(ui::kMargin), {250, 116}), ui::kGlass);
-  hud.playerPositionTxt = ui::Label(panel, "", ui::Fill(18, 10, 18, 62), ui::kNumber.Left());
-  hud.playerLapTxt = ui::Label(panel, "", ui::Fill(18, 62, 18, 12), ui::kStrong.Left());
-  hud.playerPositionTxt->richText = false;
+      ui::Panel(canvas, "Standings", ui::At(Align::TopLeft, Vec2(ui::kMargin), {250, kTwoLines}), ui::kGlass);
+  UiText& position = ui::Label(panel, "", ui::Fill(18, 10, 18, 62), ui::kNumber.Left());
+  UiText& laps = ui::Label(panel, "", ui::Fill(18, 62, 18, 12), ui::kStrong.Left());
+  hud.playerPositionTxt = position;
+  hud.playerLapTxt = laps;
+  position.richText = false;
+  // Empty until the race gives the first standings, after the countdown.
+  auto& group = panel.Add<UiGroup>();
+  ui::EachFrame(panel,
+                [&group, &position, &laps] { group.alpha = position.text.empty() && laps.text.empty() ? 0.f : 1.f; });
   return panel;
 }
 
 void AddClocks(SceneObject& canvas, PlayerCanvas& hud) {
-  SceneObject& panel = ui::Panel(canvas, "Clocks", ui::At(Align::Top, {0, ui::kMargin}, {260, 116}), ui::kGlass);
-  hud.timeTillStart = ui::Label(panel, "0:0:0", ui::Fill(14, 8, 14, 58), ui::kNumber);
-  hud.timerText = ui::Label(panel, "", ui::Fill(14, 62, 14, 12), ui::kStrong.Colored(ui::kGold));
+  SceneObject& panel = ui::Panel(canvas, "Clocks", ui::At(Align::Top, {0, ui::kMargin}, {260, kTwoLines}), ui::kGlass);
+  UiText& clock = ui::Label(panel, "0:0:0", ui::At(Align::Top, {0, 8}, {232, kOneLine - 12}), ui::kNumber);
+  UiText& timer = ui::Label(panel, "", ui::At(Align::Top, {0, kOneLine}, {232, kTwoLines - kOneLine - 12}),
+                            ui::kStrong.Colored(ui::kGold));
+  hud.timeTillStart = clock;
+  hud.timerText = timer;
+  // A lap race has no time limit: the panel holds the race clock alone.
+  UiRect& rect = *panel.Get<UiRect>();
+  ui::EachFrame(panel, [&rect, &timer] { rect.size.y = timer.text.empty() ? kOneLine : kTwoLines; });
 }
 
 void AddProgress(SceneObject& canvas, PlayerCanvas& hud) {

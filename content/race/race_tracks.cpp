@@ -36,7 +36,8 @@ constexpr float kRoadWidth = 28;
 constexpr float kWaypointSpacing = 30, kWaypointRadius = 18;
 constexpr float kBarrierGap = 3;  // from the asphalt's edge
 constexpr int kGridSlots = 6;
-constexpr float kTrackScale = 1.22f;  // the bends are drawn small; this makes a lap about 40 s in the starting car
+constexpr float kLapLinePastCorner = 10;  // metres
+constexpr float kTrackScale = 1.3f;       // the bends are drawn small; this makes a lap about 40 s in the starting car
 
 enum class Weather { Clear, Rain, Snow };
 
@@ -158,7 +159,9 @@ void DressTrack(world::StageSet& set, const world::CentreLine& line, const Track
   Random random(std::hash<std::string_view>{}(look.scene));
   const float outside = kRoadWidth / 2 + kBarrierGap + 6;
   const Pose start = line.PoseAt(0);
-  set.Place(world::props::StartGantry(), start.position, HeadingOf(start.rotation * kForward));
+  // Widened so that its legs stand between the asphalt's edge and the barriers, off the road.
+  const float gantryScale = (kRoadWidth / 2 + kBarrierGap * 0.6f) / world::props::kGantryReach;
+  set.Place(world::props::StartGantry(), start.position, HeadingOf(start.rotation * kForward), gantryScale);
   // Along the straight past the line, where the grid stands: before it the line still bends, and a stand there would
   // reach over the road.
   for (const float along : {30.f, 70.f, 110.f}) {
@@ -349,12 +352,23 @@ void AddCameras(const TrackLook& look, Vec3 grid) {
   rig.instructions = {{"Tour", tour}, {"Race", chase}};
 }
 
+/// Where the lap line goes: just out of the first corner, which the closed line would leave unrounded at its seam.
+world::Bend LapLine(const std::vector<world::Bend>& bends) {
+  const Vec2 in = Normalized(bends[0].at - bends[bends.size() - 2].at), out = Normalized(bends[1].at - bends[0].at);
+  const float turn = std::acos(Clamp(Dot(in, out), -1.f, 1.f));
+  return {bends[0].at + out * (bends[0].radius * std::tan(turn / 2) + kLapLinePastCorner), 0};
+}
+
 void BuildTrack(const TrackLook& look) {
   world::AddDaylight(look.light);
   SceneObject& world = SceneObject::Create("World").SetLayer(Layer::World);
   AddGround(world, look);
   std::vector<world::Bend> bends = look.bends;
   for (world::Bend& bend : bends) bend = {bend.at * kTrackScale * look.size, bend.radius * kTrackScale * look.size};
+  // From the lap line round, and back through the first corner to it.
+  const world::Bend lapLine = LapLine(bends);
+  bends.front() = lapLine;
+  bends.push_back(lapLine);
   const auto line = std::make_shared<world::CentreLine>(bends, Level);
 
   world::StageSet set;

@@ -74,11 +74,6 @@ void TweenCount(Tracked& target, int from, int to, float seconds, std::function<
   Tween(target, seconds, count, std::move(options));
 }
 
-void TweenPosition(SceneObject& object, Vec3 to, float seconds, TweenOptions options) {
-  const auto move = [&object, from = object.Position(), to](float t) { object.SetPosition(glm::mix(from, to, t)); };
-  Tween(object, seconds, move, std::move(options));
-}
-
 void TweenRotation(SceneObject& object, Quat to, float seconds, TweenOptions options) {
   const auto turn = [&object, from = object.Rotation(), to](float t) { object.SetRotation(Slerp(from, to, t)); };
   Tween(object, seconds, turn, std::move(options));

@@ -23,7 +23,6 @@ void TweenValue(Tracked& target, float from, float to, float seconds, std::funct
 /// A count-up that ends on exactly `to`.
 void TweenCount(Tracked& target, int from, int to, float seconds, std::function<void(int)> apply,
                 TweenOptions options = {});
-void TweenPosition(SceneObject& object, Vec3 to, float seconds, TweenOptions options = {});
 void TweenRotation(SceneObject& object, Quat to, float seconds, TweenOptions options = {});
 void TweenScale(SceneObject& object, Vec3 to, float seconds, TweenOptions options = {});
 void StopTweens(const Tracked& target);

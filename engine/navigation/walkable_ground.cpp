@@ -29,6 +29,44 @@ const Vec3 kDestinationReach{40, 20, 40};
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
+/// Turns a tile's walkable spans into polygons and the heights over them.
+bool BuildPolygons(rcContext& log, rcHeightfield& solid, int erosion, int borderCells, rcPolyMesh& polygons,
+                   rcPolyMeshDetail& detail) {
+  const Owned<rcCompactHeightfield> open(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
+  const Owned<rcContourSet> outlines(rcAllocContourSet(), rcFreeContourSet);
+  return rcBuildCompactHeightfield(&log, kHeadroomCells, kClimbCells, solid, *open) &&
+         rcErodeWalkableArea(&log, erosion, *open) && rcBuildLayerRegions(&log, *open, borderCells, 0) &&
+         rcBuildContours(&log, *open, kEdgeError, 0, *outlines) &&
+         rcBuildPolyMesh(&log, *outlines, DT_VERTS_PER_POLYGON, polygons) &&
+         rcBuildPolyMeshDetail(&log, polygons, *open, kDetailSpacing, kDetailError, detail);
+}
+
+dtNavMeshCreateParams TileParams(const rcPolyMesh& polygons, const rcPolyMeshDetail& detail, int x, int z,
+                                 float agentRadius, float cellSize) {
+  dtNavMeshCreateParams tile{.verts = polygons.verts,
+                             .vertCount = polygons.nverts,
+                             .polys = polygons.polys,
+                             .polyFlags = polygons.flags,
+                             .polyAreas = polygons.areas,
+                             .polyCount = polygons.npolys,
+                             .nvp = polygons.nvp,
+                             .detailMeshes = detail.meshes,
+                             .detailVerts = detail.verts,
+                             .detailVertsCount = detail.nverts,
+                             .detailTris = detail.tris,
+                             .detailTriCount = detail.ntris,
+                             .tileX = x,
+                             .tileY = z,
+                             .walkableHeight = kHeadroomCells * kCellHeight,
+                             .walkableRadius = agentRadius,
+                             .walkableClimb = kClimbCells * kCellHeight,
+                             .cs = cellSize,
+                             .ch = kCellHeight};
+  rcVcopy(tile.bmin, polygons.bmin);
+  rcVcopy(tile.bmax, polygons.bmax);
+  return tile;
+}
+
 }  // namespace
 
 WalkableGround::WalkableGround(const NavigationMesh& source)
@@ -102,41 +140,15 @@ void WalkableGround::Bake(int x, int z, const std::vector<int>& corners) {
                rcRasterizeTriangles(&log, vertices, vertexCount, corners.data(), areas.data(), triangleCount, *solid);
   if (baked) rcFilterWalkableLowHeightSpans(&log, kHeadroomCells, *solid);
 
-  const Owned<rcCompactHeightfield> open(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
-  const Owned<rcContourSet> outlines(rcAllocContourSet(), rcFreeContourSet);
   const Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
   const Owned<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail(), rcFreePolyMeshDetail);
-  baked = baked && rcBuildCompactHeightfield(&log, kHeadroomCells, kClimbCells, *solid, *open) &&
-          rcErodeWalkableArea(&log, int(std::ceil(m_agentRadius / m_cellSize)), *open) &&
-          rcBuildLayerRegions(&log, *open, m_borderCells, 0) &&
-          rcBuildContours(&log, *open, kEdgeError, 0, *outlines) &&
-          rcBuildPolyMesh(&log, *outlines, DT_VERTS_PER_POLYGON, *polygons) &&
-          rcBuildPolyMeshDetail(&log, *polygons, *open, kDetailSpacing, kDetailError, *detail);
+  const int erosion = int(std::ceil(m_agentRadius / m_cellSize));
+  baked = baked && BuildPolygons(log, *solid, erosion, m_borderCells, *polygons, *detail);
   if (!baked) return Log::Error("A tile of the navigation mesh could not be baked");
   if (polygons->npolys == 0) return;
   std::fill_n(polygons->flags, polygons->npolys, 1);
 
-  dtNavMeshCreateParams tile{.verts = polygons->verts,
-                             .vertCount = polygons->nverts,
-                             .polys = polygons->polys,
-                             .polyFlags = polygons->flags,
-                             .polyAreas = polygons->areas,
-                             .polyCount = polygons->npolys,
-                             .nvp = polygons->nvp,
-                             .detailMeshes = detail->meshes,
-                             .detailVerts = detail->verts,
-                             .detailVertsCount = detail->nverts,
-                             .detailTris = detail->tris,
-                             .detailTriCount = detail->ntris,
-                             .tileX = x,
-                             .tileY = z,
-                             .walkableHeight = kHeadroomCells * kCellHeight,
-                             .walkableRadius = m_agentRadius,
-                             .walkableClimb = kClimbCells * kCellHeight,
-                             .cs = m_cellSize,
-                             .ch = kCellHeight};
-  rcVcopy(tile.bmin, polygons->bmin);
-  rcVcopy(tile.bmax, polygons->bmax);
+  dtNavMeshCreateParams tile = TileParams(*polygons, *detail, x, z, m_agentRadius, m_cellSize);
   unsigned char* data = nullptr;
   int size = 0;
   if (!dtCreateNavMeshData(&tile, &data, &size) ||

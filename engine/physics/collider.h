@@ -52,6 +52,7 @@ class Collider : public Component {
   std::unique_ptr<sim::Fixture> m_fixture;
 };
 
+/// A box of `size` about `center`, in the object's space.
 class BoxCollider : public Collider {
  public:
   explicit BoxCollider(Vec3 size = Vec3(1), Vec3 center = {}) : size(size), center(center) {}
@@ -61,6 +62,7 @@ class BoxCollider : public Collider {
   void CopyTo(SceneObject& copy) const override;
 };
 
+/// A ball about `center`, in the object's space.
 class SphereCollider : public Collider {
  public:
   explicit SphereCollider(float radius = 0.5f, Vec3 center = {}) : radius(radius), center(center) {}
@@ -70,6 +72,7 @@ class SphereCollider : public Collider {
   void CopyTo(SceneObject& copy) const override;
 };
 
+/// A cylinder with rounded ends, in the object's space.
 class CapsuleCollider : public Collider {
  public:
   explicit CapsuleCollider(float radius = 0.5f, float height = 2, Vec3 center = {})

@@ -32,6 +32,7 @@ class Joint : public Component {
 
 class FixedJoint : public Joint {};
 
+/// Lets the two bodies turn about one axis only.
 class HingeJoint : public Joint {
  public:
   Vec3 axis = kRight;

@@ -58,7 +58,7 @@ int Scenery::KindOf(const SceneryModelPtr& model, bool mirrored) {
   return entry->second;
 }
 
-void Scenery::Submit(const View& view, DrawQueue& queue) {
+std::vector<std::pair<float, const Scenery::Cell*>> Scenery::CellsInSight(const View& view) const {
   std::vector<std::pair<float, const Cell*>> cells;
   for (const auto& [place, cell] : m_cells) {
     const float distance = Distance(cell.bounds, view.eye);
@@ -67,7 +67,10 @@ void Scenery::Submit(const View& view, DrawQueue& queue) {
     }
   }
   std::ranges::stable_sort(cells, {}, [](const auto& entry) { return entry.first; });
+  return cells;
+}
 
+void Scenery::Submit(const View& view, DrawQueue& queue) {
   std::vector<Batch> batches;
   std::unordered_map<std::uint64_t, std::size_t> batchIndices;
   const auto addToBatch = [&](const Thing& thing, const SceneryModel::Level& level, Use use, float distance) {
@@ -88,7 +91,7 @@ void Scenery::Submit(const View& view, DrawQueue& queue) {
     batch.instances.push_back({thing.rows, thing.tint});
   };
 
-  for (const auto& [cellDistance, cell] : cells) {
+  for (const auto& [cellDistance, cell] : CellsInSight(view)) {
     const bool cellCasts = view.SeesShadowOf(cell->bounds);
     for (const Thing& thing : cell->things) {
       const SceneryModel& model = *m_kinds[thing.kind].model;

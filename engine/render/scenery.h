@@ -52,6 +52,8 @@ class Scenery : public Listed<Scenery> {
   };
 
   int KindOf(const SceneryModelPtr& model, bool mirrored);
+  /// The cells the view sees or sees the shadows of, nearest first.
+  std::vector<std::pair<float, const Cell*>> CellsInSight(const View& view) const;
 
   std::vector<Kind> m_kinds;
   std::map<std::pair<const SceneryModel*, bool>, int> m_kindIndices;

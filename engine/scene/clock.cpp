@@ -35,7 +35,6 @@ float Clock::UnscaledDelta() { return timeline.unscaledDelta; }
 float Clock::Now() { return float(timeline.now); }
 float Clock::UnscaledNow() { return float(timeline.unscaledNow); }
 float Clock::SceneTime() { return float(timeline.now - timeline.sceneStart); }
-std::int64_t Clock::FrameCount() { return timeline.frame; }
 float Clock::Scale() { return timeline.scale; }
 void Clock::SetScale(float scale) { timeline.scale = Clamp(scale, 0, 100); }
 float Clock::PhysicsStep() { return timeline.step; }

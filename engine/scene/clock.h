@@ -13,7 +13,6 @@ float Now();
 float UnscaledNow();
 /// Scaled time since the scene was loaded.
 float SceneTime();
-std::int64_t FrameCount();
 
 float Scale();
 void SetScale(float scale);

@@ -109,13 +109,6 @@ int SceneObject::SiblingIndex() const {
   return int(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
-void SceneObject::SetSiblingIndex(int index) {
-  if (!m_parent) return;
-  auto& siblings = m_parent->m_children;
-  std::erase(siblings, this);
-  siblings.insert(siblings.begin() + std::clamp(index, 0, int(siblings.size())), this);
-}
-
 bool SceneObject::IsUnder(const SceneObject& ancestor) const {
   return this == &ancestor || (m_parent && m_parent->IsUnder(ancestor));
 }

@@ -62,7 +62,6 @@ class SceneObject final : public Tracked {
   /// By name or "a/b" path below this object, active or not.
   Ref<SceneObject> FindChild(std::string_view path) const;
   int SiblingIndex() const;
-  void SetSiblingIndex(int index);
   /// This is `ancestor` or lies below it.
   bool IsUnder(const SceneObject& ancestor) const;
 
@@ -94,7 +93,6 @@ class SceneObject final : public Tracked {
 
   void Translate(Vec3 offset, Space space = Space::Local);
   void Rotate(Vec3 degrees, Space space = Space::Local);
-  void RotateAround(Vec3 point, Vec3 axis, float degrees);
   void LookAt(Vec3 point, Vec3 up = kUp);
 
   Vec3 PointToWorld(Vec3 local) const { return Position() + Rotation() * (WorldScale() * local); }

@@ -39,11 +39,6 @@ void SceneObject::Rotate(Vec3 degrees, Space space) {
   }
 }
 
-void SceneObject::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-  const Quat turn = AngleAxis(degrees, axis);
-  SetPose({point + turn * (Position() - point), turn * Rotation()});
-}
-
 void SceneObject::LookAt(Vec3 point, Vec3 up) {
   if (point != Position()) SetRotation(LookRotation(point - Position(), up));
 }

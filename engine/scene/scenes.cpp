@@ -101,7 +101,6 @@ void Scenes::LoadNow(std::string_view name) {
 }
 
 const std::string& Scenes::ActiveName() { return state->active.name; }
-int Scenes::ActiveIndex() { return state->active.index; }
 void Scenes::Build(const std::function<void()>& build) { Stage::Get().BuildAsleep(build); }
 
 void SceneLoader::Start(bool background, std::function<void()> betweenScenes) {

@@ -40,7 +40,6 @@ std::shared_ptr<SceneLoad> LoadAsync(int index);
 void LoadNow(std::string_view name);
 
 const std::string& ActiveName();
-int ActiveIndex();
 
 /// Adds to the current scene: the objects that `build` makes wake together when it returns.
 void Build(const std::function<void()>& build);

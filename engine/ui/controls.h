@@ -65,6 +65,7 @@ class UiButton : public UiControl {
 // Setters raise `onChanged` when the value changes, unless told to be quiet.
 enum class Notify { Yes, No };
 
+/// A switch that a tap turns on or off.
 class UiToggle : public UiControl {
  public:
   Ref<SceneObject> checkmark;  // active while on
@@ -101,6 +102,7 @@ class UiSlider : public UiControl {
   float m_value = 0;
 };
 
+/// A caption that a tap opens into a list of options.
 class UiDropdown : public UiControl {
  public:
   std::vector<std::string> options;

@@ -12,13 +12,13 @@
 #include "game/core/assets/runtime_data.h"
 #include "game/core/config.h"
 #include "game/core/helpers/cos_sin_fast.h"
+#include "game/core/helpers/rewarded_video.h"
 #include "game/core/player/car_physics.h"
 #include "game/core/player/player_vehicle.h"
 #include "game/core/save/data_handler.h"
 #include "game/missions/drift_levels/timer.h"
 #include "game/missions/init_missions.h"
 #include "game/vehicle/settings.h"
-#include "packages/adverts/advert_handler.h"
 
 namespace cs {
 
@@ -139,7 +139,7 @@ void StartUp::CreateCar() {
 }
 
 void StartUp::ShowCarSpeed(const Ref<SceneObject>& car) {
-  if (!car) return;
+  if (!car || !car->IsActive()) return;  // put away, as for the new-car run
   const float speed = car->Get<CarPhysics>()->Speed;
   FillFuelCL -= std::abs(speed) * Clock::Delta() * kFuelPerMetre;
   if (FillFuelCL <= kEmptyTank && !IspopUpShowOnce) SetStalled(true);
@@ -153,10 +153,7 @@ void StartUp::SetStalled(bool stalled) {
   if (const auto timer = FindOfType<Timer>()) timer->TimeUp = stalled;
 }
 
-void StartUp::WatchRewardVideoFuel() {
-  Adverts::ShowRewarded(*this, &StartUp::RefillFuel);
-  Log::Info("AdsShowingHere");
-}
+void StartUp::WatchRewardVideoFuel() { OfferRewardedVideo(*this, &StartUp::RefillFuel); }
 
 void StartUp::RefillFuel() {
   FillFuelCL = 1;

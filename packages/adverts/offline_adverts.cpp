@@ -2,10 +2,6 @@
 
 namespace cs {
 
-void OfflineAdverts::ShowInterstitial() {
-  if (std::exchange(m_interstitialLoaded, false)) ++m_interstitialsShown;
-}
-
 void OfflineAdverts::ShowRewarded(std::function<void()> reward) {
   if (!m_cardIsUp) Start(PlayCard(std::move(reward)));
 }

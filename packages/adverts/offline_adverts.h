@@ -8,8 +8,8 @@
 
 namespace cs {
 
-/// The handler of a build without an advertising network. It keeps track of banners and interstitials and draws
-/// nothing for them; a rewarded advert is a short card.
+/// The handler of a build without an advertising network. It keeps track of banners and draws nothing for them
+/// or for interstitials; a rewarded advert is a short card.
 class OfflineAdverts : public AdvertHandler {
  public:
   Template rewardCard;    // optional
@@ -19,22 +19,19 @@ class OfflineAdverts : public AdvertHandler {
   void HideSmallBanner(SmallBanner banner) override { m_smallBanners[int(banner)] = false; }
   void ShowMediumBanner(BannerPosition position) override { m_mediumBanner = position; }
   void HideMediumBanner() override { m_mediumBanner.reset(); }
-  void LoadInterstitial() override { m_interstitialLoaded = true; }
-  void ShowInterstitial() override;
+  void LoadInterstitial() override {}
+  void ShowInterstitial() override {}
   /// Ignored while a card is up.
   void ShowRewarded(std::function<void()> reward) override;
 
   bool ShowsSmallBanner(SmallBanner banner) const { return m_smallBanners[int(banner)]; }
   std::optional<BannerPosition> MediumBanner() const { return m_mediumBanner; }
-  int InterstitialsShown() const { return m_interstitialsShown; }
 
  private:
   Routine PlayCard(std::function<void()> reward);
 
   std::array<bool, 2> m_smallBanners{};
   std::optional<BannerPosition> m_mediumBanner;
-  bool m_interstitialLoaded = false;
-  int m_interstitialsShown = 0;
   bool m_cardIsUp = false;
 };
 

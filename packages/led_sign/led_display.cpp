@@ -19,7 +19,10 @@ Image LayOut(std::string_view text, int columns, int rows) {
   int bottom = rows;
   for (const auto& line : std::views::split(text, '|')) {
     bottom -= lineHeight;
-    const Image ink = RasteriseText(std::string(line.begin(), line.end()), Font::Bold, float(lineHeight));
+    const std::string words(line.begin(), line.end());
+    Image ink = RasteriseText(words, Font::Bold, float(lineHeight));
+    // A line too long for the sign is set smaller, not cut at its edges.
+    if (ink.width > columns) ink = RasteriseText(words, Font::Bold, float(lineHeight * columns) / float(ink.width));
     const int left = (columns - ink.width) / 2;
     const int base = bottom + (lineHeight - ink.height) / 2;
     for (int y = 0; y < ink.height; ++y) {

@@ -5,9 +5,11 @@
 #include "engine/physics/body.h"
 #include "engine/scene/find.h"
 #include "game/core/config.h"
+#include "game/core/player/camera_move.h"
 #include "game/core/player/car_physics.h"
 #include "game/missions/actors/ai_main.h"
 #include "game/missions/kinds/demolition_car.h"
+#include "game/missions/write.h"
 #include "tests/play/pilot.h"
 
 namespace cs {
@@ -37,6 +39,23 @@ std::vector<Vec3> AcrossTheBridge() {
   std::vector<Vec3> points;
   for (float at = span.from - 25; at <= span.to + 14; at += 4) points.push_back(longest->line.PointAt(at, 2));
   return points;
+}
+
+/// From the car to the end zone, in the right-hand lane of the road that both are on.
+std::vector<Vec3> DownTheRoadToTheEnd(const Player& player) {
+  const Vec3 from = player.Position(), to = FindObject("EndMission")->Position();
+  for (const world::Road& road : world::Island().roads) {
+    const world::CentreLine& line = road.line;
+    const auto on = [&](Vec3 point) {
+      return Distance(Flat(line.PointAt(line.Locate(point)) - point), {}) < road.width;
+    };
+    if (!on(from) || !on(to)) continue;
+    std::vector<Vec3> points;
+    for (float at = line.Locate(from); at <= line.Locate(to); at += 4)
+      points.push_back(line.PointAt(at, road.width / 4));
+    return points;
+  }
+  return {};
 }
 
 bool MissionOver() { return Config::Step == Config::stepWinMission || Config::Step == Config::stepFinFailed; }
@@ -89,7 +108,18 @@ std::optional<Vec3> ChaseAim(const Player& player) {
   return line.PointAt(line.Locate(player.Position()) + 18);
 }
 
-/// Rams each gangster in turn until it stops.
+/// Stops for the money bag at the coffee, and takes it on to the Island House.
+void StopAtTheCoffeeThenOn(Player& player, Pilot& pilot) {
+  const auto distance = [] { return Config::currentScore; };
+  EXPECT_FALSE(FindObject("CoffeeFromTheAir")->IsActive()) << "seen only from the air";
+  EXPECT_TRUE(pilot.Drive(AlongTrack(District::Home, 0, 300), 13, 4));
+  EXPECT_LT(distance(), 5.f) << "the distance shown is to the coffee";
+  pilot.Stop();
+  ASSERT_TRUE(player.WaitToSee("Go to the Island House", 15)) << "after its story";
+  EXPECT_GT(distance(), 100.f) << "and then to the house";
+  EXPECT_TRUE(pilot.Drive(AlongTrack(District::Home, 300, 620), 13, 2, MissionOver));
+}
+
 /// Off the road to the right just before the bridge, where the bank drops into the sea.
 void OffTheBank(Player&, Pilot& pilot) {
   std::vector<Vec3> line = AcrossTheBridge();
@@ -112,13 +142,15 @@ const Errand kErrands[] = {
      },
      2},
     {"Kind/RescueMain", [](Player& player, Pilot&) { Idle(player, 65); }, 0, "It is too late..."},
-    {"Kind/MeetingMain",
-     [](Player&, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(AlongTrack(District::Home, 0, 480), 13, 2, MissionOver)); },
-     3},
-    {"Kind/MeetingMain", [](Player& player, Pilot&) { Idle(player, 80); }, 0, "You were too slow..."},
+    {"Kind/MeetingMain", StopAtTheCoffeeThenOn, 3},
+    {"Kind/MeetingMain", [](Player& player, Pilot&) { Idle(player, 110); }, 0, "You were too slow..."},
     {"Kind/DriverMain",
-     [](Player&, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(AlongTrack(District::Church, 0, 1040), 13, 2, MissionOver)); },
+     [](Player& player, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(DownTheRoadToTheEnd(player), 24, 2, MissionOver)); },
      3},
+    // Flat out over the limit of 100 km/h: a violation each 3 s, and the fifth ends it.
+    {"Kind/DriverMain",
+     [](Player& player, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(DownTheRoadToTheEnd(player), 45, 2, MissionOver)); }, 0,
+     "You have committed 5 violations"},
     {"Kind/DodgeMain", OffTheBank, 0, "Don't fall from the bridge !"},
     {"Kind/SanglierMain",
      [](Player&, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(AlongTrack(District::Forest, 0, 640), 13, 2, MissionOver)); },
@@ -174,13 +206,25 @@ TEST(CarKinds, ShowTheirScoreLinesInPlay) {
 /// What a kind changes while it runs, all of which an abort must put back.
 struct Changes {
   const char* scene;
-  bool damageGauge = false;       // shows the damage gauge
+  bool damageGauge = false;       // shows the damage or arrest gauge
   bool countsCollisions = false;  // listens to the car's hard collisions
   bool demolition = false;        // takes the traffic's crashes
+  bool gaugeOfItsOwn = false;     // draws a gauge of its own where the damage gauge was, and moves that down
+  bool arrestPicture = false;     // the damage gauge is drawn as the arrest gauge
+  bool holdsTheView = false;      // keeps the view turned away in its opening
+  float speedCap = 0;             // km/h the car may reach while it runs; 0 leaves the cap alone
 };
 
 const Changes kChanges[] = {
-    {"Kind/MeetingMain", true, true},
+    {"Kind/CheckMain"},
+    {"Kind/RaceCheckpoint"},
+    {"Kind/ParcoursMain"},
+    {"Kind/ParkingMain"},
+    {.scene = "Kind/FollowCar", .damageGauge = true, .countsCollisions = true, .gaugeOfItsOwn = true},
+    {.scene = "Kind/ShakeoffMain", .damageGauge = true, .gaugeOfItsOwn = true, .arrestPicture = true},
+    {"Kind/ArrestMain"},
+    {.scene = "Kind/RadarMain", .holdsTheView = true},
+    {.scene = "Kind/MeetingMain", .damageGauge = true, .countsCollisions = true, .speedCap = 300},
     {"Kind/DriverMain", false, true},
     {"Kind/RescueMain"},
     {"Kind/DodgeMain"},
@@ -199,11 +243,17 @@ TEST_P(AbortingAKind, PutsBackWhatItChanged) {
   ASSERT_TRUE(player.WaitUntil([] { return bool(FindOfType<CarPhysics>()); }));
   const float speedCap = FindOfType<CarPhysics>()->GetRealMaxspeed();
   const bool listenedBefore = listening();
+  const Write& hud = *FindOn<Write>("Main Camera");
+  const CameraMove& camera = *FindOn<CameraMove>("Main Camera");
   StartMission(player);
   player.Hold(Key::Up, 1);
   EXPECT_EQ(Config::ShowCarDamage, changes.damageGauge);
   EXPECT_EQ(listening(), listenedBefore || changes.countsCollisions);
   EXPECT_EQ(bool(Config::mDemolitionCar), changes.demolition);
+  EXPECT_EQ(hud.nextAvailableLeftY > 0, changes.gaugeOfItsOwn);
+  EXPECT_EQ(hud.JaugeRightCurrent == hud.JaugeArrest, changes.arrestPicture);
+  EXPECT_EQ(!camera.isRetourAngleNormal, changes.holdsTheView);
+  EXPECT_EQ(FindOfType<CarPhysics>()->GetRealMaxspeed(), changes.speedCap > 0 ? changes.speedCap : speedCap);
 
   player.Tap("Pause");
   player.TapWhenReady("Abort");
@@ -212,6 +262,9 @@ TEST_P(AbortingAKind, PutsBackWhatItChanged) {
   EXPECT_EQ(listening(), listenedBefore);
   EXPECT_FALSE(Config::mDemolitionCar);
   EXPECT_EQ(FindOfType<CarPhysics>()->GetRealMaxspeed(), speedCap);
+  EXPECT_EQ(hud.nextAvailableLeftY, 0);
+  EXPECT_EQ(hud.JaugeRightCurrent, hud.JaugeDamage);
+  EXPECT_TRUE(camera.isRetourAngleNormal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Errands, AbortingAKind, testing::ValuesIn(kChanges));

@@ -1,24 +1,18 @@
 #include "engine/scene/clock.h"
-#include "engine/scene/find.h"
 #include "game/core/assets/runtime_data.h"
 #include "game/core/save/data_handler.h"
 #include "game/race/car/car.h"
-#include "game/race/car/track_path.h"
 #include "game/race/managers/game_manager.h"
 #include "tests/play/menu.h"
-#include "tests/play/road_driver.h"
+#include "tests/play/race_driving.h"
 
 namespace cs {
 namespace {
 
 constexpr int kLevelsPerChapter = GameData::kLevelsPerChapter;
-constexpr float kTopSpeed = 400;    // km/h: flat out
-constexpr float kSecondsALap = 80;  // before a player gives up
-// The storm ring's first bend sends the car off the track and behind the grandstand's wall, where it stays; until the
-// track holds it, the play-through ends at the last chapter's door.
-constexpr int kPlayableLevels = 9;
-/// How fast the player takes the bends, km/h: bolder at first, and other ways when a race is lost.
-constexpr std::array kBendSpeeds{300.f, 250.f, 400.f, 200.f, 150.f, 120.f};
+constexpr int kLevelCount = GameData::kChapterCount * kLevelsPerChapter;
+constexpr float kSecondsALap = 150;  // before a player gives up
+constexpr int kDriftLaps = 5;        // more than a drift level's meter needs
 
 const GameData& Record() { return DataHandler::Instance->data; }
 
@@ -33,27 +27,23 @@ void StartCareerLevel(Player& player, int index) {
 
 bool RaceIsOver(const Player& player) { return player.CanTap("Menu") || player.CanTap("Back To Menu"); }
 
-/// Drives the laps of the track with the arrow keys until the race shows its end, drifting through a drift level; a
-/// car that gets nowhere is taken back to the menu from the pause bar, as a player would. Whether the race ended.
-bool DriveToTheEnd(Player& player, float bendSpeed) {
-  EXPECT_TRUE(player.WaitUntil([&] { return GameManager::Instance() && GameManager::Instance()->gameStart; }, 30));
-  const LevelData& level = RuntimeData::Instance().levels.at(DataHandler::Instance->selectedLevelIndex);
-  const bool drift = level.driftAmount > 0;
-  const std::vector<Vec3>& loop = FindOfType<WaypointGroup>()->waypointList;
-  std::vector<Vec3> line;
-  for (int lap = 0; lap <= level.laps; ++lap) line.insert(line.end(), loop.begin(), loop.end());
-  RoadDriver driver(player);
-  driver.topSpeed = kTopSpeed;
-  driver.bendSpeed = bendSpeed;
-  (void)driver.Follow(line, kSecondsALap * float(level.laps + 1), [&] {
-    player.SetKey(Key::Space, drift);
-    return !RaceIsOver(player);
-  });
+/// Drives the race's laps with the arrow keys until it shows its end, holding the brake through a drift level so that
+/// the car slides until the meter is full.
+testing::AssertionResult DriveToTheEnd(Player& player) {
+  if (testing::AssertionResult started = WaitForTheStart(player); !started) return started;
+  // A free race keeps a drift target whatever its kind, so the kind is the running race's.
+  const bool drift = dynamic_cast<const DriftManagers*>(&RunningRace()) != nullptr;
+  const int laps =
+      drift ? kDriftLaps : RuntimeData::Instance().levels.at(DataHandler::Instance->selectedLevelIndex).laps;
+  player.SetKey(Key::Space, drift);
+  testing::AssertionResult driven = DriveLaps(player, laps, kSecondsALap * float(laps));
   player.SetKey(Key::Space, false);
-  if (RaceIsOver(player)) return true;
-  player.TapWhenReady("Pause");
-  player.TapWhenReady("Leave");
-  return false;
+  if (!driven) return driven;
+  // Every crossing of the lap line counts, so a car that leaves the road near it can finish without driving the laps.
+  const Car& car = *RunningRace().playerCar;
+  if (car.currentLap >= laps && car.myTotalDistance() < 0.98f * float(laps) * car.maxDistance())
+    return testing::AssertionFailure() << "The laps were counted after " << car.myTotalDistance() << " m.";
+  return player.WaitUntil([&] { return RaceIsOver(player); }, 5);
 }
 
 /// The chapter pages as the career menu shows them: whether each level card takes a tap.
@@ -73,45 +63,39 @@ std::vector<bool> OpenLevels(Player& player) {
 TEST(Career, IsWonLevelByLevelFromTheMenuWithTheStartingCar) {
   Player player("MainMenu");
   ReachHomeScreen(player);
-  for (int index = 0; index < kPlayableLevels; ++index) {
+  for (int index = 0; index < kLevelCount; ++index) {
+    SCOPED_TRACE(Concat("level ", index + 1));
     const int chapter = index / kLevelsPerChapter, slot = index % kLevelsPerChapter;
-    bool won = false;
-    for (const float bendSpeed : kBendSpeeds) {
-      StartCareerLevel(player, index);
-      const bool ended = DriveToTheEnd(player, bendSpeed);
-      won = Record().chapters[chapter].completeLevels[slot] == 1;
-      EXPECT_TRUE(ended || !won);
-      if (won) break;
-      if (ended) player.TapWhenReady("Menu");
-      ASSERT_TRUE(player.WaitForScene("MainMenu"));
-      ReachHomeScreen(player);
-    }
-    ASSERT_TRUE(won) << "level " << index + 1;
+    StartCareerLevel(player, index);
+    ASSERT_TRUE(DriveToTheEnd(player));
+    ASSERT_EQ(Record().chapters[chapter].completeLevels[slot], 1) << "placed " << RunningRace().playerPosition;
     EXPECT_EQ(Record().selectedCar, 0);
     player.TapWhenReady("Menu");
     ASSERT_TRUE(player.WaitForScene("MainMenu"));
     if (slot == kLevelsPerChapter - 1) {
+      // The last chapter's win comes round to the first chapter and the starting car, which are open already.
+      const int next = (chapter + 1) % GameData::kChapterCount;
       EXPECT_TRUE(player.WaitToSee("New Car Unlocked"));
       player.TapWhenReady("CollectReward");
       EXPECT_TRUE(player.WaitToSee("New Chapter Unlocked"));
       player.TapWhenReady("CollectReward");
-      EXPECT_TRUE(Record().chapters[chapter + 1].unlocked);
-      EXPECT_TRUE(Record().carData[chapter + 1].unlocked);
-      EXPECT_FALSE(Record().carData[chapter + 1].bought);
-    } else {
-      EXPECT_FALSE(Record().chapters[chapter + 1].unlocked) << "after level " << index + 1;
+      EXPECT_TRUE(Record().chapters[next].unlocked);
+      EXPECT_TRUE(Record().carData[next].unlocked);
+      EXPECT_EQ(Record().carData[next].bought, next == 0);
+    } else if (chapter + 1 < GameData::kChapterCount) {
+      EXPECT_FALSE(Record().chapters[chapter + 1].unlocked);
     }
     ReachHomeScreen(player);
   }
 
   const std::vector<bool> open = OpenLevels(player);
-  EXPECT_EQ(std::ranges::count(open, true), kPlayableLevels + kLevelsPerChapter);
+  EXPECT_EQ(std::ranges::count(open, true), kLevelCount);
   player.Restart();
   ReachHomeScreen(player);
   EXPECT_EQ(OpenLevels(player), open) << "after a restart";
-  for (int index = 0; index < kPlayableLevels; ++index)
+  for (int index = 0; index < kLevelCount; ++index)
     EXPECT_EQ(Record().chapters[index / kLevelsPerChapter].completeLevels[index % kLevelsPerChapter], 1);
-  EXPECT_TRUE(Record().carData[kPlayableLevels / kLevelsPerChapter].unlocked);
+  for (int car = 1; car < GameData::kChapterCount; ++car) EXPECT_TRUE(Record().carData[car].unlocked);
 }
 
 /// What the player does in a race that ends without a career win.
@@ -142,14 +126,14 @@ TEST(Career, EveryWayOutOfARaceLeadsBackToTheMenuAndChangesNothing) {
       StartCareerLevel(player, outing.level);
     }
     EXPECT_EQ(DataHandler::Instance->freeMode, outing.level < 0);
-    bool leftAlready = false;
     switch (outing.play) {
       case Play::DriveWell:
-        // A free race that gets nowhere is left from the pause bar, which is a way out too.
-        leftAlready = !DriveToTheEnd(player, kBendSpeeds[1]);
+        ASSERT_TRUE(DriveToTheEnd(player));
         break;
       case Play::DriveBadly:
-        ASSERT_TRUE(DriveToTheEnd(player, kBendSpeeds[0]));
+        ASSERT_TRUE(WaitForTheStart(player));
+        ASSERT_TRUE(Dawdle(player));
+        ASSERT_TRUE(player.WaitUntil([&] { return RaceIsOver(player); }, 5));
         EXPECT_GT(GameManager::Instance()->playerPosition, 1);
         break;
       case Play::StandStill:
@@ -162,8 +146,7 @@ TEST(Career, EveryWayOutOfARaceLeadsBackToTheMenuAndChangesNothing) {
         EXPECT_LT(Clock::Scale(), 1.f);
         break;
     }
-    if (!leftAlready)
-      player.Tap(outing.play == Play::PauseAndLeave ? "Leave" : player.CanTap("Menu") ? "Menu" : "Back To Menu");
+    player.Tap(outing.play == Play::PauseAndLeave ? "Leave" : player.CanTap("Menu") ? "Menu" : "Back To Menu");
     ASSERT_TRUE(player.WaitForScene("MainMenu", kPromptly));
     EXPECT_FLOAT_EQ(Clock::Scale(), 1);
     for (const auto& chapter : Record().chapters) EXPECT_EQ(std::ranges::count(chapter.completeLevels, 1), 0);

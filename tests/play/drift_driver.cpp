@@ -1,47 +1,40 @@
 #include "tests/play/drift_driver.h"
 
-#include "engine/scene/find.h"
-#include "game/missions/track/track_path.h"
-
 namespace cs {
 namespace {
 
-constexpr float kNodeRounding = 12;                     // metres of radius that smooth the corners of the node path
+constexpr float kOnTrack = 15;                          // metres from a track's middle
 constexpr float kBendLookAhead = 30;                    // metres
-constexpr float kBend = 10;                             // degrees of turn within the look-ahead that make a bend
-constexpr float kGripBelow = 45;                        // km/h; slower, the car is steered, not drifted
+constexpr float kBend = 12;                             // degrees of turn within the look-ahead that make a bend
 constexpr float kSlipDeadBand = 3;                      // degrees
 constexpr float kPrediction = 0.2f;                     // seconds ahead that the heading is judged
-constexpr float kWallMargin = 3;                        // metres
+constexpr float kFarthest = 60, kRoadStep = 2;          // metres
+constexpr float kRoadAtSlowest = 20;                    // metres of road along the car's course
+constexpr float kAheadForMostSlip = 8;                  // seconds ahead of the pace
 constexpr float kStuckAfter = 0.7f, kBackingUp = 1.5f;  // seconds
 
 float Course(Vec3 direction) { return HeadingOf(Flat(direction)); }
 
-/// The node path nearest the car, as a closed line from its finish round to its finish.
-world::CentreLine NearestTrack(Vec3 car) {
-  const SceneObject* nearest = nullptr;
-  float best = INFINITY;
-  for (const Ref<TrackPath>& path : FindAllOfType<TrackPath>()) {
-    const SceneObject& nodes = path->Object();
-    for (int node = 0; node < nodes.ChildCount(); ++node) {
-      const float distance = Distance(Flat(nodes.Child(node)->Position()), Flat(car));
-      if (distance < best) best = distance, nearest = &nodes;
+float Aside(const world::CentreLine& line, Vec3 point, float along) {
+  return Dot(point - line.PointAt(along), world::RightOf(line.DirectionAt(along)));
+}
+
+/// The track whose middle runs nearest the car.
+const world::Track* NearestTrack(Vec3 car) {
+  const world::Track* nearest = nullptr;
+  float best = kOnTrack;
+  for (const world::Layout* map : {&world::Island(), &world::MountainMap()}) {
+    for (const world::Track& track : map->tracks) {
+      const float distance = Distance(Flat(track.line.PointAt(track.line.Locate(car))), Flat(car));
+      if (distance < best) best = distance, nearest = &track;
     }
   }
-  if (!nearest || nearest->ChildCount() < 3) return {};
-  const SceneObject& path = *nearest;
-  std::vector<world::Bend> bends{{world::OnMap(path.Child(path.ChildCount() - 1)->Position())}};
-  for (int node = 0; node < path.ChildCount(); ++node) {
-    bends.push_back({world::OnMap(path.Child(node)->Position()), kNodeRounding});
-  }
-  bends.back().radius = 0;
-  const float height = car.y;
-  return world::CentreLine(bends, [height](Vec2) { return height; });
+  return nearest;
 }
 
 }  // namespace
 
-DriftDriver::DriftDriver(Player& player) : m_player(player), m_line(NearestTrack(player.Position())) {}
+DriftDriver::DriftDriver(Player& player) : m_player(player), m_track(NearestTrack(player.Position())) {}
 
 void DriftDriver::SetKey(Key key, bool down) {
   if (m_down[key] != down) m_player.SetKey(key, down);
@@ -61,9 +54,9 @@ void DriftDriver::Drive(float seconds, const std::function<bool()>& keepGoing) {
     const float kmh = m_player.Speed() * 3.6f;
     if (backing > 0) {
       backing -= dt;
-      const float off =
-          DeltaAngle(Course(m_player.VehicleObject()->Forward()),
-                     Course(m_line.PointAt(m_line.Locate(m_player.Position()) + 15) - m_player.Position()));
+      const world::CentreLine& line = Line();
+      const float off = DeltaAngle(Course(m_player.VehicleObject()->Forward()),
+                                   Course(line.PointAt(line.Locate(m_player.Position()) + 15) - m_player.Position()));
       SetKey(Key::Up, false);
       SetKey(Key::Space, false);
       SetKey(Key::Down, true);
@@ -80,21 +73,48 @@ void DriftDriver::Drive(float seconds, const std::function<bool()>& keepGoing) {
   LetGo();
 }
 
+float DriftDriver::RoadAhead(Vec3 from, Vec3 direction) const {
+  const world::CentreLine& line = Line();
+  const float room = m_track->width / 2 - wallMargin;
+  for (float metres = kRoadStep; metres < kFarthest; metres += kRoadStep) {
+    const Vec3 point = from + direction * metres;
+    if (std::abs(Aside(line, point, line.Locate(point))) > room) return metres;
+  }
+  return kFarthest;
+}
+
+float DriftDriver::SlipForPace(float along) {
+  const float length = Line().Length();
+  if (m_lastAlong >= 0) {
+    const float step = along - m_lastAlong;
+    m_covered += step < -length / 2 ? step + length : step > length / 2 ? step - length : step;
+  }
+  m_lastAlong = along;
+  m_clock += m_player.FrameSeconds();
+  if (lapsSeconds <= 0) return slip;
+  const float pace = float(laps) * length / lapsSeconds;  // metres a second
+  const float ahead = m_covered / pace - m_clock;
+  return Lerp(slip, slipWhenAhead, Clamp01(ahead / kAheadForMostSlip));
+}
+
 void DriftDriver::Decide() {
   const float dt = m_player.FrameSeconds();
+  const world::CentreLine& line = Line();
   const Vec3 here = m_player.Position(), velocity = Flat(m_player.Velocity());
-  const float kmh = Length(velocity) * 3.6f;
+  const float speed = Length(velocity), kmh = speed * 3.6f;
   const float heading = Course(m_player.VehicleObject()->Forward());
   const float course = kmh > 5 ? Course(velocity) : heading;
-  m_yawRate = Lerp(m_yawRate, DeltaAngle(m_lastHeading, heading) / dt, 0.5f);
+  const float yawRate = Lerp(m_yawRate, DeltaAngle(m_lastHeading, heading) / dt, 0.5f);
+  m_yawAcceleration = Lerp(m_yawAcceleration, (yawRate - m_yawRate) / dt, 0.3f);
+  m_yawRate = yawRate;
   m_courseRate = Lerp(m_courseRate, DeltaAngle(m_lastCourse, course) / dt, 0.5f);
   m_lastHeading = heading, m_lastCourse = course;
 
   // Where the line goes, and which side the nose belongs on.
-  const float along = m_line.Locate(here);
-  const float turn =
-      DeltaAngle(Course(m_line.DirectionAt(along + 5)), Course(m_line.DirectionAt(along + kBendLookAhead)));
-  const float off = Dot(here - m_line.PointAt(along), world::RightOf(m_line.DirectionAt(along)));
+  const float along = line.Locate(here);
+  const float turn = DeltaAngle(Course(line.DirectionAt(along + 5)), Course(line.DirectionAt(along + kBendLookAhead)));
+  const float off = Aside(line, here, along);
+  const float fullSlip = SlipForPace(along);
   float aside = 0;
   if (std::abs(turn) > kBend) {
     m_side = turn > 0 ? 1 : -1;
@@ -103,42 +123,38 @@ void DriftDriver::Decide() {
     // Across to the far side of the straight and back, swinging the nose over each time.
     m_weaveClock += dt;
     if (float(m_side) * off > weaveReach || m_weaveClock > weaveSeconds) m_side = -m_side, m_weaveClock = 0;
-    aside = float(m_side) * (weaveReach + 1);
+    aside = float(m_side) * weaveReach;
   }
-  if (std::abs(off) > halfWidth - kWallMargin) m_side = off > 0 ? -1 : 1;
-  const float lookAhead = lookAheadMetres + lookAheadSeconds * Length(velocity);
-  const Vec3 aim = m_line.PointAt(along + lookAhead, aside);
+  const float lookAhead = lookAheadMetres + lookAheadSeconds * speed;
+  const Vec3 aim = line.PointAt(along + lookAhead, aside);
   const float offCourse = DeltaAngle(course, Course(aim - here));
+  // Degrees a second of the arc through the aim point.
+  const float wantedTurn = 2 * speed * std::sin(offCourse * kDegToRad) / Distance(Flat(aim), Flat(here)) * kRadToDeg;
 
-  const float slip = DeltaAngle(course, heading);
-  const float wantedRate = Clamp(courseGain * offCourse, -maxRate, maxRate);
-  bool inside = false, outside = false, gas = kmh < topSpeed;
-  if (kmh < kGripBelow) {
+  const float slipNow = DeltaAngle(course, heading);
+  bool right = false, left = false;
+  if (kmh < gripBelow) {
     // Steered: the nose goes where the car should.
     const float judged = -offCourse + m_yawRate * kPrediction;
-    inside = judged<-kSlipDeadBand, outside = judged> kSlipDeadBand;
-    if (m_side < 0) std::swap(inside, outside);
+    right = judged < -kSlipDeadBand;
+    left = judged > kSlipDeadBand;
   } else {
-    const float sideways = float(m_side) * slip;                       // degrees of the nose inside the drift
-    const float short_ = float(m_side) * (wantedRate - m_courseRate);  // more turn wanted towards the side
-    if (sideways < minSlip) {
-      inside = true;
-    } else if (sideways > maxSlip) {
-      outside = true, gas = false;
-    } else {
-      inside = short_ > 0;
-      outside = short_ < -overTurn;
-    }
+    // The nose inside the turn that the course needs.
+    const float wantedSlip = fullSlip * Clamp(wantedTurn / slipTurn, -1, 1);
+    const float slipSoon = slipNow + (m_yawRate - m_courseRate) * slipPrediction;
+    const float wantedYaw = wantedTurn + slipGain * (wantedSlip - slipSoon);
+    const float turnShort = wantedYaw - (m_yawRate + m_yawAcceleration * yawPrediction);
+    right = turnShort > yawDeadBand;
+    left = turnShort < -yawDeadBand;
   }
-  SetKey(m_side > 0 ? Key::Right : Key::Left, inside);
-  SetKey(m_side > 0 ? Key::Left : Key::Right, outside);
-  SetKey(Key::Up, gas);
-  SetKey(Key::Down, kmh > topSpeed + 20);
+  SetKey(Key::Right, right);
+  SetKey(Key::Left, left);
 
-  // A flick of the handbrake breaks the rear loose when the car grips.
-  m_handbrake -= dt;
-  if (kmh > kGripBelow + 5 && float(m_side) * slip < 4 && m_handbrake < -handbrakeRest) m_handbrake = handbrakeFlick;
-  SetKey(Key::Space, m_handbrake > 0);
+  // As fast as the road along the car's course allows.
+  const float road = RoadAhead(here, Normalized(velocity));
+  const float allowed = Clamp(slowest + speedPerMetre * (road - kRoadAtSlowest), slowest, fastest);
+  SetKey(Key::Up, kmh < allowed);
+  SetKey(Key::Down, kmh > allowed + 15);
 }
 
 }  // namespace cs

@@ -1,41 +1,52 @@
 #pragma once
 
-#include "content/world/layout/centre_line.h"
+#include "content/world/layout.h"
 #include "tests/play/player.h"
 
 namespace cs {
 
 /// Drifts the player's car round a track with the arrow keys and the handbrake, as a good player does: one long drift
 /// linked from bend to bend, the nose held inside each bend and swung from side to side on the straights, so that
-/// the multiplier keeps climbing.
+/// the multiplier keeps climbing. It eases off where the car's course runs out of road, not at a set speed.
 class DriftDriver {
  public:
-  /// Along the node path of the track that the car is on.
+  /// Along the track that the car is on, in the drivable world or the mountains.
   explicit DriftDriver(Player& player);
 
   /// Drives on while `keepGoing` holds, for at most that much time.
   void Drive(float seconds, const std::function<bool()>& keepGoing);
   void LetGo();
 
-  bool HasTrack() const { return m_line.Length() > 0; }
-  const world::CentreLine& Line() const { return m_line; }
+  bool HasTrack() const { return m_track != nullptr; }
+  const world::CentreLine& Line() const { return m_track->line; }
 
-  float topSpeed = 45;                              // km/h
-  float minSlip = 4, maxSlip = 55;                  // degrees of the nose inside the car's path
-  float courseGain = 2, maxRate = 70;               // degrees a second of turn for each degree off course, and at most
-  float weaveSeconds = 2, weaveReach = 1;           // on a straight, at most from one side to the other; metres
-  float handbrakeFlick = 0.15f, handbrakeRest = 2;  // seconds
-  float lookAheadMetres = 5, lookAheadSeconds = 0.5f, overTurn = 40;
-  float halfWidth = 8;  // metres from the middle that the car may use
+  float gripBelow = 30;              // km/h; slower, the car is steered, not drifted
+  float slowest = 50, fastest = 80;  // km/h of the speed that the road ahead allows
+  float speedPerMetre = 1;           // km/h more for each metre of road along the car's course
+  float slip = 35;                   // degrees of the nose inside a full turn
+  /// Given the time for the laps, the slip grows towards `slipWhenAhead` while the car is ahead of the pace needed.
+  float lapsSeconds = 0, slipWhenAhead = 42;
+  int laps = 1;
+  float slipTurn = 5;                                 // degrees a second of turn that take the whole slip
+  float slipGain = 8;                                 // degrees a second of turn for each degree of slip wanted
+  float slipPrediction = 0.2f, yawPrediction = 0.1f;  // seconds ahead that the slip and the turn are judged
+  float yawDeadBand = 3;                              // degrees a second
+  float weaveSeconds = 1.6f, weaveReach = 2.5f;       // on a straight, at most from one side to the other; metres
+  float lookAheadMetres = 6, lookAheadSeconds = 0.6f;
+  float wallMargin = 2;  // metres inside the kerbs
 
  private:
   void Decide();
   void SetKey(Key key, bool down);
+  float RoadAhead(Vec3 from, Vec3 direction) const;
+  float SlipForPace(float along);
 
   Player& m_player;
-  world::CentreLine m_line;
-  float m_lastHeading = 0, m_lastCourse = 0, m_yawRate = 0, m_courseRate = 0;  // degrees, per second
-  float m_weaveClock = 0, m_handbrake = 0;
+  const world::Track* m_track = nullptr;
+  float m_lastHeading = 0, m_lastCourse = 0;                     // degrees
+  float m_yawRate = 0, m_courseRate = 0, m_yawAcceleration = 0;  // degrees a second, and a second again
+  float m_weaveClock = 0;
+  float m_clock = 0, m_covered = 0, m_lastAlong = -1;  // seconds and metres since the first decision
   int m_side = 1;
   bool m_hasMoved = false;
   std::map<Key, bool> m_down;

@@ -25,7 +25,7 @@ TEST(FirstEvening, EverythingChosenAndEarnedIsThereAfterARestart) {
   ASSERT_TRUE(player.WaitToSee("COUNTERSTEER"));
   ASSERT_TRUE(player.WaitToSee("LOADING"));
   ASSERT_TRUE(player.WaitForScene("FirstRun"));
-  player.TapWhenReady("MEDIUM");
+  player.TapWhenReady("NORMAL");
   player.Tap("Continue");
 
   ASSERT_TRUE(player.WaitForScene("MainMenu"));

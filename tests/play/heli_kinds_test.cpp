@@ -1,8 +1,23 @@
 #include <functional>
+#include <utility>
 
+#include "content/world/layout.h"
+#include "engine/audio/audio.h"
 #include "engine/render/lighting.h"
 #include "engine/scene/find.h"
 #include "game/core/config.h"
+#include "game/core/player/helicopter/helicopter_controller.h"
+#include "game/core/player/helicopter/weapon_system.h"
+#include "game/missions/actors/ai_main.h"
+#include "game/missions/actors/aimant.h"
+#include "game/missions/actors/bucket.h"
+#include "game/missions/actors/wolf_one.h"
+#include "game/missions/kinds/bird_ext.h"
+#include "game/missions/kinds/canadair_main.h"
+#include "game/missions/kinds/heli_kind.h"
+#include "game/missions/kinds/magnet_kinds.h"
+#include "game/missions/kinds/no_escape_heli.h"
+#include "game/missions/kinds/rescue_heli.h"
 #include "game/missions/kinds/tutorial.h"
 #include "tests/play/heli_pilot.h"
 
@@ -19,6 +34,27 @@ Vec3 At(std::string_view path) {
   return object ? object->Position() : Vec3{};
 }
 
+/// The stars under that object, in their order.
+std::vector<Vec3> Stars(std::string_view path) {
+  std::vector<Vec3> stars;
+  if (const Ref<SceneObject> parent = FindObject(path)) {
+    for (const SceneObject* child : parent->Children())
+      if (child->Name() == "Star") stars.push_back(child->Position());
+  }
+  EXPECT_FALSE(stars.empty()) << path;
+  return stars;
+}
+
+/// Into each star in turn, until it counts.
+testing::AssertionResult CollectStars(HeliPilot& pilot, const std::vector<Vec3>& stars) {
+  for (const Vec3& star : stars) {
+    const float score = Config::currentScore;
+    testing::AssertionResult result = pilot.FlyTo(star, [&] { return Config::currentScore > score; });
+    if (!result) return result;
+  }
+  return testing::AssertionSuccess();
+}
+
 [[maybe_unused]] Vec3 Above(Vec3 point, float metres) { return point + Vec3(0, metres, 0); }
 
 /// One flight: how to play it, and how it must end.
@@ -32,12 +68,15 @@ struct Sortie {
 
 void StartMission(Player& player) {
   player.TapWhenReady("Go");
-  ASSERT_TRUE(player.WaitUntil(
-      [] { return Config::Step == Config::stepInGameButNotReady || Config::Step == Config::stepIntroCam; }));
+  // Some kinds call themselves ready at once.
+  const auto flying = [] {
+    return Config::Step == Config::stepInGameButNotReady || Config::Step == Config::stepInGame;
+  };
+  ASSERT_TRUE(player.WaitUntil([&] { return flying() || Config::Step == Config::stepIntroCam; }));
   if (Config::Step == Config::stepIntroCam) {
     player.Wait(2.5f);
     player.TapAt({640, 360});
-    ASSERT_TRUE(player.WaitUntil([] { return Config::Step == Config::stepInGameButNotReady; }));
+    ASSERT_TRUE(player.WaitUntil(flying));
   }
 }
 
@@ -63,6 +102,261 @@ void FlyTheSchool(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.Land(At("EndMission")));
 }
 
+/// Into the rescue zone, the ladder down over its checkpoint, and home with the person aboard.
+void FlyTheRescue(Player& player, HeliPilot& pilot) {
+  const Ref<RescueHeli> rescue = FindOn<RescueHeli>("Mission");
+  ASSERT_TRUE(rescue);
+  ASSERT_TRUE(pilot.TakeOff());
+  const Vec3 ladder = At("Mission/CheckLadder");
+  ASSERT_TRUE(pilot.FlyTo(Above(ladder, 20), [&] { return rescue->Step == RescueHeli::stepSlowMode; }));
+  ASSERT_TRUE(pilot.FlyTo(ladder, [&] { return rescue->Step >= RescueHeli::stepManClimbLadder; }));
+  ASSERT_TRUE(player.WaitUntil([&] { return rescue->Step == RescueHeli::stepGoBack; }, 60)) << "he climbs";
+  ASSERT_TRUE(player.WaitToSee("Go back to the base", 5));
+  ASSERT_TRUE(CollectStars(pilot, Stars("Mission/Star2")));
+  ASSERT_TRUE(pilot.Land(At("EndMission")));
+}
+
+/// How far the load on its chain hangs below the helicopter, once it has settled in a hover.
+float Dangle(Player& player, HeliPilot& pilot, std::string_view load) {
+  pilot.Hover(player.Position(), 3);
+  return player.Position().y - At(load).y;
+}
+
+/// The bucket dipped in the sea until full, water dropped on each fire until it is out, and down on the pad.
+void FlyTheWaterBomber(Player& player, HeliPilot& pilot) {
+  const Ref<CanadairMain> bomber = FindOn<CanadairMain>("Mission");
+  ASSERT_TRUE(bomber);
+  ASSERT_TRUE(pilot.TakeOff(20));
+  const float dangle = Dangle(player, pilot, "Mission/Bucket");
+  const Vec3 sea = At("Mission/Beacon");
+  ASSERT_TRUE(pilot.FlyTo(Vec3(sea.x, world::Island().seaLevel + dangle + 8, sea.z)));
+  ASSERT_TRUE(pilot.FlyTo(Vec3(sea.x, world::Island().seaLevel + dangle - 1, sea.z),
+                          [&] { return bomber->myBucket->isWatter; }));
+  ASSERT_TRUE(pilot.HoverUntil(
+      Vec3(sea.x, world::Island().seaLevel + dangle - 1, sea.z), [&] { return bomber->FillwaterCL >= 1; }, 30));
+  ASSERT_TRUE(pilot.TakeOff(40)) << "straight up, so that the bucket clears the shore";
+  ASSERT_TRUE(CollectStars(pilot, Stars("Mission")));
+  for (const Ref<CanadairFire>& fire : bomber->allChildren) {
+    const Vec3 over = fire->Object().Position() + Vec3(0, dangle + 6, 0);
+    ASSERT_TRUE(pilot.FlyTo(over));
+    pilot.Action();
+    ASSERT_TRUE(pilot.HoverUntil(
+        over, [&] { return fire->isLife <= 0; }, 20))
+        << "water " << bomber->FillwaterCL;
+    if (bomber->isVidange) pilot.Action();
+  }
+  ASSERT_TRUE(player.WaitToSee("Good Work ! Land on the pad", 5));
+  ASSERT_TRUE(pilot.Land(At("EndMission"), 150)) << "the clearing is across the island from the pad";
+}
+
+/// Down by the cylinders on the mountain top, through the star and onto the pad, all in the gusts.
+void FlyTheStorm(Player& player, HeliPilot& pilot) {
+  pilot.clearance = 70;  // the gusts push it down, and the mountain's flanks are high
+  ASSERT_TRUE(pilot.TakeOff(20));
+  ASSERT_TRUE(pilot.Land(At("Mission/Colis") + Vec3(0, 0, -4), 120));
+  ASSERT_TRUE(player.WaitToSee("Good, you have the oxygen cylinders ! Now land on the pad.", 10));
+  ASSERT_TRUE(pilot.TakeOff(20));
+  ASSERT_TRUE(CollectStars(pilot, Stars("Mission/Star2")));
+  ASSERT_TRUE(pilot.Land(At("EndMission"), 120));
+}
+
+/// Each load under "Mission/AllMagnet" picked up with the magnet, carried to the drop zone and lowered into it.
+void CarryLoads(Player& player, HeliPilot& pilot, const MagnetKind& kind, std::string_view drop) {
+  ASSERT_TRUE(pilot.TakeOff(20));
+  const float dangle = Dangle(player, pilot, "Mission/Magnet");
+  const Vec3 zone = At(drop);
+  for (const Ref<CanMagnet>& load : kind.allChildren) {
+    const Vec3 at = load->Object().Position();
+    ASSERT_TRUE(pilot.FlyTo(at + Vec3(0, dangle + 6, 0)));
+    pilot.Hover(at + Vec3(0, dangle + 6, 0), 4);  // till the magnet hangs still, so that it takes the load flat
+    // Down a little at a time, keeping the magnet itself over the load, until it touches the load and holds it.
+    const Vec3 off = player.Position() - At("Mission/Magnet");
+    for (float over = 6; !load->isConnect && over > -2; over -= 0.25f) {
+      (void)pilot.HoverUntil(
+          at + Vec3(off.x, dangle + over, off.z), [&] { return load->isConnect; }, 0.5f);
+    }
+    ASSERT_TRUE(load->isConnect) << "the magnet holds it";
+    ASSERT_TRUE(pilot.TakeOff(20));
+    // Gently: a light load swung fast comes up into the helicopter.
+    const float cruise = std::exchange(pilot.cruise, 12);
+    ASSERT_TRUE(pilot.FlyTo(
+        zone + Vec3(0, dangle + 10, 0), [&] { return load->isInTrash; }, 240));
+    pilot.cruise = cruise;
+    for (float over = 10; !load->isInTrash && over > 0; over -= 0.5f)
+      (void)pilot.HoverUntil(
+          zone + Vec3(0, dangle + over, 0), [&] { return load->isInTrash; }, 0.5f);
+    ASSERT_TRUE(load->isInTrash) << "delivered";
+    ASSERT_TRUE(pilot.TakeOff(15));
+  }
+  ASSERT_TRUE(player.WaitToSee("Good Job ! Land on the pad", 5));
+  ASSERT_TRUE(CollectStars(pilot, Stars("Mission")));
+  ASSERT_TRUE(pilot.Land(At("EndMission"), 150));
+}
+
+void CarryTheWrecks(Player& player, HeliPilot& pilot) {
+  const Ref<WreckMain> kind = FindOn<WreckMain>("Mission");
+  ASSERT_TRUE(kind);
+  CarryLoads(player, pilot, *kind, "Mission/WreckEnd");
+}
+
+void UnloadTheShip(Player& player, HeliPilot& pilot) {
+  const Ref<DockerBoat> kind = FindOn<DockerBoat>("Mission");
+  ASSERT_TRUE(kind);
+  CarryLoads(player, pilot, *kind, "Mission/DockerBend");
+}
+
+/// Over each sheep that stands, low enough to scare it on to the next post of its way home, until all are in.
+void DriveTheHerd(Player& player, HeliPilot& pilot) {
+  const Ref<BirdExt> herd = FindOn<BirdExt>("Mission");
+  ASSERT_TRUE(herd);
+  ASSERT_TRUE(pilot.TakeOff());
+  for (int round = 0; round < 60 && herd->nbWolfFind < int(herd->allChildren.size()); ++round) {
+    Ref<WolfOne> next;
+    for (const Ref<WolfOne>& animal : herd->allChildren) {
+      if (animal->isOut || animal->isAlmostOut) continue;
+      if (!next || Distance(animal->Object().Position(), player.Position()) <
+                       Distance(next->Object().Position(), player.Position()))
+        next = animal;
+    }
+    if (!next) {
+      player.Wait(1);  // all walking
+      continue;
+    }
+    ASSERT_TRUE(pilot.FlyTo(next->Object().Position() + Vec3(0, 7, 0), [&] { return next->isAlmostOut; }));
+  }
+  ASSERT_TRUE(player.WaitUntil(MissionOver, 20));
+}
+
+/// Shoots each live target from where it stands: a hover a little off it at its height, nose on (a rocket turns only
+/// a little), a rocket, and another if it missed.
+testing::AssertionResult ShootAll(Player& player, HeliPilot& pilot, const std::vector<Ref<RocketTarget>>& targets) {
+  for (const Ref<RocketTarget>& target : targets) {
+    for (int shot = 0; !target->isDead && shot < 6; ++shot) {
+      const Vec3 at = target->Object().Position(), here = player.Position();
+      const Vec3 back = Normalized(Vec3(here.x - at.x, 0, here.z - at.z));
+      testing::AssertionResult near = pilot.FlyTo(at + back * 25.f + Vec3(0, 2, 0), [&] { return target->isDead; });
+      if (!near) return near;
+      if (testing::AssertionResult nose = pilot.Face(at); !nose) return nose;
+      pilot.Action();
+      (void)player.WaitUntil([&] { return target->isDead; }, WeaponSystem::kCoolDown + 0.5f);
+    }
+    if (!target->isDead) return testing::AssertionFailure() << "a target still stands after six rockets";
+  }
+  return testing::AssertionSuccess();
+}
+
+/// Each pile on the church road blown apart, then down in the end zone by the church.
+void ClearTheRoad(Player& player, HeliPilot& pilot) {
+  ASSERT_TRUE(pilot.TakeOff());
+  const Ref<SceneObject> piles = FindObject("Mission/AllTarget");
+  ASSERT_TRUE(piles);
+  std::vector<Ref<RocketTarget>> targets;
+  for (SceneObject* pile : piles->Children()) targets.push_back(pile->Get<RocketTarget>());
+  ASSERT_TRUE(ShootAll(player, pilot, targets));
+  ASSERT_TRUE(pilot.Land(At("EndMission")));
+}
+
+/// Where the chase flies: that far behind a fleeing car and a little above it, along its way.
+Vec3 Behind(const SceneObject& car, float metres, float above) {
+  const Vec3 back = -Normalized(Vec3(car.Forward().x, 0, car.Forward().z));
+  return car.Position() + back * metres + Vec3(0, above, 0);
+}
+
+/// Each gangster's car chased from behind and shot once the helicopter is on its tail, nose on.
+void ShootTheGangsters(Player& player, HeliPilot& pilot) {
+  ASSERT_TRUE(pilot.TakeOff());
+  const Ref<SceneObject> gang = FindObject("Mission/AllTarget");
+  ASSERT_TRUE(gang);
+  // Always the nearest car still running.
+  const auto nearest = [&]() -> SceneObject* {
+    SceneObject* best = nullptr;
+    for (SceneObject* car : gang->Children()) {
+      const Ref<RocketTarget> target = car->Get<RocketTarget>();
+      const Ref<AIMain> ai = car->Get<AIMain>();
+      if (!target || target->isDead || !ai || ai->isFinnish) continue;
+      if (!best || Distance(car->Position(), player.Position()) < Distance(best->Position(), player.Position()))
+        best = car;
+    }
+    return best;
+  };
+  for (int shot = 0; shot < 30 && !MissionOver(); ++shot) {
+    SceneObject* car = nearest();
+    if (!car) break;
+    const Ref<RocketTarget> target = car->Get<RocketTarget>();
+    float settled = 0;
+    const auto onItsTail = [&] {
+      const Vec3 to = car->Position() - player.Position();
+      const float off = std::fmod(std::atan2(to.x, to.z) * kRadToDeg - player.Heading() + 540.f, 360.f) - 180.f;
+      const bool near = Length(to) < 45 && std::abs(off) < 12;
+      settled = near ? settled + player.FrameSeconds() : 0;
+      return target->isDead || MissionOver() || settled > 0.5f;
+    };
+    ASSERT_TRUE(pilot.Follow([&] { return Behind(*car, 18, 8); }, {}, onItsTail));
+    if (target->isDead || MissionOver()) continue;
+    pilot.Action();
+    (void)pilot.Follow([&] { return Behind(*car, 18, 8); }, {}, [&] { return target->isDead || MissionOver(); },
+                       WeaponSystem::kCoolDown);
+  }
+}
+
+/// Each gangster's car caught with the magnet: over it at its speed, the magnet let down onto its roof, the car dropped
+/// where it stopped; then down on the pad.
+void GrabTheGangsters(Player& player, HeliPilot& pilot) {
+  const Ref<NoEscapeMagnet> kind = FindOn<NoEscapeMagnet>("Mission");
+  ASSERT_TRUE(kind);
+  ASSERT_TRUE(pilot.TakeOff(20));
+  const float dangle = Dangle(player, pilot, "Mission/Magnet");
+  const Ref<SceneObject> gang = FindObject("Mission/AllTarget");
+  ASSERT_TRUE(gang);
+  const auto running = [](const SceneObject& car) {
+    const Ref<AIMain> ai = car.Get<AIMain>();
+    return ai && !ai->isFinnish;
+  };
+  for (int tries = 0; tries < 12 && !kind->isFinnished; ++tries) {
+    SceneObject* car = nullptr;
+    for (SceneObject* one : gang->Children()) {
+      if (running(*one) &&
+          (!car || Distance(one->Position(), player.Position()) < Distance(car->Position(), player.Position())))
+        car = one;
+    }
+    if (!car) break;
+    const Ref<CanMagnet> load = car->Get<CanMagnet>();
+    ASSERT_TRUE(load);
+    // Over the car, then lower, keeping the magnet itself over the roof.
+    float over = 8;
+    const auto above = [&] {
+      const Vec3 lag = player.Position() - At("Mission/Magnet");
+      return car->Position() + Vec3(lag.x, dangle + over, lag.z);
+    };
+    ASSERT_TRUE(pilot.Follow(above, {}, [&] {
+      const Vec3 to = car->Position() - player.Position();
+      if (Length(Vec2(to.x, to.z)) < 6) over = std::max(0.5f, over - 2 * player.FrameSeconds());
+      return load->isConnect || !running(*car);
+    }));
+    if (!load->isConnect) continue;
+    ASSERT_TRUE(pilot.TakeOff(3));
+    pilot.Action();  // let it go
+    ASSERT_TRUE(pilot.TakeOff(10));
+  }
+  ASSERT_TRUE(player.WaitToSee("Good Work ! Now land on the helipad", 5));
+  ASSERT_TRUE(pilot.Land(At("EndMissionCopter"), 150));
+}
+
+/// On the police helicopter's tail, a little behind and above, till its route ends.
+void FollowTheCopter(Player& /*player*/, HeliPilot& pilot) {
+  const Ref<SceneObject> ai = FindObject("AI");
+  ASSERT_TRUE(ai);
+  // Behind it along its way, never in front of it, where it would run into the player.
+  Vec3 last = ai->Position(), way = -kForward;
+  const auto tail = [&] {
+    const Vec3 now = ai->Position(), moved = Vec3(now.x - last.x, 0, now.z - last.z);
+    if (Length(moved) > 0.02f) way = Normalized(moved);
+    last = now;
+    return now - way * 10.f + Vec3(0, 2, 0);
+  };
+  ASSERT_TRUE(pilot.Follow(tail, {}, MissionOver, 240));
+}
+
 /// Takes off and hovers there.
 void Idle(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.TakeOff());
@@ -73,6 +367,18 @@ void Idle(Player& player, HeliPilot& pilot) {
 const Sortie kSorties[] = {
     // The course's end zone wins it; nothing gives it stars.
     {"Kind/Tutorial", "Tutorial", FlyTheSchool, 0},
+    {"Kind/RescueHeli", "RescueHeli", FlyTheRescue, 3},
+    {"Kind/CanadairMain", "CanadairMain", FlyTheWaterBomber, 3},
+    {"Kind/TempestMain", "TempestMain", FlyTheStorm, 3},
+    {"Kind/WreckMain", "WreckMain", CarryTheWrecks, 3},
+    // A container taken a little off its middle hangs tilted and may land on its side: the pilot loses the third star.
+    {"Kind/DockerBoat", "DockerBoat", UnloadTheShip, 2},
+    {"Kind/BirdExt", "BirdExt", DriveTheHerd, 3},
+    {"Kind/DemolitionHeli", "DemolitionHeli", ClearTheRoad, 3},
+    // The pad is far from the speedway: by the time the third car is caught up with, it is home.
+    {"Kind/NoEscapeRocket", "NoEscapeRocket", ShootTheGangsters, 2},
+    {"Kind/NoEscapeMagnet", "NoEscapeMagnet", GrabTheGangsters, 2},
+    {"Kind/FollowMeCopter", "FollowMeCopter", FollowTheCopter, 3},
     {"Kind/FollowMeCopter", "FollowMeCopterLost", Idle, 0, "You have been outrun..."},
     {"Kind/NoEscapeRocket", "NoEscapeRocketLost", Idle, 0, "All opponents are escaped..."},
     {"Kind/NoEscapeMagnet", "NoEscapeMagnetLost", Idle, 0, "All opponents are escaped..."},
@@ -118,6 +424,49 @@ TEST(Storm, AbortingItPutsBackTheScenesSkyAndFog) {
   ASSERT_TRUE(player.WaitUntil([] { return !FindObject("Mission"); }));
   EXPECT_TRUE(Environment::Current().sky == before.sky);
   EXPECT_EQ(Environment::Current().fog, before.fog);
+}
+
+TEST(Storm, WinningItPutsBackTheScenesSkyAndFog) {
+  Player player("Kind/TempestMain");
+  const Environment before = Environment::Current();
+  StartMission(player);
+  HeliPilot pilot(player);
+  FlyTheStorm(player, pilot);
+  ASSERT_TRUE(player.WaitUntil([] { return Config::Step == Config::stepWinMission; }, 10));
+  player.TapWhenReady("Continue");
+  ASSERT_TRUE(player.WaitUntil([] { return !FindObject("Mission"); }));
+  EXPECT_TRUE(Environment::Current().sky == before.sky);
+  EXPECT_EQ(Environment::Current().fog, before.fog);
+}
+
+}  // namespace
+}  // namespace cs
+
+namespace cs {
+namespace {
+
+TEST(SlowZone, HoldsTheHelicopterTo15InsideAndLetsGoOutsideAndOnAbort) {
+  Player player("Kind/CanadairMain");
+  player.TapWhenReady("Go");
+  ASSERT_TRUE(player.WaitUntil([] { return Config::Step == Config::stepIntroCam; }));
+  player.Wait(2.5f);
+  player.TapAt({640, 360});
+  ASSERT_TRUE(player.WaitUntil([] { return Config::Step != Config::stepIntroCam; }));
+  HeliPilot pilot(player);
+  const Ref<HelicopterController> heli = FindOn<HelicopterController>("Player");
+  ASSERT_TRUE(heli);
+  const float cap = heli->FORWARD_MAXSPEED;
+  const auto slow = [&] { return heli->FORWARD_MAXSPEED == HeliKind::kSlowSpeed; };
+  ASSERT_TRUE(pilot.TakeOff());
+  const Vec3 zone = At("Mission/SlowModeCanadair");
+  ASSERT_TRUE(pilot.FlyTo(Above(zone, 5), slow)) << "in";
+  ASSERT_TRUE(pilot.FlyTo(zone + Vec3(0, 5, 90), [&] { return heli->FORWARD_MAXSPEED == cap; })) << "out";
+  ASSERT_TRUE(pilot.FlyTo(Above(zone, 5), slow)) << "in again";
+  pilot.ReleaseKeys();
+  player.Tap("Pause");
+  player.TapWhenReady("Abort");
+  ASSERT_TRUE(player.WaitUntil([] { return !FindObject("Mission"); }));
+  EXPECT_EQ(heli->FORWARD_MAXSPEED, cap);
 }
 
 }  // namespace

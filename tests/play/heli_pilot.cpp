@@ -11,6 +11,7 @@ constexpr float kClimb = 10, kSink = 5;  // m/s
 constexpr float kRest = 0.5f;            // m/s
 constexpr float kNear = 25;              // metres from a goal where the pilot is down at its height
 constexpr float kDescent = 0.5f;         // metres of height a metre nearer
+constexpr float kFaced = 4;              // degrees
 
 float Flat(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
 
@@ -125,6 +126,32 @@ void HeliPilot::Hover(Vec3 point, float seconds) {
       },
       seconds);
   ReleaseKeys();
+}
+
+testing::AssertionResult HeliPilot::Face(Vec3 point, float seconds) {
+  // The turn stick alone, let go early so as not to swing past; the helicopter holds its height by itself.
+  ReleaseKeys();
+  const auto facing = [&] {
+    const Vec3 now = m_player.Position();
+    const float off =
+        std::fmod(std::atan2(point.x - now.x, point.z - now.z) * kRadToDeg - m_player.Heading() + 540.f, 360.f) - 180.f;
+    if (std::abs(off) < kFaced) return true;
+    SetKey(Key::D, off > 0);
+    SetKey(Key::A, off < 0);
+    return false;
+  };
+  testing::AssertionResult result = m_player.WaitUntil(facing, seconds);
+  return Report(result, point);
+}
+
+testing::AssertionResult HeliPilot::HoverUntil(Vec3 point, const std::function<bool()>& until, float seconds) {
+  const auto done = [&] {
+    if (until()) return true;
+    Steer(point, {}, cruise);
+    return false;
+  };
+  testing::AssertionResult result = m_player.WaitUntil(done, seconds);
+  return Report(result, point);
 }
 
 testing::AssertionResult HeliPilot::Land(Vec3 point, float seconds) {

@@ -29,6 +29,10 @@ class HeliPilot {
                                                     const std::function<bool()>& until = {}, float seconds = 120);
   /// Keeps still over the point for that long.
   void Hover(Vec3 point, float seconds);
+  /// Turns on the spot until the nose points at that point.
+  [[nodiscard]] testing::AssertionResult Face(Vec3 point, float seconds = 10);
+  /// Keeps still over the point until the condition holds.
+  [[nodiscard]] testing::AssertionResult HoverUntil(Vec3 point, const std::function<bool()>& until, float seconds = 60);
   /// Over the point, then down onto it until the helicopter rests.
   [[nodiscard]] testing::AssertionResult Land(Vec3 point, float seconds = 60);
   /// Keeps `offset` from a target that moves, until the condition holds; or comes down onto it.

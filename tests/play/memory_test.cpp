@@ -7,9 +7,9 @@ namespace cs {
 namespace {
 
 // COUNTERSTEER_MEMORY_ROUNDS plays that many rounds in place of the few that show a leak early.
-constexpr int kRounds = 8;
-constexpr int kSettlingRounds = 4;    // caches fill while these are played
-constexpr double kGrowthAllowed = 8;  // MB over the rounds after them
+constexpr int kRounds = 12;
+constexpr int kSettlingRounds = 4;     // caches fill while these are played
+constexpr double kGrowthAllowed = 12;  // MB over the rounds after them: the drawing threads' heaps vary by a few
 
 /// Out of a paused drive, back to the home screen.
 void LeaveForTheMenu(Player& player, std::string_view leave) {
@@ -50,6 +50,8 @@ void PlayARound(Player& player) {
 TEST(Memory, StaysLevelOverRoundsOfMenuWorldMissionAndRace) {
   const char* wanted = std::getenv("COUNTERSTEER_MEMORY_ROUNDS");
   const int rounds = wanted && *wanted ? std::max(std::atoi(wanted), kSettlingRounds + 1) : kRounds;
+  // One drawing thread: each thread of the rasteriser keeps a heap of its own, whose size depends on the load.
+  setenv("LP_NUM_THREADS", "1", 0);
   Player player("MainMenu", {.width = 640, .height = 360});
   std::vector<double> resident;
   for (int round = 0; round < rounds; ++round) {

@@ -10,11 +10,16 @@ MissionRun LaunchMission(Player& player, int mission) {
   player.TapWhenReady(Concat("Mission", mission));
   EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap("Go"); }));
   MissionRun run;
-  for (const world::Track& candidate : world::Island().tracks) {
+  const world::Layout& map = player.Scene() == "MountainFlight" ? world::MountainMap() : world::Island();
+  for (const world::Track& candidate : map.tracks) {
     if (player.Sees(candidate.name)) run.track = &candidate;
   }
   for (int count = 1; count <= 5; ++count) {
     if (player.Sees(Concat("Laps : ", count))) run.laps = count;
+  }
+  for (const std::string& text : player.Texts()) {
+    int minutes = 0, seconds = 0;
+    if (std::sscanf(text.c_str(), "Time : %d:%d", &minutes, &seconds) == 2) run.seconds = float(60 * minutes + seconds);
   }
   player.Tap("Go");
   EXPECT_TRUE(player.WaitUntil([&] { return Config::MissionStep == Config::mstepInGame; }));

@@ -9,6 +9,7 @@ namespace cs {
 struct MissionRun {
   const world::Track* track = nullptr;
   int laps = 1;
+  float seconds = 0;  // to finish them
 };
 
 /// In free roam, opens the mission from the list and starts it from its briefing.

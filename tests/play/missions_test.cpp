@@ -37,6 +37,8 @@ class MissionPlayer : public Player {
   void DriftLaps() {
     DriftDriver driver(*this);
     ASSERT_TRUE(driver.HasTrack());
+    driver.lapsSeconds = run.seconds;
+    driver.laps = run.laps;
     driver.Drive(400,
                  [&] { return Config::MissionStep == Config::mstepInGame && Config::Step != Config::stepFinFailed; });
   }
@@ -72,9 +74,11 @@ struct Won {
   int mission, prize;  // the prize with three stars
 };
 
-// The first row, in the order in which it opens. The driver falls short of the rest: on mission 6 by a few hundred
-// points, on others by the clock.
-constexpr Won kWon[] = {{1, 600}, {2, 600}, {3, 600}, {4, 600}, {5, 600}};
+// Every mission, in the order in which they open: five stars in a row of five open the next row.
+constexpr Won kWon[] = {{1, 600},   {2, 600},   {3, 600},   {4, 600},   {5, 600},   {6, 1200},  {7, 1200},  {8, 1200},
+                        {9, 1200},  {10, 1200}, {11, 1920}, {12, 1920}, {13, 1920}, {14, 1920}, {15, 1920}, {16, 3000},
+                        {17, 3000}, {18, 3000}, {19, 3000}, {20, 3000}, {21, 4200}, {22, 4200}, {23, 4200}, {24, 4200}};
+constexpr int kRow = 5, kSpots = 8;
 constexpr int kAchievementBalances[] = {1500, 4000, 7000, 8500, 10000};
 
 int AchievementsEarned() {
@@ -83,40 +87,56 @@ int AchievementsEarned() {
   return earned;
 }
 
-TEST(Missions, AreWonInTurnFromTheListAndTheirStarsPrizesAndUnlocksSurviveARestart) {
+/// Opens the mission from the list, drifts it and takes its three stars and prize.
+void WinWithThreeStars(MissionPlayer& player, const Won& row) {
+  SCOPED_TRACE(Concat("mission ", row.mission));
+  const int balance = player.Balance(), achievements = AchievementsEarned();
+  ASSERT_TRUE(player.Launch(row.mission));
+  player.DriftLaps();
+  ASSERT_TRUE(player.WaitToSee("MISSION COMPLETE", 5))
+      << Config::MyPlayer->carPhysics->driftPointTotal << " points of " << Config::currentMISSION->star1;
+  EXPECT_EQ(Config::winNbStar, 3) << Config::currentScore << " points";
+  player.TapWhenReady("Continue");
+  EXPECT_EQ(player.Balance(), balance + row.prize);
+  ExpectFreeRoam(player);
+  EXPECT_EQ(SettingsStore::GetInt(Concat("mission_", row.mission)), 3);
+  // One achievement at most for each win: the lowest balance passed that has none yet.
+  const int due = int(std::ranges::count_if(kAchievementBalances, [&](int at) { return player.Balance() >= at; }));
+  EXPECT_EQ(AchievementsEarned(), std::min(due, achievements + 1));
+}
+
+TEST(Missions, AreWonFromTheListInTurnAndTheirStarsPrizesAndUnlocksSurviveARestart) {
   MissionPlayer player;
-  EXPECT_FALSE(player.CanTap("Mission6"));
-  for (const Won& row : kWon) {
-    SCOPED_TRACE(Concat("mission ", row.mission));
-    const int balance = player.Balance(), achievements = AchievementsEarned();
-    ASSERT_TRUE(player.Launch(row.mission));
-    player.DriftLaps();
-    ASSERT_TRUE(player.WaitToSee("MISSION COMPLETE", 5))
-        << Config::MyPlayer->carPhysics->driftPointTotal << " points of " << Config::currentMISSION->star1;
-    EXPECT_EQ(Config::winNbStar, 3) << Config::currentScore << " points";
-    player.TapWhenReady("Continue");
-    ExpectFreeRoam(player);
-    EXPECT_EQ(player.Balance(), balance + row.prize);
-    EXPECT_EQ(SettingsStore::GetInt(Concat("mission_", row.mission)), 3);
-    // One achievement at most for each win: the lowest balance passed that has none yet.
-    const int due = int(std::ranges::count_if(kAchievementBalances, [&](int at) { return player.Balance() >= at; }));
-    EXPECT_EQ(AchievementsEarned(), std::min(due, achievements + 1));
-  }
-  // Five stars in a row of five open the next row.
-  const auto expectOpen = [&] {
+  const auto expectOpenTo = [&](int last) {
     player.TapWhenReady("MissionsButton");
-    EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap("Mission6"); }));
-    EXPECT_FALSE(player.CanTap("Mission11"));
+    EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap(Concat("Mission", last)); }));
+    if (last < std::ssize(kWon)) {
+      EXPECT_FALSE(player.CanTap(Concat("Mission", last + 1)));
+    }
+    player.TapWhenReady("Back");
   };
-  expectOpen();
+  for (const Won& row : kWon) {
+    if ((row.mission - 1) % kRow == 0) expectOpenTo(std::min(row.mission + kRow - 1, int(std::ssize(kWon))));
+    WinWithThreeStars(player, row);
+    if (HasFatalFailure()) return;
+  }
   const int balance = player.Balance(), achievements = AchievementsEarned();
   player.Restart();
   ASSERT_TRUE(player.WaitUntil([&] { return player.PlayerVehicle().has_value(); }));
   EXPECT_EQ(player.Balance(), balance);
   EXPECT_EQ(AchievementsEarned(), achievements);
   player.DeclineOffers(7);
-  expectOpen();
-  EXPECT_EQ(SettingsStore::GetInt("mission_5"), 3);
+  expectOpenTo(std::ssize(kWon));
+  for (const Won& row : kWon) EXPECT_EQ(SettingsStore::GetInt(Concat("mission_", row.mission)), 3);
+
+  // The last row of each spot, on its circuit round the lake.
+  player.Restart("MountainFlight");
+  ASSERT_TRUE(player.WaitUntil([&] { return player.PlayerVehicle().has_value(); }));
+  player.DeclineOffers(7);
+  for (const Won& row : std::span(kWon).last(kSpots)) {
+    WinWithThreeStars(player, row);
+    if (HasFatalFailure()) return;
+  }
 }
 
 TEST(Missions, AreLostByPointsAndByTimeRetriedPausedAndAborted) {
@@ -154,6 +174,86 @@ TEST(Missions, AreLostByPointsAndByTimeRetriedPausedAndAborted) {
   player.TapWhenReady("Abort");
   ExpectFreeRoam(player);
   EXPECT_EQ(SettingsStore::GetInt("mission_2"), 0);
+}
+
+/// A career with the first three rows won, so that the damage missions are open.
+DriverOptions ThreeRowsWon() {
+  return {.setUp = [] {
+    for (int mission = 1; mission <= 3 * kRow; ++mission) SettingsStore::SetInt(Concat("mission_", mission), 3);
+  }};
+}
+
+/// The pause dialog over a stopped clock, and the clock running again once it is gone.
+void PauseAndResume(MissionPlayer& player) {
+  player.TapWhenReady("Pause");
+  EXPECT_TRUE(player.WaitToSee("PAUSED"));
+  EXPECT_EQ(Clock::Scale(), 0.f);
+  player.TapWhenReady("Resume");
+  EXPECT_TRUE(player.WaitUntil([&] { return Clock::Scale() == 1; }));
+}
+
+TEST(Missions, AreLostByDamageAndPausedRetriedAndAbortedBeforePlayAtTheFinishAndAfterTheWin) {
+  MissionPlayer player(ThreeRowsWon());
+  ASSERT_TRUE(player.Launch(17));
+  // Before the first touch of the gas.
+  EXPECT_EQ(Config::Step, Config::stepInGameButNotReady);
+  PauseAndResume(player);
+  EXPECT_EQ(Config::Step, Config::stepInGameButNotReady);
+  // Into the barriers until the car gives up.
+  for (int attempt = 0; attempt < 12 && !player.Sees("Your car is badly damaged"); ++attempt) {
+    player.SetKey(Key::Right, true);
+    player.Hold(Key::Up, 2.5f);
+    player.SetKey(Key::Right, false);
+    player.Hold(Key::Down, 1.5f);
+  }
+  ASSERT_TRUE(player.WaitToSee("Your car is badly damaged", 5));
+  EXPECT_EQ(Clock::Scale(), 1.f);
+  player.TapWhenReady("Retry");
+  player.TapWhenReady("Go");
+  EXPECT_TRUE(player.WaitUntil([&] { return Config::Step == Config::stepInGameButNotReady; }));
+  EXPECT_EQ(Config::MyPlayer->carPhysics->CarDamage, 1.f) << "repaired for the new attempt";
+  // Retried and given up from the pause dialog before play.
+  player.TapWhenReady("Pause");
+  player.TapWhenReady("Retry");
+  player.TapWhenReady("Go");
+  EXPECT_TRUE(player.WaitUntil([&] { return Config::Step == Config::stepInGameButNotReady; }));
+  player.TapWhenReady("Pause");
+  player.TapWhenReady("Abort");
+  ExpectFreeRoam(player);
+  EXPECT_EQ(SettingsStore::GetInt("mission_17"), 0);
+
+  // Over the line: while the verdict waits, neither the pause button nor the back key does anything.
+  const int balance = player.Balance();
+  ASSERT_TRUE(player.Launch(1));
+  DriftDriver driver(player);
+  driver.Drive(200, [] { return Config::MissionStep == Config::mstepInGame; });
+  ASSERT_EQ(Config::Step, Config::stepWinMission);
+  EXPECT_FALSE(player.CanTap("Pause"));
+  player.Hold(kBackKey, 0.1f);
+  EXPECT_EQ(Config::Step, Config::stepWinMission);
+  // Nor does the game's going to the background and back.
+  player.SetPaused(true);
+  player.Wait(1);
+  player.SetPaused(false);
+  ASSERT_TRUE(player.WaitToSee("MISSION COMPLETE", 5));
+  EXPECT_FALSE(player.CanTap("Pause"));
+  player.SetPaused(true);
+  player.Wait(1);
+  player.SetPaused(false);
+  EXPECT_TRUE(player.Sees("MISSION COMPLETE"));
+  // Played again from the win dialog, paid once, and given up.
+  player.TapWhenReady("Retry");
+  EXPECT_EQ(player.Balance(), balance + 600);
+  player.TapWhenReady("Go");
+  EXPECT_TRUE(player.WaitUntil([&] { return Config::Step == Config::stepInGameButNotReady; }));
+  player.Hold(Key::Up, 2);
+  PauseAndResume(player);
+  EXPECT_EQ(Config::Step, Config::stepInGame);
+  player.TapWhenReady("Pause");
+  player.TapWhenReady("Abort");
+  ExpectFreeRoam(player);
+  EXPECT_EQ(player.Balance(), balance + 600);
+  EXPECT_EQ(SettingsStore::GetInt("mission_1"), 3);
 }
 
 TEST(Missions, StartOnTheGasAloneInEveryControlMode) {

@@ -55,17 +55,15 @@ const KindPlay kKinds[] = {
      [](const OneMission& row) {
        return OlderMission::StarsFor(Shown(), OlderMission::Passes::kAtMost, row.star2, row.star3);
      },
-     // Not lost in play yet: the police car bumps a car standing or crawling away rather than staying on it.
-     nullptr},
+     // Each bump of the police car adds to the gauge: some 7 s of contact in all arrest a crawling player.
+     "You have been arrested...", 200, true},
     {"ArrestMain", District::Mountain, Drive::kRam, "Traitor",
      [](const OneMission& row) {
        return OlderMission::StarsFor(Shown(), OlderMission::Passes::kAbove, row.star2, row.star3);
      },
      "The traitor escaped...", 100},
     {"RadarMain", District::Bridge, Drive::kRam, "Speeder",
-     // Its getaway takes three laps, longer than this play waits.
-     [](const OneMission& row) { return AtLeast(Config::currentScore, row); }},
-};
+     [](const OneMission& row) { return AtLeast(Config::currentScore, row); }, "Criminal got away!", 150}};
 
 constexpr float kCountdown = 5;  // the 3-2-1-Go holds the car
 

@@ -37,15 +37,34 @@ void Pilot::Throttle(float speed) {
   SetKey(Key::Down, now > speed + 3);
 }
 
+bool Pilot::BackOff() {
+  // Pinned against something: back off a little and go again.
+  const float frame = m_player.FrameSeconds();
+  m_stuck = m_player.Speed() < 1 ? m_stuck + frame : 0;
+  if (m_stuck > 1.5f) m_reversing = 1.2f, m_stuck = 0;
+  if (m_reversing > 0) {
+    m_reversing -= frame;
+    SetKey(Key::Up, false);
+    SetKey(Key::Left, false);
+    SetKey(Key::Right, false);
+    SetKey(Key::Down, true);
+    return true;
+  }
+  SetKey(Key::Down, false);
+  return false;
+}
+
 testing::AssertionResult Pilot::Drive(const std::vector<Vec3>& points, float speed, float reach,
                                       const std::function<bool()>& until, float seconds) {
   std::size_t next = 0;
+  m_stuck = m_reversing = 0;
   const auto arrived = [&] {
     if (until && until()) return true;
     const Vec3 here = m_player.Position();
     const auto flat = [&](Vec3 point) { return Length(Vec2(point.x - here.x, point.z - here.z)); };
     if (flat(points.back()) < reach) return true;
     // The nearest point a little way on, so that a wide line does not make the car circle back.
+    if (backOffWhenPinned && BackOff()) return false;
     const std::size_t last = points.size() - 1, window = std::min(last, next + 15);
     for (std::size_t i = next; i <= window; ++i) {
       if (flat(points[i]) < flat(points[next])) next = i;
@@ -75,7 +94,7 @@ testing::AssertionResult Pilot::Drive(const std::vector<Vec3>& points, float spe
 
 testing::AssertionResult Pilot::Chase(const std::function<std::optional<Vec3>()>& target, float speed,
                                       const std::function<bool()>& until, float seconds) {
-  float stuck = 0, reversing = 0;
+  m_stuck = m_reversing = 0;
   testing::AssertionResult result = m_player.WaitUntil(
       [&] {
         if (until()) return true;
@@ -84,19 +103,7 @@ testing::AssertionResult Pilot::Chase(const std::function<std::optional<Vec3>()>
           m_player.Tap("Refill");
           return false;
         }
-        // Pinned against something: back off a little and go again.
-        const float frame = m_player.FrameSeconds();
-        stuck = m_player.Speed() < 1 ? stuck + frame : 0;
-        if (stuck > 1.5f) reversing = 1.2f, stuck = 0;
-        if (reversing > 0) {
-          reversing -= frame;
-          SetKey(Key::Up, false);
-          SetKey(Key::Left, false);
-          SetKey(Key::Right, false);
-          SetKey(Key::Down, true);
-          return false;
-        }
-        SetKey(Key::Down, false);
+        if (BackOff()) return false;
         const std::optional<Vec3> aim = target();
         if (!aim) {
           ReleaseKeys();

@@ -18,6 +18,8 @@ class Pilot {
   /// at a right angle.
   float bendLookAhead = 0;  // metres
   float bendSpeed = 0;      // m/s
+  /// When set, `Drive` backs off and goes again when the car is pinned against something, as `Chase` does.
+  bool backOffWhenPinned = false;
 
   /// Follows `points` at about `speed` m/s until the last one is within `reach`, or the condition holds.
   [[nodiscard]] testing::AssertionResult Drive(const std::vector<Vec3>& points, float speed, float reach = 8,
@@ -34,11 +36,14 @@ class Pilot {
   /// From the nose to the point, positive to the right.
   float DegreesOff(Vec3 target) const;
   void Steer(Vec3 target);
+  /// Counts the time stood still; pinned for long, it holds the reverse key a while. Whether it is backing off.
+  bool BackOff();
   void Throttle(float speed);
   void SetKey(Key key, bool down);
 
   Player& m_player;
   std::vector<Key> m_down;
+  float m_stuck = 0, m_reversing = 0;
 };
 
 }  // namespace cs

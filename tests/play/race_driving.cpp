@@ -32,15 +32,34 @@ testing::AssertionResult DriveLaps(Player& player, int count, float seconds) {
   pilot.lookAhead = 40;
   pilot.steerSlack = 2;
   pilot.bendLookAhead = 120;
-  pilot.bendSpeed = 25;
+  pilot.bendSpeed = 22;
+  pilot.backOffWhenPinned = true;
   GameManager& race = RunningRace();
   const std::vector<Vec3> lap = Lap();
   const Car& car = *race.playerCar;
   for (int done = 0; done < count && !race.gameover; ++done) {
     // Done at the lap line's trigger, not on reaching the point, which the next lap starts near.
-    const auto crossed = [&, before = car.currentLap] { return race.gameover || car.currentLap > before; };
+    const auto crossed = [&, before = car.currentLap] {
+      return race.gameover || !car.Object().IsActiveSelf() || car.currentLap > before;
+    };
     testing::AssertionResult driven = pilot.Drive(lap, 95, 0, crossed, seconds / float(count));
+    if (driven && !race.gameover && !car.Object().IsActiveSelf())
+      driven = testing::AssertionFailure() << "Knocked out.";
     if (!driven) return driven << " On lap " << done + 1 << ".";
+  }
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult Dawdle(Player& player) {
+  Pilot pilot(player);
+  pilot.lookAhead = 20;
+  GameManager& race = RunningRace();
+  for (int lap = 0; lap < race.lapsCount && !race.gameover; ++lap) {
+    const auto crossed = [&, before = race.playerCar->currentLap] {
+      return race.gameover || race.playerCar->currentLap > before;
+    };
+    testing::AssertionResult driven = pilot.Drive(Lap(), 30, 0, crossed, 200);
+    if (!driven) return driven << " On lap " << lap + 1 << ".";
   }
   return testing::AssertionSuccess();
 }

@@ -16,5 +16,7 @@ std::vector<Vec3> Lap();
 [[nodiscard]] testing::AssertionResult WaitForTheStart(Player& player);
 /// Drives the laps with the arrow keys, flat out, easing off where the line bends.
 [[nodiscard]] testing::AssertionResult DriveLaps(Player& player, int count, float seconds = 240);
+/// Drives the race's laps too slowly to win: a careful driver at a third of the car's speed.
+[[nodiscard]] testing::AssertionResult Dawdle(Player& player);
 
 }  // namespace cs

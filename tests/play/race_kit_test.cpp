@@ -78,7 +78,7 @@ TEST(RaceKitGarage, WhatIsPaidForLastsAndWhatIsTriedOnDoesNot) {
   ReachHomeScreen(player);
   expectAsLeft();
   player.TapWhenReady("Garage");
-  EXPECT_TRUE(player.WaitToSee("Car2"));
+  EXPECT_TRUE(player.WaitToSee("Kestrel"));
   EXPECT_FALSE(player.CanTap("BuyPart"));
 }
 
@@ -129,7 +129,7 @@ TEST(RaceKitGarage, TheCarBoughtIsTheOneDrivenAndItsPaintLasts) {
   player.Restart();
   ReachHomeScreen(player);
   player.TapWhenReady("Garage");
-  EXPECT_TRUE(player.WaitToSee("Car2"));
+  EXPECT_TRUE(player.WaitToSee("Kestrel"));
   EXPECT_EQ(Record().carData[1].color, 3);
   EXPECT_EQ(ShowcasePaint(1), paint) << "the garage shows the saved paint";
   player.Press(kBackKey);

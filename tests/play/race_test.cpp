@@ -43,17 +43,7 @@ struct WayOut {
   const char* button;  // that leads to the menu
 };
 
-void Dawdle(Player& player) {
-  // Too slow to win: a careful driver at a third of the car's speed.
-  Pilot pilot(player);
-  pilot.lookAhead = 20;
-  GameManager& race = RunningRace();
-  for (int lap = 0; lap < race.lapsCount && !race.gameover; ++lap)
-    ASSERT_TRUE(pilot.Drive(
-        Lap(), 30, 0,
-        [&, before = race.playerCar->currentLap] { return race.gameover || race.playerCar->currentLap > before; },
-        200));
-}
+void DawdleToTheEnd(Player& player) { ASSERT_TRUE(Dawdle(player)); }
 
 void Idle(Player& player) {
   ASSERT_TRUE(player.WaitUntil([] { return RunningRace().gameover; }, 150));
@@ -92,7 +82,7 @@ TEST_P(RaceLeft, LeadsPromptlyBackToTheMenuAtNormalSpeedWithTheCareerUnchanged) 
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, RaceLeft,
-                         testing::Values(WayOut{"Lost", 0, Dawdle, "Menu"}, WayOut{"TimedOut", 1, Idle, "Menu"},
+                         testing::Values(WayOut{"Lost", 0, DawdleToTheEnd, "Menu"}, WayOut{"TimedOut", 1, Idle, "Menu"},
                                          WayOut{"KnockedOut", 2, WaitForKnockOut, "Menu"},
                                          WayOut{"Paused", 0, PauseMidRace, "Leave"}),
                          [](const testing::TestParamInfo<WayOut>& info) { return std::string(info.param.name); });

@@ -63,6 +63,7 @@ class Fitter {
   MeshBuilder& Solid(Finish finish);
   bool IsFull() const { return m_detail == Detail::Full; }
   const BodyShape& Body() const { return m_design.body; }
+  const CabinShape& Cabin() const { return m_design.cabin; }
   Vec3 OnTop(float x, float z) const;
   Vec3 OnEnd(const BodyEnd& end, Vec2 at) const;
 

@@ -65,9 +65,21 @@ void DressWagon(Fitter& fit) {
 
 void AddSurfboard(Fitter& fit) {
   if (!fit.IsFull()) return;
-  const Vec3 middle = fit.OnTop(0, -0.65f) + Vec3(0.14f, 0.085f, 0);
-  for (const float z : {-0.5f, 0.45f})
-    fit.Solid(kPlastic).Box({0, middle.y - 0.04f, middle.z + z}, {1.14f, 0.025f, 0.05f});
+  // Two bars across the roof rails, on feet that stand on the rails, and the board on them.
+  constexpr float kRailTop = 0.08f, kBar = 0.03f;
+  const float rails = fit.Cabin().roofHalfWidth - 0.1f;
+  Vec3 middle = fit.OnTop(0, -0.65f) + Vec3(0.14f, 0, 0);
+  float barTop = 0;
+  for (const float z : {-0.5f, 0.45f}) {
+    const float along = middle.z + z, bottom = fit.OnTop(0, along).y + 0.03f;
+    fit.Solid(kPlastic).Box({0, bottom + kBar / 2, along}, {2 * rails + 0.08f, kBar, 0.05f});
+    for (const float side : {-1.f, 1.f}) {
+      const float rail = fit.OnTop(side * rails, along).y + kRailTop - 0.01f;
+      fit.Solid(kPlastic).Box({side * rails, (rail + bottom) / 2, along}, {0.06f, bottom - rail, 0.07f});
+    }
+    barTop = std::max(barTop, bottom + kBar);
+  }
+  middle.y = barTop + 0.035f;
   fit.Solid(Gloss(palette::kPlaster)).Ellipsoid(middle, {0.27f, 0.035f, 1.05f}, 10);
   fit.Solid(Gloss(palette::kOrange)).Ellipsoid(middle, {0.08f, 0.042f, 1.03f}, 6);
 }

@@ -68,11 +68,16 @@ void BuildPauseDialog(SceneObject& panel, PauseGui& pause) {
 
   card.Button("Resume", pause, &PauseGui::onClick_Resume).OnKey(Key::Return);
   pause.btRetryingMission = card.Button("Retry", pause, &PauseGui::onClick_RetryingMission).object;
-  UiText& giveUp = card.Button("Abort", pause, &PauseGui::onClick_Retry).label;
-  WhenShown(panel, [&giveUp] { giveUp.text = Config::MissionStep == Config::mstepNone ? "Respawn" : "Abort"; });
+  // One button gives up a mission or, in free roam, puts the car back on the road; it is named as it reads.
+  const ButtonParts giveUp = card.Button("Abort", pause, &PauseGui::onClick_Retry);
+  WhenShown(panel, [&object = giveUp.object, &label = giveUp.label] {
+    label.text = Config::MissionStep == Config::mstepNone ? "Respawn" : "Abort";
+    object.SetName(label.text);
+  });
   card.BreakButtons();
+  // Labelled by where they lead: the menu calls the "Garage" scene its showroom.
   card.Button("Main menu", pause, &PauseGui::onClick_Garage);
-  card.Button("Garage", pause, &PauseGui::onClick_Home);
+  card.Button("Showroom", pause, &PauseGui::onClick_Home);
 }
 
 }  // namespace cs

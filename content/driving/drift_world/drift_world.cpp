@@ -85,6 +85,7 @@ void AddChallenges(TrackComponents& driftWorld, MainMenuManager& levels, const w
   AddCashRun(driftWorld, layout);
   AddChases(driftWorld, layout);
   AddJumps(driftWorld, freeRoam, layout);
+  AddNewCarRun(driftWorld, layout);
 }
 
 SceneObject& AddOfferPoint(SceneObject& parent, std::string tag, Vec3 position, const char* icon, Color color) {

@@ -26,5 +26,6 @@ void AddChallengePanels(TrackComponents& driftWorld, MainMenuManager& levels);
 void AddCashRun(TrackComponents& driftWorld, const world::Layout& layout);
 void AddChases(TrackComponents& driftWorld, const world::Layout& layout);
 void AddJumps(TrackComponents& driftWorld, SceneObject& parent, const world::Layout& layout);
+void AddNewCarRun(TrackComponents& driftWorld, const world::Layout& layout);
 
 }  // namespace cs

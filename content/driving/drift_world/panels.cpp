@@ -68,6 +68,10 @@ void AddChallengePanels(TrackComponents& driftWorld, MainMenuManager& levels) {
       AddOffer(driftWorld,
                {"CHASE", "local_police", "A getaway car is loose on this track. Ram it seven times within two minutes.",
                 &TrackComponents::ChaseMissionAccept});
+  driftWorld.MissionObjective =
+      AddOffer(driftWorld, {"NEW CAR", "rocket_launch",
+                            "A hover racer from the race mode is parked here. Take it out for 45 seconds.",
+                            &TrackComponents::AcceptCarMisison});
   driftWorld.MissionWin = AddCashResult(driftWorld);
   driftWorld.MissionChaseWin = AddChaseResult(driftWorld, levels);
 }

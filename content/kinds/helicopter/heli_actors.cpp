@@ -4,6 +4,7 @@
 #include "content/modelling/mesh_builder.h"
 #include "content/modelling/palette.h"
 #include "content/sound/sounds.h"
+#include "content/world/layout.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/joint.h"
@@ -224,14 +225,30 @@ Ladder& AddLadder(SceneObject& parent, const Ref<SceneObject>& anchor) {
 
 namespace {
 
-/// The links from the anchor down; returns the lowest.
-Body& AddChain(SceneObject& parent, const SceneObject& anchor, Ref<SceneObject>& firstJoin) {
+/// A chain and what hangs from it, as built: straight down from the anchor, or, where that would reach into the
+/// ground because the helicopter stands on it, lying back along the ground under the tail.
+struct ChainLayout {
+  Vec3 top;
+  Quat turn;
+
+  /// A point that far below the top on the chain's line.
+  Vec3 Below(float metres) const { return top + turn * (-kUp * metres); }
+};
+
+ChainLayout LayOut(const SceneObject& anchor, float below) {
   const Vec3 top = anchor.Position() + kUp * Aimant::kAboveAnchor;
+  if (top.y - below > world::Island().Ground({top.x, top.z}).y) return {top, Quat(1, 0, 0, 0)};
+  const Vec3 back = -Normalized(Vec3(anchor.Forward().x, 0, anchor.Forward().z));
+  return {top, RotationBetween(-kUp, back)};
+}
+
+/// The links from the anchor down; returns the lowest.
+Body& AddChain(SceneObject& parent, const ChainLayout& layout, Ref<SceneObject>& firstJoin) {
   MeshBuilder linkMesh;
   linkMesh.Smooth().Tint(palette::kSteel).Cylinder({0, 0, 0}, {0, -kLinkLength, 0}, 0.035f, 5);
   linkMesh.Tint(palette::kGraphite).Torus({0, -kLinkLength / 2, 0}, 0.06f, 0.02f, 8, 4);
   const MeshPtr mesh = linkMesh.Build();
-  SceneObject& head = parent.AddChild("ChainTop", top);
+  SceneObject& head = parent.AddChild("ChainTop", layout.top);
   head.SetLayer(Layer::Rope);
   head.Add<SphereCollider>(0.05f);
   auto& headBody = head.Add<Body>();
@@ -239,7 +256,7 @@ Body& AddChain(SceneObject& parent, const SceneObject& anchor, Ref<SceneObject>&
   firstJoin = head;
   Body* last = &headBody;
   for (int i = 0; i < kChainLinks; ++i) {
-    SceneObject& link = parent.AddChild("ChainLink", top - kUp * (i * kLinkLength));
+    SceneObject& link = parent.AddChild("ChainLink", layout.Below(float(i) * kLinkLength), layout.turn);
     link.SetLayer(Layer::Rope);
     link.Add<MeshRenderer>(mesh, materials::Glossy());
     link.Add<BoxCollider>(Vec3(0.08f, kLinkLength, 0.08f), Vec3(0, -kLinkLength / 2, 0));
@@ -252,12 +269,15 @@ Body& AddChain(SceneObject& parent, const SceneObject& anchor, Ref<SceneObject>&
   return *last;
 }
 
+constexpr float kChainLength = kChainLinks * kLinkLength;
+
 }  // namespace
 
 Aimant& AddMagnetOnChain(SceneObject& parent, const Ref<SceneObject>& anchor) {
   Ref<SceneObject> firstJoin;
-  Body& foot = AddChain(parent, *anchor, firstJoin);
-  SceneObject& magnet = parent.AddChild("Magnet", foot.Object().Position() - kUp * (kLinkLength + 0.2f));
+  const ChainLayout layout = LayOut(*anchor, kChainLength + 1);
+  Body& foot = AddChain(parent, layout, firstJoin);
+  SceneObject& magnet = parent.AddChild("Magnet", layout.Below(kChainLength + 0.2f), layout.turn);
   magnet.SetLayer(Layer::Rope);
   MeshBuilder mesh;
   mesh.Smooth().Tint(palette::kGraphite).Cylinder({0, 0.15f, 0}, {0, -0.15f, 0}, 0.75f, 16);
@@ -284,8 +304,9 @@ Aimant& AddMagnetOnChain(SceneObject& parent, const Ref<SceneObject>& anchor) {
 
 Bucket& AddBucketOnChain(SceneObject& parent, const Ref<SceneObject>& anchor) {
   Ref<SceneObject> firstJoin;
-  Body& foot = AddChain(parent, *anchor, firstJoin);
-  SceneObject& object = parent.AddChild("Bucket", foot.Object().Position() - kUp * (kLinkLength + 0.5f));
+  const ChainLayout layout = LayOut(*anchor, kChainLength + 1.5f);
+  Body& foot = AddChain(parent, layout, firstJoin);
+  SceneObject& object = parent.AddChild("Bucket", layout.Below(kChainLength + 0.5f), layout.turn);
   object.SetLayer(Layer::Rope);
   MeshBuilder mesh;
   mesh.Smooth().Tint(palette::kOrange).Lathe({{0.35f, -0.45f}, {0.55f, 0.4f}, {0.58f, 0.45f}}, 14);

@@ -27,7 +27,6 @@
 #include "game/missions/actors/ai_heli.h"
 #include "game/missions/actors/ai_main.h"
 #include "game/missions/actors/aimant.h"
-#include "game/missions/actors/boat_move.h"
 #include "game/missions/actors/bucket.h"
 #include "game/missions/actors/ladder.h"
 #include "game/missions/actors/man_brain.h"
@@ -61,20 +60,17 @@ Ref<SceneObject> LadderAnchor() {
   return player->AddChild("PlayerLadder", {0, 0.6f, 0.2f});
 }
 
+/// A star that far over the ground, where a helicopter flies through it.
+template <class Pickup>
+void AddAirStar(SceneObject& parent, Vec3 over, float metres) {
+  SceneObject& star = kinds::AddStar<Pickup>(parent, over).Object();
+  star.SetPosition(kinds::Ground(over) + kUp * metres);
+}
+
 SceneObject& Zone(SceneObject& parent, const char* name, Vec3 ground, Vec3 size) {
   SceneObject& zone = parent.AddChild(name, kinds::Ground(ground));
   zone.Add<BoxCollider>(size, Vec3(0, size.y / 2, 0)).isTrigger = true;
   return zone;
-}
-
-/// The friend who phoned for help, on the phone still, pacing between two spots at the meadow's edge.
-void AddCaller(SceneObject& mission, Vec3 ground) {
-  SceneObject& caller = heli_actors::AddBystander(mission, kinds::Ground(ground), 220, true);
-  caller.Add<ManAnim>();
-  auto& there = caller.AddChild("Pace", kinds::Ground(ground + Vec3(4, 0, 0))).Add<ManCheck>();
-  auto& here = caller.AddChild("Pace", caller.Position()).Add<ManCheck>();
-  here.nextId = there;
-  there.nextId = here;
 }
 
 /// A person waves in the meadow; the ladder goes down over the checkpoint beside him, and the base is the helipad.
@@ -86,7 +82,6 @@ void BuildRescue(SceneObject& piece) {
   const Vec3 man = kinds::Ground(meadow);
   rescue.myMan = heli_actors::AddPerson(mission, man, 30, false);
   rescue.myLadder = heli_actors::AddLadder(mission, LadderAnchor());
-  AddCaller(mission, man + Vec3(14, 0, 10));
 
   auto& zone = Zone(mission, "SlowMode", meadow, {80, 60, 80}).Add<SlowZone>();
   zone.HandlesExit = false;
@@ -97,6 +92,7 @@ void BuildRescue(SceneObject& piece) {
   rescue.CameraClimbLadder = mission.AddChild("CameraClimbLadder", man + Vec3(9, 4, -9));
 
   const kinds::EndZone base = kinds::AddEndZone(piece, PadPose().position, false, 12);
+  base.zone->onArrival.Add(rescue, &RescueHeli::MissionOK);
   rescue.Beacon = base.object->FindChild("Beacon");
   rescue.Beacon1pos = mission.AddChild("Beacon1pos", man);
   rescue.Beacon2pos = mission.AddChild("Beacon2pos", base.object->Position());
@@ -104,35 +100,31 @@ void BuildRescue(SceneObject& piece) {
   SceneObject& back = mission.AddChild("Star2");
   rescue.Star2 = back;
   for (const float share : {0.35f, 0.7f})
-    kinds::AddStar<RescueHeliStar>(mission, Lerp(man, base.object->Position(), share) + kUp * 25.f);
+    AddAirStar<RescueHeliStar>(back, Lerp(man, base.object->Position(), share), 25);
   kinds::AddFlyBy(rescue, man + Vec3(-30, 18, -30), man);
   kinds::AddForcedPose(rescue, PadPose());
 }
 
-/// Sheep graze at the meadow's edge; driven on, they walk home along the route to the farm's pen. A goose among them
-/// flies to the route's middle, and on to the pen once frightened again.
-void AddHerd(SceneObject& piece, int sheep, bool goose) {
-  const Vec3 meadow = world::Island().sites.meadow.centre;
+/// Five sheep graze on the lawn in front of the helipad, in view from the start; driven on, they walk home along the
+/// route to the farm's pen.
+void BuildHerd(SceneObject& piece) {
+  const Pose pad = PadPose();
+  const Vec3 ahead = pad.rotation * kForward, right = pad.rotation * kRight;
+  const Vec3 lawn = pad.position + ahead * 55.f;
   auto& herd = kinds::AddMission<BirdExt>(piece);
   SceneObject& mission = herd.Object();
-  const std::vector<Vec3> route = {kinds::Ground(meadow + Vec3(20, 0, 0)), kinds::Ground(meadow + Vec3(45, 0, 25)),
-                                   kinds::Ground(meadow + Vec3(60, 0, 60))};
+  std::vector<Vec3> route;
+  for (const float along : {12.f, 24.f, 36.f}) route.push_back(kinds::Ground(lawn + ahead * along));
   WolfCheck& first = heli_actors::AddHerdRoute(mission, route);
-  const auto grazing = [&](int i) {
-    return kinds::Ground(meadow + Vec3(-25 + 6.f * float(i), 0, -20 + 4.f * float(i % 2)));
-  };
-  for (int i = 0; i < sheep; ++i)
-    heli_actors::AddHerdAnimal(mission, heli_actors::Animal::kSheep, grazing(i), 40).firstCheck = first;
-  if (goose) {
-    const Ref<SceneObject> halfway = mission.AddChild("BirdLanding", route[1]);
-    const Ref<SceneObject> pen = mission.AddChild("BirdPen", route.back());
-    heli_actors::AddBird(mission, grazing(sheep), 40, 0, halfway, pen);
+  // The pen holds the whole herd: a sheep is in once it is that near the pen's middle.
+  for (WolfCheck* check = &first; check; check = check->nextId.Pointer())
+    if (!check->nextId) check->minDistanceOK = 14;
+  for (int i = 0; i < 5; ++i) {
+    const Vec3 place = kinds::Ground(lawn + right * (-12 + 6.f * float(i)) + ahead * (4.f * float(i % 2)));
+    heli_actors::AddHerdAnimal(mission, heli_actors::Animal::kSheep, place, 40).firstCheck = first;
   }
   kinds::AddForcedPose(herd, PadPose());
 }
-
-void BuildHerd(SceneObject& piece) { AddHerd(piece, 5, false); }
-void BuildFlock(SceneObject& piece) { AddHerd(piece, 4, true); }
 
 /// An end pad near the helipad, closed until the task is done; its arrival counts the kind's stars first.
 template <class Kind>
@@ -197,7 +189,7 @@ void BuildWaterBomber(SceneObject& piece) {
   Zone(mission, "SlowModeCanadair", clearing, {60, 40, 60}).Add<SlowZone>();
   bomber.myBeacon = AddBeacon(mission, sites.openWater.centre, palette::kBlue);
   const kinds::EndZone end = AddLandingPad(piece, bomber);
-  kinds::AddStar<CanadairStar>(mission, Lerp(sites.openWater.centre, clearing, 0.5f) + kUp * 20.f);
+  AddAirStar<CanadairStar>(mission, Lerp(sites.openWater.centre, clearing, 0.5f), 30);
   kinds::AddFlyBy(bomber, clearing + Vec3(-40, 25, -40), clearing);
   kinds::AddForcedPose(bomber, PadPose());
   (void)end;
@@ -230,7 +222,7 @@ void BuildStorm(SceneObject& piece) {
   storm.beaconPos2 = end.object;
   SceneObject& second = mission.AddChild("Star2");
   storm.Star2 = second;
-  kinds::AddStar<TempestStar>(second, Lerp(top, PadPose().position, 0.5f) + kUp * 30.f);
+  AddAirStar<TempestStar>(second, Lerp(top, PadPose().position, 0.5f), 30);
   storm.audioOk = AddSound(mission, sounds::Coin());
   kinds::AddFlyBy(storm, top + Vec3(-30, 20, -30), top);
   kinds::AddForcedPose(storm, PadPose());
@@ -295,7 +287,7 @@ void BuildWreck(SceneObject& piece) {
   wreck.myBeacon = AddBeacon(mission, clearing, palette::kOrange);
   wreck.beaconPos2 = mission.AddChild("BeaconPos2", kinds::Ground(yard));
   AddLandingPad(piece, wreck);
-  kinds::AddStar<WreckStar>(mission, Lerp(clearing, yard, 0.5f) + kUp * 25.f);
+  AddAirStar<WreckStar>(mission, Lerp(clearing, yard, 0.5f), 25);
   kinds::AddFlyBy(wreck, clearing + Vec3(-30, 20, -30), clearing);
   kinds::AddForcedPose(wreck, PadPose());
 }
@@ -315,21 +307,32 @@ void BuildDocker(SceneObject& piece) {
   grab.ExitCallsKind = false;
   docker.slowModeGrab = grab.Object();
   const Vec3 platform = quay.centre + Vec3(0.3f * quay.size.x, 0, 0);
-  AddDropZone(mission, "DockerBend", platform, {14, 6, 14}, true);
+  // Low, so that a container is let go only just over the floor, and lands flat.
+  AddDropZone(mission, "DockerBend", platform, {14, 1, 14}, true);
   auto& drop = Zone(mission, "DockerBslowDrop", platform, {40, 40, 40}).Add<SlowZone>();
   drop.ID = 1;
   drop.ExitCallsKind = false;
   docker.slowModeDrop = drop.Object();
   AddLandingPad(piece, docker);
-  kinds::AddStar<DockerBstar>(mission, Lerp(PadPose().position, edge, 0.5f) + kUp * 25.f);
+  AddAirStar<DockerBstar>(mission, Lerp(PadPose().position, edge, 0.5f), 25);
   kinds::AddFlyBy(docker, edge + Vec3(-30, 20, -30), edge);
   kinds::AddForcedPose(docker, PadPose());
 }
 
 // Landing on the truck ----------------------------------------------------------------------------------------------
 
-/// The landing plate that rides on a vehicle at `mark`, and the kind on it.
-TruckMain& AddRidingPad(SceneObject& piece, const Ref<SceneObject>& mark) {
+/// A van drives the home district's circuit with a landing plate on its roof.
+void BuildTruck(SceneObject& piece) {
+  const world::Track& track = world::Island().TrackOf(world::District::Home);
+  SceneObject& convoy = piece.AddChild("Convoy");
+  std::vector<Vec3> way;
+  for (float at = 10; at < 0.9f * track.line.Length(); at += 4) way.push_back(track.line.PointAt(at, 2));
+  const Ref<AIChecks> route = kinds::AddRoute(convoy, way, 24);
+  AIMain& van = kinds::AddRouteCar(convoy, track.line.PoseAt(10, 2), cars::Kind::Van, 2, route);
+  van.Get<kinds::RouteDriver>()->cruiseSpeed = 7;
+  const float roof = cars::LayoutOf(cars::Kind::Van).bounds.max.y;
+  const Ref<SceneObject> mark = van.Object().AddChild("TruckPad", {0, roof + 0.35f, -0.3f});
+
   SceneObject& pad = kinds::MissionObject(piece);
   pad.SetPosition(mark->Position());
   auto& body = pad.Add<Body>();
@@ -343,80 +346,16 @@ TruckMain& AddRidingPad(SceneObject& piece, const Ref<SceneObject>& mark) {
   pad.Add<MeshRenderer>(mesh.Build(), materials::Matte());
   auto& truck = pad.Add<TruckMain>();
   truck.myTruckPad = mark;
+  truck.myCar = van;
+  truck.isBoat = false;
   AddSound(pad, sounds::EngineOn(sounds::Voice::Four), 0.6f);
   truck.CameraFirstPos = pad.AddChild("CameraFirstPos", Vec3(-20, 12, -20));
   truck.ForcePositionCopter = piece.AddChild("ForcePositionCopter", PadPose().position, PadPose().rotation);
-  return truck;
-}
-
-/// A van drives the home district's circuit with a landing plate on its roof.
-void BuildTruck(SceneObject& piece) {
-  const world::Track& track = world::Island().TrackOf(world::District::Home);
-  SceneObject& convoy = piece.AddChild("Convoy");
-  std::vector<Vec3> way;
-  for (float at = 10; at < 0.9f * track.line.Length(); at += 4) way.push_back(track.line.PointAt(at, 2));
-  const Ref<AIChecks> route = kinds::AddRoute(convoy, way, 24);
-  AIMain& van = kinds::AddRouteCar(convoy, track.line.PoseAt(10, 2), cars::Kind::Van, 2, route);
-  van.Get<kinds::RouteDriver>()->cruiseSpeed = 7;
-  const float roof = cars::LayoutOf(cars::Kind::Van).bounds.max.y;
-  TruckMain& truck = AddRidingPad(piece, van.Object().AddChild("TruckPad", {0, roof + 0.35f, -0.3f}));
-  truck.myCar = van;
-  truck.isBoat = false;
-}
-
-/// A work boat with a plate on its deck, that scrapes and rings when the helicopter hits its wheelhouse.
-BoatMove& AddWorkBoat(SceneObject& parent, const Pose& pose, const Ref<AIChecks>& route) {
-  SceneObject& boat = parent.AddChild("Boat", pose.position + kUp * BoatMove::kHullHeight, pose.rotation);
-  auto& body = boat.Add<Body>();
-  body.kinematic = true;
-  MeshBuilder hull;
-  hull.Tint(palette::kNavy).TaperedBox({0, -1.6f, 0}, {4.5f, 14}, {6, 16}, 1.6f);
-  hull.Tint(kWhite).Box({0, 0.05f, 0}, {6, 0.1f, 16});
-  boat.Add<MeshRenderer>(hull.Build(), materials::Matte());
-  boat.Add<BoxCollider>(Vec3(6, 1.8f, 16), Vec3(0, -0.8f, 0));
-  AddSound(boat, sounds::BoatEngine(), 0.5f).loop = true;
-
-  SceneObject& house = boat.AddChild("Wheelhouse", {0, 0, -5.5f});
-  house.Add<MeshRenderer>(MeshBuilder().Tint(kWhite).Box({0, 1.2f, 0}, {3.6f, 2.4f, 3}).Build(), materials::Matte());
-  house.Add<BoxCollider>(Vec3(3.6f, 2.4f, 3), Vec3(0, 1.2f, 0));
-  auto& scratch = house.Add<HeliScratch>();
-  scratch.myAudio = AddSound(house, sounds::Grind());
-
-  auto& move = boat.Add<BoatMove>();
-  move.firstCheck = route;
-  move.MAXSPEED = 4;
-  move.MAXTURN = 8;
-  move.watterEffect = parent.AddChild("BowWave");
-  return move;
-}
-
-/// A work boat sails round the open water by the quay with a landing plate on its deck.
-void BuildBoat(SceneObject& piece) {
-  const world::Site& sea = world::Island().sites.openWater;
-  SceneObject& convoy = piece.AddChild("Convoy");
-  constexpr float kRadius = 55, kTurns = 1.5f;
-  std::vector<Vec3> way;
-  for (float angle = 0; angle < kTurns * 360; angle += 10)
-    way.push_back(sea.centre + Euler(0, angle, 0) * Vec3(kRadius, 0, 0));
-  const Ref<AIChecks> route = kinds::AddRoute(convoy, way, 20);
-  const Pose start{way.front(), Euler(0, 0, 0)};
-  BoatMove& boat = AddWorkBoat(convoy, start, route);
-  TruckMain& truck = AddRidingPad(piece, boat.Object().AddChild("TruckPad", {0, 0.25f, 2.5f}));
-  truck.myBoat = boat;
-  truck.isBoat = true;
-}
-
-/// The rescue in a storm, which lets up while the person climbs.
-void BuildStormyRescue(SceneObject& piece) {
-  BuildRescue(piece);
-  SceneObject& mission = *piece.FindChild("Mission");
-  auto& storm = mission.Add<TempestSimple>();
-  storm.myMission = mission.Get<RescueHeli>();
 }
 
 // Following the AI helicopter ---------------------------------------------------------------------------------------
 
-/// A police helicopter flies a loop over the meadow and the beach.
+/// A police helicopter flies a loop out over the meadow and back, clear of the town's towers: a minute of chase.
 void BuildFollowCopter(SceneObject& piece) {
   const world::Sites& sites = world::Island().sites;
   const Vec3 pad = PadPose().position;
@@ -441,16 +380,22 @@ void BuildFollowCopter(SceneObject& piece) {
   follow.DistanceFailed = 70;
   follow.waitBegin = 2;
 
-  const std::vector<Vec3> points = {
-      pad + Vec3(0, 30, 80), Lerp(pad, sites.meadow.centre, 0.5f) + kUp * 35.f, sites.meadow.centre + kUp * 30.f,
-      Lerp(sites.meadow.centre, sites.beach.centre, 0.5f) + kUp * 35.f, sites.beach.centre + kUp * 25.f};
+  // Each point's place, and its height over the ground there: the sites' centres are not all at ground level.
+  struct Leg {
+    Vec3 over;
+    float height;
+  };
+  const Vec3 meadow = sites.meadow.centre;
+  const std::vector<Leg> legs = {{pad + Vec3(0, 0, 80), 30},
+                                 {Lerp(pad, meadow, 0.5f), 35},
+                                 {meadow, 30},
+                                 {meadow + Vec3(-100, 0, -120), 40},
+                                 {Lerp(pad, meadow, 0.5f) + Vec3(-110, 0, 0), 35}};
   SceneObject& route = piece.AddChild("Route");
   Ref<ParcoursInit> previous;
-  for (std::size_t i = 0; i < points.size(); ++i) {
+  for (std::size_t i = 0; i < legs.size(); ++i) {
     const std::string name = "ParcoursPos" + std::to_string(i + 1);
-    auto& point =
-        route.AddChild(name.c_str(), Vec3(points[i].x, kinds::Ground(points[i]).y + points[i].y - pad.y, points[i].z))
-            .Add<ParcoursInit>();
+    auto& point = route.AddChild(name.c_str(), kinds::Ground(legs[i].over) + kUp * legs[i].height).Add<ParcoursInit>();
     point.minDistanceOK = 10;
     if (previous) previous->nextId = {point};
     previous = point;
@@ -630,10 +575,6 @@ void RegisterHelicopterKindScenes() {
       "RescueHeli",
       {.Id = 134, .Type = Config::typeRescueHeli, .star3 = 2, .star2 = 1, .line1 = "Meadow Rescue", .coin = 500},
       BuildRescue));
-  RegisterKindScene(HelicopterKind(
-      "RescueHeli/Storm",
-      {.Id = 134, .Type = Config::typeRescueHeli, .star3 = 2, .star2 = 1, .line1 = "Rescue In The Storm", .coin = 600},
-      BuildStormyRescue));
   RegisterKindScene(HelicopterKind("BirdExt",
                                    {.Id = 119,
                                     .Type = Config::typeBirds,
@@ -643,15 +584,6 @@ void RegisterHelicopterKindScenes() {
                                     .line1 = "Bring The Sheep Home",
                                     .coin = 450},
                                    BuildHerd));
-  RegisterKindScene(HelicopterKind("BirdExt/Flock",
-                                   {.Id = 119,
-                                    .Type = Config::typeBirds,
-                                    .star3 = 0,
-                                    .star2 = 1,
-                                    .opt1 = 2,
-                                    .line1 = "Sheep And A Goose",
-                                    .coin = 450},
-                                   BuildFlock));
   RegisterKindScene(HelicopterKind(
       "CanadairMain",
       {.Id = 135, .Type = Config::typeCanadair, .star3 = 1, .star2 = 0, .line1 = "Forest Fire", .coin = 550},
@@ -672,10 +604,6 @@ void RegisterHelicopterKindScenes() {
       "TruckMain",
       {.Id = 136, .Type = Config::typeTruck, .star3 = 40, .star2 = 60, .line1 = "Land On The Van", .coin = 500},
       BuildTruck));
-  RegisterKindScene(HelicopterKind(
-      "TruckMain/Boat",
-      {.Id = 136, .Type = Config::typeTruck, .star3 = 40, .star2 = 60, .line1 = "Land On The Boat", .coin = 500},
-      BuildBoat));
   RegisterKindScene(HelicopterKind("FollowMeCopter",
                                    {.Id = 145,
                                     .Type = Config::typeFollowMeCopter,

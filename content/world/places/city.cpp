@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "content/modelling/palette.h"
 #include "content/world/layout/island_plan.h"
 #include "content/world/places/places.h"
@@ -21,13 +23,17 @@ constexpr float kPavementWidth = 6;
 constexpr float kDowntown = 175;  // towers stand within this many metres of the centre
 constexpr glm::ivec2 kParkBlock{1, 1}, kPlazaBlock{2, 2};
 
-/// Clockwise.
-std::vector<Vec2> RoundedOutline(const Area& area, float radius) {
+/// Clockwise. The corner nearest `square`, if it lies within a few metres, is left square.
+std::vector<Vec2> RoundedOutline(const Area& area, float radius, std::optional<Vec2> square = {}) {
   constexpr int kSteps = 4;
   const std::vector<Vec2> corners = area.Corners();
   std::vector<Vec2> outline;
   for (std::size_t i = 0; i < corners.size(); ++i) {
     const Vec2 corner = corners[i];
+    if (square && Distance(corner, *square) < 3) {
+      outline.push_back(corner);
+      continue;
+    }
     const Vec2 from = corner + Normalized(corners[(i + 3) % 4] - corner) * radius;
     const Vec2 to = corner + Normalized(corners[(i + 1) % 4] - corner) * radius;
     for (int step = 0; step <= kSteps; ++step) {
@@ -62,9 +68,10 @@ class CityBuilder {
     m_land.Mesh(fabric, corners.front()).Tint(color).Polygon(corners);
   }
 
-  void LayPavement(const Area& block) {
-    const std::vector<Vec2> gutter = RoundedOutline(block.Grown(0.2f), kKerbRadius);
-    const std::vector<Vec2> kerb = RoundedOutline(block.Grown(-0.3f), kKerbRadius);
+  /// With a square corner where the block meets a road out of town, as a rounded one would leave a bare wedge there.
+  void LayPavement(const Area& block, std::optional<Vec2> square = {}) {
+    const std::vector<Vec2> gutter = RoundedOutline(block.Grown(0.2f), kKerbRadius, square);
+    const std::vector<Vec2> kerb = RoundedOutline(block.Grown(-0.3f), kKerbRadius, square);
     Surface(Fabric::Paving, kerb, 0, Lerp(palette::kConcrete, palette::kPlaster, 0.35f));
     MeshBuilder& mesh = m_land.Mesh(Fabric::Paving, OnPavement(kerb.front())).Tint(palette::kChalk);
     for (std::size_t i = 0; i < kerb.size(); ++i) {
@@ -100,15 +107,15 @@ class CityBuilder {
   /// One row of buildings round the outer streets, parted where the roads leave town.
   void BuildOutskirts() {
     const float inner = kCityBlock * float(kCityStreets / 2) + kStreetWidth / 2, outer = kCity.size.x / 2;
-    const auto strip = [&](Vec2 from, Vec2 to) {
+    const auto strip = [&](Vec2 from, Vec2 to, Vec2 exit) {
       const Area block{kCityCentre + (from + to) / 2.f, glm::abs(to - from)};
-      LayPavement(block);
+      LayPavement(block, kCityCentre + exit);
       BuildLots(block);
     };
     constexpr float kExit = 6.5f;
     for (const Vec2& quarter : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
-      strip(quarter * Vec2(kExit, inner), quarter * outer);
-      strip(quarter * Vec2(inner, kExit), quarter * Vec2(outer, inner));
+      strip(quarter * Vec2(kExit, inner), quarter * outer, quarter * Vec2(kExit, outer));
+      strip(quarter * Vec2(inner, kExit), quarter * Vec2(outer, inner), quarter * Vec2(outer, kExit));
       const Area joint{kCityCentre + quarter * Vec2((inner + outer) / 2, inner), {outer - inner, 2 * kKerbRadius}};
       Surface(Fabric::Paving, joint.Corners(), -0.02f, palette::kConcrete);
     }

@@ -21,7 +21,8 @@ void LayPavements(Landscape& land, const Road& road, const Area& town) {
   const Span between{layout.junctions[road.from].reach, road.line.Length() - layout.junctions[road.to].reach};
   for (const float side : {-1.f, 1.f}) {
     const float kerb = side * road.width / 2, wall = kerb + side * kPavementWidth;
-    Ribbon::Section section{{kerb, 0}, {wall, -0.02f}, {wall + side, -0.5f}};
+    // A little above the road and the ground, so that neither shows through it.
+    Ribbon::Section section{{kerb, -0.05f}, {kerb + side * 0.06f, 0.08f}, {wall, 0.06f}, {wall + side, -0.5f}};
     if (side < 0) std::ranges::reverse(section);
     const auto isPaved = [&](float distance) {
       const Vec2 at = OnMap(road.line.PointAt(distance, wall));

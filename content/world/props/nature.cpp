@@ -86,8 +86,10 @@ Prop Broadleaf(int variant, Color leaf, float size) {
   return Tree(0.38f * size, 6.5f * size, [&](MeshBuilder& mesh, Detail detail) {
     Random random(variant + 11);
     if (detail == kFar) {
-      Lump(mesh, {}, {{0, 0}, {radii.x * 1.15f, centre.y}, {0, centre.y + radii.y}}, 5, random, leaf.Shaded(0.8f),
-           leaf.Shaded(1.15f));
+      // On a stem, or from afar the crowns float over the hills like kites.
+      Stem(mesh, 0.5f * size, 2.8f * size, detail);
+      Lump(mesh, {}, {{0, 1.6f * size}, {radii.x * 1.15f, centre.y}, {0, centre.y + radii.y}}, 4, random,
+           leaf.Shaded(0.8f), leaf.Shaded(1.15f));
       return;
     }
     Stem(mesh, 0.36f * size, centre.y, detail);

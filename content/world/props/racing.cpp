@@ -24,7 +24,7 @@ Prop MakeTyreWall() {
 }
 
 Prop MakeStartGantry() {
-  constexpr float kReach = 11.7f;
+  constexpr float kReach = kGantryReach;
   PropBuilder gantry;
   MeshBuilder& mesh = gantry.body;
   mesh.Tint(kGraphite).Box({0, kGantrySign.y, 0}, {2 * kReach, 2.2f, 1.1f});
@@ -50,8 +50,16 @@ Prop MakeGrandstand() {
       .Quad({kEnd - 1, kFront + 0.2f, kEdge}, {kEnd - 1, kBack + 0.2f, -kEdge}, {1 - kEnd, kBack + 0.2f, -kEdge},
             {1 - kEnd, kFront + 0.2f, kEdge}, {0, 0, 4, 3});
   stand.body.Tint(kBlue).Box({0, kFront, kEdge + 0.1f}, {kLength, 1.6f, 0.3f});
+  // The back, seen across the infield: piers, a band under the top and a gate to each bay.
+  stand.body.Tint(kBlue).Box({0, kBack - 0.9f, -kEdge - 0.1f}, {kLength, 1.4f, 0.3f});
+  for (int pier = 0; pier <= 6; ++pier) {
+    stand.body.Tint(kConcrete.Shaded(0.85f))
+        .Box({8 * float(pier) - 24, kBack / 2 - 1.5f, -kEdge - 0.35f}, {1, kBack - 1, 0.7f});
+  }
   for (int bay = 0; bay < 6; ++bay) {
     const float x = 8 * float(bay) - 20;
+    stand.body.Tint(kGraphite).Panel({x, 1.4f, -kEdge - 0.05f}, {3.6f, 2.8f}, -kForward);
+    stand.body.Tint(kTeamColors[bay % 3]).Panel({x, 3.3f, -kEdge - 0.05f}, {3.6f, 0.6f}, -kForward);
     stand.body.Tint(bay % 2 ? kChalk : kRed).Beam({x, kRoof - 1, -kEdge - 1}, {x, kRoof + 1, kEdge}, {8, 0.35f});
     stand.body.Tint(kSteel).Cylinder({x, kBack - 1, 0.3f - kEdge}, {x, kRoof - 1, 0.3f - kEdge}, 0.3f, 4, kOpen);
   }

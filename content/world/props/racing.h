@@ -12,6 +12,7 @@ const Prop& TyreWall();
 const Prop& StartGantry();
 /// The middle of the gantry's blank board, on the side that approaching cars see.
 inline const Vec3 kGantrySign{0, 7.6f, -0.62f};
+inline constexpr float kGantryReach = 11.7f;  // metres from the middle to each leg
 
 const Prop& Grandstand();
 const Prop& PitGarages();

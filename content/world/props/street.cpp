@@ -108,7 +108,13 @@ Prop MakeHoarding(int variant) {
     hoarding.body.Tint(kGraphite);
     hoarding.SolidBlock({x, -2, -0.5f}, {0.35f, 8.5f, 0.35f});
   }
-  AddSign(hoarding, {0, 5.5f, 0}, 13, adverts[variant].first, adverts[variant].second);
+  // The advert faces both ways, so that the traffic the other way sees no bare board.
+  const Vec3 middle{0, 5.5f, 0};
+  const Vec2 size{13, 13.f / 4};
+  hoarding.body.Tint(kGraphite).Box(middle - kForward * 0.2f, {size + 0.15f, 0.25f});
+  MeshBuilder& advert = hoarding.Surfaces(textures::Signboard(adverts[variant].first, adverts[variant].second, kWhite));
+  advert.Panel(middle, size, kForward);
+  advert.Panel(middle - kForward * 0.4f, size, -kForward);
   return hoarding.Build({13, 2}, {.layer = Layer::LargeObject});
 }
 

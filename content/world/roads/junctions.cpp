@@ -4,7 +4,7 @@
 namespace cs::world {
 namespace {
 
-constexpr int kCornerSteps = 5;
+constexpr int kCornerSteps = 8;
 
 /// Where a road leaves the crossing, looking away from it.
 struct Mouth {

@@ -25,6 +25,15 @@ Ribbon::Section Arch(float halfWidth, float wall, float vault) {
   return arch;
 }
 
+/// The arch over a low walkway on each side, which hides the ground between the road's edge and the wall.
+Ribbon::Section Lining(Ribbon::Section arch, float roadHalf) {
+  constexpr float kKerb = 0.14f;
+  arch.front().y = arch.back().y = kKerb;
+  arch.insert(arch.begin(), {{-roadHalf, -0.3f}, {-roadHalf, kKerb}});
+  arch.insert(arch.end(), {{roadHalf, kKerb}, {roadHalf, -0.3f}});
+  return arch;
+}
+
 MeshBuilder::Ring Cut(const Ribbon& ribbon, float distance, const Ribbon::Section& section) {
   MeshBuilder::Ring ring;
   for (const Vec2& point : section) ring.push_back(ribbon.At(distance, point.x, point.y));
@@ -95,10 +104,11 @@ void BuildTunnel(Landscape& land, const Road& road, Span span) {
   const Ribbon ribbon = RibbonOn(land, land.layout, road.line);
   const float halfWidth = road.width / 2 + 1.4f;
   const Ribbon::Section bore = Arch(halfWidth, kWallHeight, kVaultHeight);
+  const Ribbon::Section walls = Lining(bore, road.width / 2 + 0.2f);
   const Ribbon::Section portal = Arch(halfWidth + 1.8f, kWallHeight + 0.5f, kVaultHeight + 1.3f);
   const Span lining = span.Grown(2);
 
-  ribbon.SweepStriped(Fabric::Structure, lining, {bore.rbegin(), bore.rend()}, kSlice, palette::kStone.Shaded(0.85f),
+  ribbon.SweepStriped(Fabric::Structure, lining, {walls.rbegin(), walls.rend()}, kSlice, palette::kStone.Shaded(0.85f),
                       palette::kStone.Shaded(0.72f));
   ribbon.Sweep(Fabric::Structure, lining, portal, palette::kConcrete);
   BuildPortal(land, Cut(ribbon, lining.from, bore), Cut(ribbon, lining.from, portal));

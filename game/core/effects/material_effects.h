@@ -60,6 +60,7 @@ class ChromaticAbriation : public ImageEffect {
   bool Prepare() override;
 };
 
+/// A fog drawn through its material, which takes `intensity` as its threshold.
 class VerticalFog : public ImageEffect {
  public:
   float intensity = 0;

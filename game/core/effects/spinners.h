@@ -14,6 +14,7 @@ class Muehlenrad : public Component {
   float zrot = 0;
 };
 
+/// Turns its object by `axis` degrees a second.
 class rotate : public Component {
  public:
   Vec3 axis{};
@@ -54,6 +55,7 @@ class RotationModel : public Component {
   void setSpeedAbs(float s) { speed = s; }
 };
 
+/// Turns a wheel about `direction` at a steady speed.
 class RotationWheel : public Component {
  public:
   Vec3 direction = kRight;

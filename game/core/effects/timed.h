@@ -19,6 +19,7 @@ class autoEnableFalse : public Component {
   void OnEnable() override;
 };
 
+/// Removes its object a while after its first frame.
 class DestroyObject : public Component {
  public:
   float destroyTime = 1;  // seconds after its first frame
@@ -26,6 +27,7 @@ class DestroyObject : public Component {
   void OnFirstFrame() override { Object().Destroy(destroyTime); }
 };
 
+/// Removes its object a while after its creation.
 class DestroyTime : public Component {
  public:
   float timeDestroy = 3;  // seconds after its creation

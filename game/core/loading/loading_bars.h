@@ -43,6 +43,7 @@ class FakeLoadingBar : public Component {
   bool oneTime = false;  // the full bar has been acted on
 };
 
+/// A bar that loads `sceneName` once it is full.
 class FakeLoadingScene : public FakeLoadingBar {
  public:
   std::string sceneName;
@@ -52,6 +53,7 @@ class FakeLoadingScene : public FakeLoadingBar {
   void OnFull() override;
 };
 
+/// A bar that reveals `Screen` once it is full.
 class FakeLoadingScreen : public FakeLoadingBar {
  public:
   Ref<SceneObject> Screen;  // shown once the bar is full

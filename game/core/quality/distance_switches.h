@@ -10,6 +10,7 @@ class DistanceObject : public Component {};
 class DistanceObjectMini : public Component {};
 /// Left as it is while a mission runs.
 class DistanceObjectMission : public Component {};
+/// Shown within its own distance.
 class DistanceObjectTrack : public Component {
  public:
   float DistanceMax = 800;

@@ -60,6 +60,7 @@ class FollowPlayer : public Component {
   void OnFrame() override;
 };
 
+/// Keeps its object across scene loads.
 class DontDestroy : public Component {
  public:
   void OnCreate() override { Object().KeepAcrossScenes(); }

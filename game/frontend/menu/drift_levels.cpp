@@ -1,10 +1,9 @@
 #include "game/frontend/menu/drift_levels.h"
 
-#include "engine/platform/log.h"
 #include "engine/storage/settings_store.h"
+#include "game/core/helpers/rewarded_video.h"
 #include "game/core/save/data_handler.h"
 #include "game/frontend/menu/menu46.h"
-#include "packages/adverts/advert_handler.h"
 
 namespace cs {
 namespace {
@@ -53,10 +52,7 @@ void DriftLevels::SelectLevel() {
 
 void DriftLevels::ModeSelection(int subMode) { SettingsStore::SetInt("Modes", subMode); }
 
-void DriftLevels::ShowRewardForMode() {
-  Adverts::ShowRewarded(*this, &DriftLevels::GetModeReward);
-  Log::Info("AdsShowingHere");
-}
+void DriftLevels::ShowRewardForMode() { OfferRewardedVideo(*this, &DriftLevels::GetModeReward); }
 
 void DriftLevels::GetModeReward() {
   OpenModeButton();

@@ -8,6 +8,7 @@
 #include "game/core/quality/manage_quality.h"
 #include "game/core/save/data_handler.h"
 #include "game/frontend/adverts/admob_controller.h"
+#include "game/frontend/menu/menu_music.h"
 #include "game/frontend/promotion/vembo_manager.h"
 
 namespace cs {
@@ -38,19 +39,9 @@ void Menu46::ShowTotals() {
   StarNbLabel->text = Utils::FormatSpaceNumber(DataHandler::Instance->data.balance);
 }
 
-void Menu46::OnEnable() {
-  const Ref<AudioSource> music = Get<AudioSource>();
-  if (!music || music->IsPlaying() || Config::muteMusic) return;
-  music->Play();
-  music->SetTime(Config::AudioTime);
-}
+void Menu46::OnEnable() { MenuMusic::Resume(Get<AudioSource>()); }
 
-void Menu46::StopMusic() {
-  const Ref<AudioSource> music = Get<AudioSource>();
-  if (!music) return;
-  if (music->IsPlaying()) Config::AudioTime = music->Time();
-  music->Stop();
-}
+void Menu46::StopMusic() { MenuMusic::Leave(Get<AudioSource>()); }
 
 void Menu46::OnFirstFrame() {
   if (SettingsStore::GetInt("IsPlay") == 1) DefficultyPanel->SetActive(false);

@@ -5,9 +5,9 @@
 #include "engine/animation/tween.h"
 #include "engine/platform/log.h"
 #include "engine/storage/settings_store.h"
+#include "game/core/helpers/rewarded_video.h"
 #include "game/core/save/data_handler.h"
 #include "game/race/menus/main_menu.h"
-#include "packages/adverts/advert_handler.h"
 
 namespace cs {
 namespace {
@@ -212,14 +212,13 @@ void VehicleSelection::BuyCar() {
 
 void VehicleSelection::WatchRewardedVideoToUnlockCar() {
   const int asked = carIndexs;
-  Adverts::ShowRewarded(*this, [this, asked] {
+  OfferRewardedVideo(*this, [this, asked] {
     if (asked == carIndexs) {
       UnlockCarInReward();
     } else {
       Car(asked).unlocked = true;
     }
   });
-  Log::Info("AdsShowingHere");
 }
 
 void VehicleSelection::UnlockCarInReward() {

@@ -90,7 +90,6 @@ class VehicleSelection : public Component {
   static int SpeedPrice(int count);
   static int AccelPrice(int count);
   static int HandlingPrice(int count);
-  int CarOnShow() const { return carIndexs; }
 
  private:
   enum class Part { Bonnet, Side, Rim, Spoiler };

@@ -2,6 +2,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/storage/settings_store.h"
+#include "game/core/helpers/rewarded_video.h"
 #include "game/core/save/data_handler.h"
 #include "game/frontend/rewards/coin_count_up.h"
 #include "packages/adverts/advert_handler.h"
@@ -22,10 +23,7 @@ void DemoWHEELS::SpinForFree() {
   Spin(true);
 }
 
-void DemoWHEELS::WatchRewardedVideo() {
-  Adverts::ShowRewarded(*this, &DemoWHEELS::SipnReward);
-  Log::Info("AdsShowingHere");
-}
+void DemoWHEELS::WatchRewardedVideo() { OfferRewardedVideo(*this, &DemoWHEELS::SipnReward); }
 
 void DemoWHEELS::SipnReward() {
   coinsParticles->SetActive(true);

@@ -11,6 +11,7 @@
 #include "game/core/quality/manage_quality.h"
 #include "game/core/save/data_handler.h"
 #include "game/core/start_up.h"
+#include "game/frontend/menu/menu_music.h"
 #include "game/frontend/promotion/vembo_manager.h"
 #include "game/frontend/showroom/paint_menu.h"
 #include "game/frontend/showroom/toast.h"
@@ -53,12 +54,7 @@ void CamGarage::OnCreate() {
   Vembo_Manager::RefreshBanners(0, 2);
 }
 
-void CamGarage::OnEnable() {
-  const Ref<AudioSource> music = Get<AudioSource>();
-  if (!music || music->IsPlaying() || Config::muteMusic) return;
-  music->Play();
-  music->SetTime(Config::AudioTime);
-}
+void CamGarage::OnEnable() { MenuMusic::Resume(Get<AudioSource>()); }
 
 void CamGarage::OnApplicationPause(bool paused) {
   if (!paused && Config::muteAll) Audio::SetPaused(true);
@@ -262,6 +258,10 @@ void CamGarage::SelectCustumView(int step) {
   accRotateTire = -2;
   ChangeTire(Config::TIRE);
   if (leavingPaint) myPainter->EndPaint();
+  OpenView(step);
+}
+
+void CamGarage::OpenView(int step) {
   switch (step) {
     case kViewCar:
       rotateView = lastrotateView;
@@ -376,10 +376,7 @@ void CamGarage::clickBack() {
     SelectCustumView(kViewCar);
     return;
   }
-  if (const Ref<AudioSource> music = Get<AudioSource>(); music && music->IsPlaying()) {
-    Config::AudioTime = music->Time();
-    music->Stop();
-  }
+  MenuMusic::Leave(Get<AudioSource>());
   Scenes::Load("MainMenu");
 }
 

@@ -98,6 +98,13 @@ class CamGarage : public Component {
   void SpinRearWheels();
   void PlaceCamera();
   void MoveTowards(Vec3 position, Quat rotation, float ease);
+  /// Moves the view on a step and returns how far along it is, eased in and out.
+  float AdvanceView(float arrival);
+  /// Shows the view's screen and sets the camera's goal for it.
+  void OpenView(int step);
+  void ApproachCar();
+  void ApproachCorner();
+  void ApproachPaint();
   void PlaceSmoke();
   void PlayClick() const;
   void OpenStorePage() const;

@@ -50,8 +50,6 @@ class TexturePainter : public Component {
   void SetDecalSize(float newSize);
   void UndoLastBrush();
 
-  int StrokeCount() const { return int(allBrushes.size()); }
-  bool IsSaving() const { return saving; }
   static bool IsADecal(const SaveBrushAndNb& s) { return s.isDecal; }
 
  private:

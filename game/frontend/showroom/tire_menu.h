@@ -33,6 +33,7 @@ class TireOne : public ShopRow {
   TireOne() : ShopRow("tire") {}
 };
 
+/// A tyre smoke colour.
 class SmokeColorOne : public ShopRow {
  public:
   Color SmokeColor = kWhite;
@@ -61,6 +62,7 @@ class ShopList : public Component {
   void HideButtons();
 };
 
+/// The showroom's list of tyres.
 class TireMenu : public ShopList {
  public:
   std::vector<Ref<TireOne>> allTires;
@@ -76,6 +78,7 @@ class TireMenu : public ShopList {
   std::string_view UnlockedMessage() const override { return "Tire unlocked !"; }
 };
 
+/// The showroom's list of tyre smoke colours.
 class SmokeMenu : public ShopList {
  public:
   std::vector<Ref<SmokeColorOne>> allColors;

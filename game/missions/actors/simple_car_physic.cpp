@@ -87,6 +87,7 @@ void SimpleCarPhysic::UpdateBrakeLights() {
 }
 
 void SimpleCarWheel::OnFrame() {
+  if (!mySimpleCar || !CorrespondingCollider) return;  // a car on the magnet has lost its driving: its wheels stay
   i = !i;
   if (!i) return;
   const Quat steered = Euler(RotationValue, CorrespondingCollider->steerAngle, 0);

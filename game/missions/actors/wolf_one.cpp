@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/find.h"
 #include "game/core/config.h"
@@ -95,6 +96,8 @@ void WolfOne::Arrive() {
   if (myMission) myMission->OneMore();
   stepAnim = kIdle;
   if (thisRigidbody) thisRigidbody->kinematic = true;
+  // An animal that is in stands where it stopped, at the edge of the pen: it must not bar the way of those behind.
+  if (const Ref<Collider> body = Get<Collider>()) body->isTrigger = true;
   myAnim->CrossFade(SheepOrWolfAnim("idle"), kFade);
 }
 

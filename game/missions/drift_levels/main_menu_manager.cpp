@@ -2,15 +2,14 @@
 
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
-#include "engine/platform/log.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/settings_store.h"
 #include "engine/ui/graphics.h"
+#include "game/core/helpers/rewarded_video.h"
 #include "game/core/save/data_handler.h"
 #include "game/missions/drift_levels/level_stats.h"
 #include "game/missions/drift_levels/timer.h"
-#include "packages/adverts/advert_handler.h"
 
 namespace cs {
 namespace {
@@ -112,20 +111,14 @@ void MainMenuManager::GoToNextLevel() {
   Scenes::LoadAsync(wasLast ? "MainMenu" : kLevelScene);
 }
 
-void MainMenuManager::Get2xReward() {
-  Adverts::ShowRewarded(*this, &MainMenuManager::GiveReward2x);
-  Log::Info("AdsShowingHere");
-}
+void MainMenuManager::Get2xReward() { OfferRewardedVideo(*this, &MainMenuManager::GiveReward2x); }
 
 void MainMenuManager::GiveReward2x() {
   DataHandler::Instance->IncreamentBalance(2 * Level().DriftPoints);
   CongratulationPopUp2xReward->SetActive(true);
 }
 
-void MainMenuManager::Get2xRewardInChase() {
-  Adverts::ShowRewarded(*this, &MainMenuManager::GiveReward2xInChase);
-  Log::Info("AdsShowingHere");
-}
+void MainMenuManager::Get2xRewardInChase() { OfferRewardedVideo(*this, &MainMenuManager::GiveReward2xInChase); }
 
 void MainMenuManager::GiveReward2xInChase() {
   DataHandler::Instance->IncreamentBalance(Balance());

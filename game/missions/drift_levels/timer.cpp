@@ -1,10 +1,9 @@
 #include "game/missions/drift_levels/timer.h"
 
-#include "engine/platform/log.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/graphics.h"
+#include "game/core/helpers/rewarded_video.h"
 #include "game/core/player/player_vehicle.h"
-#include "packages/adverts/advert_handler.h"
 
 namespace cs {
 namespace {
@@ -53,10 +52,7 @@ void Timer::RunOut() {
   PlayerVehicle::Find()->SetDrag(PlayerVehicle::kStalledDrag);
 }
 
-void Timer::ShowRewardVideo() {
-  Adverts::ShowRewarded(*this, &Timer::IncreaseTimeByWRVideo);
-  Log::Info("AdsShowingHere");
-}
+void Timer::ShowRewardVideo() { OfferRewardedVideo(*this, &Timer::IncreaseTimeByWRVideo); }
 
 void Timer::IncreaseTimeByWRVideo() {
   CountDownFrom(kExtendedSeconds);

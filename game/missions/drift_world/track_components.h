@@ -80,6 +80,7 @@ class TrackComponents : public Component {
   void ChaseNext();
 
   void ShowMissionObjective();
+  /// Swaps the player's car for the race mode's hover car for 45 s, then gives it back where it was left.
   void AcceptCarMisison();
   void SelectNewCar();
   void StartCarsMission() { Start(DelayNewCarMission()); }
@@ -110,6 +111,7 @@ class TrackComponents : public Component {
   void ReturnToRoaming();
   void ShowChaseScenery(bool chasing);
   void TimerStartHere();
+  void EndNewCarRun();
 
   Routine CountDown();
   Routine DelayCarMission();
@@ -120,6 +122,7 @@ class TrackComponents : public Component {
   Routine RunAgainstTheClock();
 
   Stage m_stage = Stage::Roaming;
+  Ref<SceneObject> m_roamingCar;  // put away during the new-car run
 };
 
 }  // namespace cs

@@ -19,6 +19,10 @@ void HeliKind::OnCreate() {
   myGui = FindOn<ManageGUI>("GuiControl");
 }
 
+void HeliKind::OnDisable() {
+  if (m_capped && initSpeedHeli > 0) SetCap(initSpeedHeli);
+}
+
 Ref<PlayerMoveCopter2> HeliKind::Copter2() { return FindOn<PlayerMoveCopter2>("Player"); }
 
 OlderMission::FlyBy HeliKind::HeliFlyBy(Vec3 lookAt, float side, float timeOut) {
@@ -45,6 +49,7 @@ void HeliKind::UncapSpeed() {
 
 void HeliKind::SetCap(float speed) {
   if (!myHeli) return;
+  m_capped = speed != initSpeedHeli;
   myHeli->FORWARD_MAXSPEED = speed;
   myHeli->ChangeAllMaxspeed();
 }

@@ -19,6 +19,8 @@ class HeliKind : public OlderMission {
   float initSpeedHeli = 0;
 
   void OnCreate() override;
+  /// A kind that ends in a slow zone, or is aborted there, gives the helicopter back its cap.
+  void OnDisable() override;
 
   static Ref<PlayerMoveCopter2> Copter2();
 
@@ -38,6 +40,9 @@ class HeliKind : public OlderMission {
 
   Ref<HelicopterController> myHeli;
   Ref<ManageGUI> myGui;
+
+ private:
+  bool m_capped = false;
 };
 
 }  // namespace cs

@@ -56,6 +56,11 @@ void RadarMain::OnFrame() {
   if (myCameraMove) myCameraMove->isRetourAngleNormal = false;
 }
 
+// Ended in the opening, the view swings back all the same.
+void RadarMain::OnDisable() {
+  if (myCameraMove) myCameraMove->isRetourAngleNormal = true;
+}
+
 void RadarMain::FlashRadar() {
   if (myRadar) myRadar->activeFlash();
 }

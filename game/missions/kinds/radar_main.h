@@ -29,6 +29,7 @@ class RadarMain : public OlderMission {
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnDisable() override;
 
   void FlashRadar();
   void RetourCam();

@@ -18,7 +18,8 @@ constexpr float kWrongWayDegrees = 100;
 }  // namespace
 
 void Car::OnEnable() {
-  if (const Ref<GameManager> manager = GameManager::Instance()) manager->cars.emplace_back(*this);
+  // A car lent to free roam has no race to join.
+  if (const Ref<GameManager> manager = FindOfType<GameManager>()) manager->cars.emplace_back(*this);
   wayPointContainer = FindObject("WaypointGroup");
 }
 

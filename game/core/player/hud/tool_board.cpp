@@ -9,10 +9,10 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "game/core/config.h"
+#include "game/core/helpers/rewarded_video.h"
 #include "game/core/player/car_physics.h"
 #include "game/core/player/player_vehicle.h"
 #include "game/missions/manage_mission.h"
-#include "packages/adverts/advert_handler.h"
 
 namespace cs {
 namespace {
@@ -80,10 +80,7 @@ void ToolBoard::OnClickMission() {
   if (Config::MissionStep == Config::mstepNone) ManageMission::Find()->onClickMissionsShow();
 }
 
-void ToolBoard::WatchRewardVideoFuel() {
-  Adverts::ShowRewarded(*this, &ToolBoard::RefillFuel);
-  Log::Info("AdsShowingHere");
-}
+void ToolBoard::WatchRewardVideoFuel() { OfferRewardedVideo(*this, &ToolBoard::RefillFuel); }
 
 void ToolBoard::RefillFuel() {
   FillFuelCL = 1;

@@ -7,9 +7,11 @@
 namespace cs {
 namespace {
 
+/// The nearest kind above: stars shown only on the way back hang from a group under it.
 Ref<OlderMission> KindAbove(const SceneObject& object) {
-  const Ref<SceneObject> parent = object.Parent();
-  return parent ? parent->Get<OlderMission>() : nullptr;
+  for (Ref<SceneObject> parent = object.Parent(); parent; parent = parent->Parent())
+    if (const Ref<OlderMission> kind = parent->Get<OlderMission>()) return kind;
+  return nullptr;
 }
 
 bool IsPlayer(const Collider& other) { return other.Object().Layer() == Layer::Player; }

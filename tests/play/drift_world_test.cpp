@@ -1,0 +1,186 @@
+#include "engine/physics/body.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/find.h"
+#include "engine/storage/settings_store.h"
+#include "engine/ui/graphics.h"
+#include "game/core/config.h"
+#include "game/core/player/car_physics.h"
+#include "game/core/player/my_player_manager.h"
+#include "tests/play/drift_driver.h"
+#include "tests/play/menu.h"
+#include "tests/play/road_driver.h"
+
+namespace cs {
+namespace {
+
+/// Back in free roam with the clock at speed and the car under the player's control.
+void ExpectRoaming(Player& player) {
+  EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap("MissionsButton"); }));
+  EXPECT_EQ(Clock::Scale(), 1.f);
+  const Vec3 before = player.Position();
+  player.Hold(Key::Up, 2);
+  EXPECT_GT(Distance(before, player.Position()), 3.f) << "the car does not answer";
+  player.Hold(Key::Down, 2);
+}
+
+/// The coins still lying on the road, from the car on.
+std::vector<Vec3> CoinsLeft(const Player& player) {
+  std::vector<Vec3> coins;
+  for (const Ref<SceneObject>& coin : FindAllWithTag("Coin")) {
+    if (coin->IsActive()) coins.push_back(coin->Position());
+  }
+  std::ranges::sort(coins, {}, [&](Vec3 coin) { return Distance(coin, player.Position()); });
+  return coins;
+}
+
+TEST(DriftWorld, TheCashRunIsOfferedInFreeRoamAndPaysForTheCoinsTakenInItsTime) {
+  Player player("FreeFlight3");
+  ASSERT_TRUE(player.WaitToSee("CASH RUN", 10));
+  EXPECT_EQ(Clock::Scale(), 0.5f);
+  const int balance = player.Balance();
+  player.TapWhenReady("Accept");
+  EXPECT_TRUE(player.WaitToSee("GO!", 6));
+  const std::vector<Vec3> coins = CoinsLeft(player);
+  ASSERT_FALSE(coins.empty());
+  RoadDriver driver(player);
+  driver.topSpeed = 60;
+  driver.Follow(coins, 60, [&] { return !player.Sees("TIME!"); });
+  driver.LetGo();
+  ASSERT_TRUE(player.WaitToSee("TIME!", 50));
+  const int taken = int(coins.size() - CoinsLeft(player).size());
+  EXPECT_GT(taken, 20);
+  EXPECT_EQ(player.Balance(), balance + 10 * taken);
+  EXPECT_TRUE(player.Sees(ToText(SettingsStore::GetInt("Cash"))));
+  player.TapWhenReady("Continue");
+  EXPECT_TRUE(CoinsLeft(player).empty());
+  ExpectRoaming(player);
+}
+
+/// Full gas at where the quarry will be in a moment, backing off the wall when stuck.
+void Ram(Player& player, const SceneObject& quarry, const std::function<bool()>& keepGoing) {
+  RoadDriver driver(player);
+  float stuck = 0, backing = 0;
+  for (float time = 0; time < 130 && keepGoing(); time += player.FrameSeconds()) {
+    const Vec3 ahead = quarry.Position() + quarry.Get<Body>()->Velocity() * 0.4f;
+    const float angle = driver.AngleTo(ahead) * kRadToDeg;
+    stuck = driver.KmH() < 3 ? stuck + player.FrameSeconds() : 0;
+    if (stuck > 1) backing = 1.5f, stuck = 0;
+    const bool reverse = (backing -= player.FrameSeconds()) > 0;
+    player.SetKey(Key::Up, !reverse);
+    player.SetKey(Key::Down, reverse);
+    player.SetKey(Key::Right, reverse ? angle < -5 : angle > 5);
+    player.SetKey(Key::Left, reverse ? angle > 5 : angle < -5);
+    player.RunFrame();
+  }
+  driver.LetGo();
+  for (const Key key : {Key::Up, Key::Down, Key::Left, Key::Right}) player.SetKey(key, false);
+}
+
+TEST(DriftWorld, AChaseIsWonByRammingTheQuarrySevenTimes) {
+  Player player("FreeFlight3");
+  ASSERT_TRUE(player.WaitUntil([&] { return player.PlayerVehicle().has_value(); }));
+  const Ref<SceneObject> offer = FindWithTag("ChaseMission");
+  ASSERT_TRUE(offer);
+  RoadDriver driver(player);
+  driver.DriveTo(offer->Position(), 300, [&] {
+    if (player.CanTap("Reject") && player.Sees("CASH RUN")) player.Tap("Reject");
+    return !player.Sees("CHASE");
+  });
+  driver.LetGo();
+  ASSERT_TRUE(player.WaitToSee("CHASE", 5));
+  player.TapWhenReady("Accept");
+  EXPECT_TRUE(player.WaitToSee("GO!", 6));
+  const Ref<SceneObject> quarry = FindWithTag("NewAICar");
+  ASSERT_TRUE(quarry);
+  Ram(player, *quarry->Parent(), [&] { return !player.Sees("TAKEDOWN!"); });
+  ASSERT_TRUE(player.WaitToSee("TAKEDOWN!", 10));
+  EXPECT_EQ(Clock::Scale(), 0.8f);
+  player.TapWhenReady("Continue");
+  ExpectRoaming(player);
+  EXPECT_FALSE(FindWithTag("NewAICar")) << "the wreck is cleared away";
+}
+
+TEST(DriftWorld, TheNewCarRunLendsTheHoverRacerFor45SecondsAndGivesTheCarBack) {
+  Player player("FreeFlight3");
+  ASSERT_TRUE(player.WaitUntil([&] { return player.PlayerVehicle().has_value(); }));
+  const Ref<SceneObject> offer = FindWithTag("Car1");
+  ASSERT_TRUE(offer);
+  RoadDriver driver(player);
+  // A long way, on an advert's tank when the fuel runs out.
+  for (int leg = 0; leg < 4 && !player.Sees("NEW CAR"); ++leg) {
+    driver.DriveTo(offer->Position(), 600, [&] {
+      if (player.CanTap("Reject") && player.Sees("CASH RUN")) player.Tap("Reject");
+      return !player.Sees("NEW CAR") && !player.CanTap("Refill");
+    });
+    driver.LetGo();
+    if (player.WaitUntil([&] { return player.CanTap("Refill"); }, 3)) {
+      player.Tap("Refill");
+      EXPECT_TRUE(player.WaitUntil([&] { return !player.CanTap("Refill"); }));
+    }
+  }
+  ASSERT_TRUE(player.WaitToSee("NEW CAR", 5));
+  EXPECT_EQ(Clock::Scale(), 0.f) << "the game waits for an answer";
+  const Ref<SceneObject> car = player.VehicleObject();
+  player.TapWhenReady("Accept");
+  EXPECT_TRUE(player.WaitToSee("GO!", 6));
+  ASSERT_TRUE(player.PlayerVehicle().has_value());
+  EXPECT_NE(player.VehicleObject(), car) << "in the hover racer";
+  const Vec3 parked = car->Position(), start = player.Position();
+  player.Hold(Key::Up, 6);
+  EXPECT_GT(Distance(start, player.Position()), 40.f);
+  // Its time up, the racer goes back, and the car is where it was left.
+  EXPECT_TRUE(player.WaitUntil([&] { return player.VehicleObject() == car; }, 45));
+  EXPECT_LT(Distance(parked, player.Position()), 1.f);
+  EXPECT_EQ(FindAllWithTag("Player").size(), 1u);
+  // The tank ran dry on the long way here.
+  player.Hold(Key::Up, 1);
+  if (player.WaitUntil([&] { return player.CanTap("Refill"); }, 10)) {
+    player.Tap("Refill");
+    EXPECT_TRUE(player.WaitUntil([&] { return FindOn<UiImage>("Fuel/Fill")->FillAmount() > 0.99f; }));
+  }
+  ExpectRoaming(player);
+  EXPECT_TRUE(FindWithTag("MainCamera")->IsActive());
+}
+
+TEST(DriftWorld, ADriftLevelRunsOutOfTimeIsExtendedAndWonAndTheNextOneFollows) {
+  Player player("MainMenu");
+  ReachHomeScreen(player);
+  player.Tap("DriftLevels");
+  player.TapWhenReady("Level1");
+  player.Tap("StartLevel");
+  ASSERT_TRUE(player.WaitForScene("FreeFlight3", 30));
+  ASSERT_TRUE(player.WaitToSee("DRIFT LEVELS"));
+  player.TapWhenReady("Continue");
+  ASSERT_TRUE(player.WaitToSee("DRIFT LEVEL 1"));
+  EXPECT_TRUE(player.Sees("Docker Track"));
+  player.TapWhenReady("Accept");
+  // Parked, the clock runs out.
+  ASSERT_TRUE(player.WaitToSee("HURRY!", 90));
+  ASSERT_TRUE(player.WaitToSee("TIMES UP TRY AGAIN!", 25));
+  EXPECT_FALSE(player.CanTap("CASH RUN")) << "no offer over a level";
+  player.TapWhenReady("More time");
+  EXPECT_TRUE(player.WaitUntil([&] { return !player.Sees("TIMES UP TRY AGAIN!"); }));
+
+  // Drifted round the track, it is won with the time added.
+  const int balance = player.Balance();
+  DriftDriver driver(player);
+  ASSERT_TRUE(driver.HasTrack());
+  // One drift past the target, then straight on so that it ends cleanly and counts.
+  const CarPhysics& car = *Config::MyPlayer->carPhysics;
+  driver.Drive(100, [&] { return car.driftPoint < 1000; });
+  driver.slip = 0;
+  driver.Drive(10, [&] { return !player.Sees("LEVEL COMPLETE"); });
+  ASSERT_TRUE(player.WaitToSee("LEVEL COMPLETE", 5));
+  // The target's worth, besides the coins that each drift pays as in free roam.
+  player.Wait(2);
+  EXPECT_TRUE(player.Sees("800"));
+  EXPECT_GT(player.Balance(), balance + 800);
+  EXPECT_FALSE(player.Sees("TIMES UP TRY AGAIN!"));
+  player.TapWhenReady("Continue");
+  ASSERT_TRUE(player.WaitToSee("DRIFT LEVEL 2", 30));
+  EXPECT_EQ(SettingsStore::GetInt("Levels"), 1);
+  EXPECT_EQ(Clock::Scale(), 1.f);
+}
+
+}  // namespace
+}  // namespace cs
