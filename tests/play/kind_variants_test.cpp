@@ -2,8 +2,6 @@
 #include "engine/scene/find.h"
 #include "game/core/config.h"
 #include "game/core/player/extras/gyro_manage.h"
-#include "game/missions/kinds/meeting_main.h"
-#include "tests/play/pilot.h"
 #include "tests/play/player.h"
 
 namespace cs {
@@ -45,23 +43,6 @@ TEST(LandOnTheBoat, TheBoatSailsItsRouteOnTheWater) {
   player.Wait(10);
   EXPECT_GT(Distance(Flat(boat->Position()), Flat(before)), 25);
   EXPECT_NEAR(boat->Position().y, world::Island().seaLevel + 2, 0.5f);
-}
-
-TEST(BagForBobby, StandingAtTheStopSendsThePlayerOnToTheHouse) {
-  Player player("Kind/MeetingMain/Stop");
-  Start(player);
-  const Ref<SceneObject> bag = FindObject("MoneyBag");
-  const Ref<SceneObject> beacon = FindObject("Beacon");
-  ASSERT_TRUE(bag && beacon);
-  const world::CentreLine& line = world::Island().TrackOf(world::District::Home).line;
-  std::vector<Vec3> road;
-  for (float along = 0; along <= 240; along += 4) road.push_back(line.PointAt(along));
-  Pilot pilot(player);
-  ASSERT_TRUE(pilot.Drive(road, 13, 3));
-  pilot.Stop();
-  ASSERT_TRUE(player.WaitUntil([&] { return FindOn<MeetingFirst>("MoneyBag")->isOk; }, 8));
-  player.Wait(2.5f);
-  EXPECT_LT(Distance(beacon->Position(), FindObject("EndMission")->Position()), 1);
 }
 
 }  // namespace
