@@ -24,6 +24,7 @@
 #include "game/core/dev/generate_map.h"
 #include "game/core/dev/placeholders.h"
 #include "game/core/layers.h"
+#include "game/core/player/hud/speed.h"
 
 namespace cs::dev {
 namespace {
@@ -119,7 +120,9 @@ SceneObject& AddTestCar() {
   const cars::CarModel model = cars::BuildCarModel(car, {.kind = cars::Kind(kTestCarKind)});
   const Bounds bounds = model.body->mesh->bounds;
   car.Add<BoxCollider>(bounds.Size() * Vec3(1, 0.6f, 1), bounds.Center() + kUp * 0.15f);
-  car.Add<Body>().mass = kTestCarMass;
+  auto& body = car.Add<Body>();
+  body.mass = kTestCarMass;
+  car.Add<Speed>().thisRigidbody = body;  // its forward speed, signed, in the top left corner
 
   auto& control = car.Add<CarControl>();
   std::array<Ref<WheelCollider>, 4> wheels;
@@ -163,7 +166,7 @@ void BuildTestCarYard() {
 
   SceneObject& canvas = ui::Canvas("DevToolsCanvas", ui::kOrderControls);
   auto& back = canvas.Add<DebugLoadingTime>();
-  ui::Button(canvas, "Menu", ui::At(Align::TopLeft, Vec2(ui::kMargin), {150, 52}), ui::Look::Primary)
+  ui::Button(canvas, "Menu", ui::At(Align::TopRight, Vec2(ui::kMargin), {150, 52}), ui::Look::Primary)
       .OnClick(back, &DebugLoadingTime::OnClick);
 }
 

@@ -195,6 +195,9 @@ void BuildDodge(SceneObject& piece) {
 
   const float lane = bridge.road->width / 4;
   SceneObject& cars = piece.AddChild("Oncoming");
+  // Each car sets off as the player draws near, and goes once it is well behind.
+  auto& traffic = cars.Add<ControlAI>();
+  constexpr float kWakeDistance = 160;  // metres
   constexpr cars::Kind kKinds[] = {cars::Kind::Van,  cars::Kind::Saloon, cars::Kind::Pickup,
                                    cars::Kind::Taxi, cars::Kind::Wagon,  cars::Kind::Hatchback};
   for (int i = 0; i < 6; ++i) {
@@ -206,6 +209,8 @@ void BuildDodge(SceneObject& piece) {
     const Pose start{line.PointAt(along, side), LookRotation(-line.DirectionAt(along))};
     AIMain& car = kinds::AddRouteCar(cars, start, kKinds[i], 2 + i, route);
     car.WaitPlayerStart = true;
+    car.waitBeginDist = kWakeDistance;
+    traffic.allAI.push_back(car);
     car.Get<kinds::RouteDriver>()->cruiseSpeed = 9;
     kinds::WhenAiTouchesPlayer(car, [&dodge, &car] { dodge.CollisionAi(car); });
   }

@@ -2,8 +2,6 @@
 #include "engine/scene/find.h"
 #include "game/core/config.h"
 #include "game/core/player/extras/gyro_manage.h"
-#include "game/missions/kinds/meeting_main.h"
-#include "tests/play/pilot.h"
 #include "tests/play/player.h"
 
 namespace cs {

@@ -5,6 +5,7 @@
 #include "content/helicopter/helicopter_panel.h"
 #include "content/helicopter/player_helicopter.h"
 #include "content/kinds/helicopter/heli_actors.h"
+#include "content/kinds/helicopter/heli_variants.h"
 #include "content/kinds/kind_actors.h"
 #include "content/kinds/kind_pieces.h"
 #include "content/kinds/kind_scene.h"
@@ -732,6 +733,31 @@ void RegisterHelicopterKindScenes() {
                                    BuildMagnetChase));
   RegisterKindScene(HelicopterKind(
       "Tutorial", {.Id = 133, .Type = Config::typeTutorial, .line1 = "Flight School", .coin = 200}, BuildTutorial));
+
+  // Second scenes of three kinds: the landing on a boat, the rescue in a storm and a herd with a goose.
+  RegisterKindScene(HelicopterKind(
+      "TruckMain/Boat",
+      {.Id = 136, .Type = Config::typeTruck, .star3 = 40, .star2 = 60, .line1 = "Land On The Boat", .coin = 500},
+      [](SceneObject& piece) { heli_variants::BuildBoatLanding(piece, PadPose()); }));
+  RegisterKindScene(HelicopterKind(
+      "RescueHeli/Storm",
+      {.Id = 134, .Type = Config::typeRescueHeli, .star3 = 2, .star2 = 1, .line1 = "Rescue In The Storm", .coin = 600},
+      [](SceneObject& piece) {
+        BuildRescue(piece);
+        heli_variants::AddStorm(piece);
+      }));
+  RegisterKindScene(HelicopterKind("BirdExt/Flock",
+                                   {.Id = 119,
+                                    .Type = Config::typeBirds,
+                                    .star3 = 0,
+                                    .star2 = 1,
+                                    .opt1 = 2,
+                                    .line1 = "Sheep And A Goose",
+                                    .coin = 450},
+                                   [](SceneObject& piece) {
+                                     BuildHerd(piece);
+                                     heli_variants::AddGoose(piece);
+                                   }));
 }
 
 }  // namespace cs
