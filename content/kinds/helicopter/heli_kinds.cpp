@@ -146,7 +146,6 @@ void AddHerd(SceneObject& piece, int sheep, bool goose) {
 }
 
 void BuildHerd(SceneObject& piece) { AddHerd(piece, 5, false); }
-void BuildFlock(SceneObject& piece) { AddHerd(piece, 4, true); }
 
 /// An end pad near the helipad, closed until the task is done; its arrival counts the kind's stars first.
 template <class Kind>
@@ -379,56 +378,6 @@ void BuildTruck(SceneObject& piece) {
   truck.isBoat = false;
 }
 
-/// A work boat with a plate on its deck, that scrapes and rings when the helicopter hits its wheelhouse.
-BoatMove& AddWorkBoat(SceneObject& parent, const Pose& pose, const Ref<AIChecks>& route) {
-  SceneObject& boat = parent.AddChild("Boat", pose.position + kUp * BoatMove::kHullHeight, pose.rotation);
-  auto& body = boat.Add<Body>();
-  body.kinematic = true;
-  MeshBuilder hull;
-  hull.Tint(palette::kNavy).TaperedBox({0, -1.6f, 0}, {4.5f, 14}, {6, 16}, 1.6f);
-  hull.Tint(kWhite).Box({0, 0.05f, 0}, {6, 0.1f, 16});
-  boat.Add<MeshRenderer>(hull.Build(), materials::Matte());
-  boat.Add<BoxCollider>(Vec3(6, 1.8f, 16), Vec3(0, -0.8f, 0));
-  AddSound(boat, sounds::BoatEngine(), 0.5f).loop = true;
-
-  SceneObject& house = boat.AddChild("Wheelhouse", {0, 0, -5.5f});
-  house.Add<MeshRenderer>(MeshBuilder().Tint(kWhite).Box({0, 1.2f, 0}, {3.6f, 2.4f, 3}).Build(), materials::Matte());
-  house.Add<BoxCollider>(Vec3(3.6f, 2.4f, 3), Vec3(0, 1.2f, 0));
-  auto& scratch = house.Add<HeliScratch>();
-  scratch.myAudio = AddSound(house, sounds::Grind());
-
-  auto& move = boat.Add<BoatMove>();
-  move.firstCheck = route;
-  move.MAXSPEED = 4;
-  move.MAXTURN = 8;
-  move.watterEffect = parent.AddChild("BowWave");
-  return move;
-}
-
-/// A work boat sails round the open water by the quay with a landing plate on its deck.
-void BuildBoat(SceneObject& piece) {
-  const world::Site& sea = world::Island().sites.openWater;
-  SceneObject& convoy = piece.AddChild("Convoy");
-  constexpr float kRadius = 55, kTurns = 1.5f;
-  std::vector<Vec3> way;
-  for (float angle = 0; angle < kTurns * 360; angle += 10)
-    way.push_back(sea.centre + Euler(0, angle, 0) * Vec3(kRadius, 0, 0));
-  const Ref<AIChecks> route = kinds::AddRoute(convoy, way, 20);
-  const Pose start{way.front(), Euler(0, 0, 0)};
-  BoatMove& boat = AddWorkBoat(convoy, start, route);
-  TruckMain& truck = AddRidingPad(piece, boat.Object().AddChild("TruckPad", {0, 0.25f, 2.5f}));
-  truck.myBoat = boat;
-  truck.isBoat = true;
-}
-
-/// The rescue in a storm, which lets up while the person climbs.
-void BuildStormyRescue(SceneObject& piece) {
-  BuildRescue(piece);
-  SceneObject& mission = *piece.FindChild("Mission");
-  auto& storm = mission.Add<TempestSimple>();
-  storm.myMission = mission.Get<RescueHeli>();
-}
-
 // Following the AI helicopter ---------------------------------------------------------------------------------------
 
 /// A police helicopter flies a loop out over the meadow and back, clear of the town's towers: a minute of chase.
@@ -651,10 +600,6 @@ void RegisterHelicopterKindScenes() {
       "RescueHeli",
       {.Id = 134, .Type = Config::typeRescueHeli, .star3 = 2, .star2 = 1, .line1 = "Meadow Rescue", .coin = 500},
       BuildRescue));
-  RegisterKindScene(HelicopterKind(
-      "RescueHeli/Storm",
-      {.Id = 134, .Type = Config::typeRescueHeli, .star3 = 2, .star2 = 1, .line1 = "Rescue In The Storm", .coin = 600},
-      BuildStormyRescue));
   RegisterKindScene(HelicopterKind("BirdExt",
                                    {.Id = 119,
                                     .Type = Config::typeBirds,
@@ -664,15 +609,6 @@ void RegisterHelicopterKindScenes() {
                                     .line1 = "Bring The Sheep Home",
                                     .coin = 450},
                                    BuildHerd));
-  RegisterKindScene(HelicopterKind("BirdExt/Flock",
-                                   {.Id = 119,
-                                    .Type = Config::typeBirds,
-                                    .star3 = 0,
-                                    .star2 = 1,
-                                    .opt1 = 2,
-                                    .line1 = "Sheep And A Goose",
-                                    .coin = 450},
-                                   BuildFlock));
   RegisterKindScene(HelicopterKind(
       "CanadairMain",
       {.Id = 135, .Type = Config::typeCanadair, .star3 = 1, .star2 = 0, .line1 = "Forest Fire", .coin = 550},
@@ -693,10 +629,6 @@ void RegisterHelicopterKindScenes() {
       "TruckMain",
       {.Id = 136, .Type = Config::typeTruck, .star3 = 40, .star2 = 60, .line1 = "Land On The Van", .coin = 500},
       BuildTruck));
-  RegisterKindScene(HelicopterKind(
-      "TruckMain/Boat",
-      {.Id = 136, .Type = Config::typeTruck, .star3 = 40, .star2 = 60, .line1 = "Land On The Boat", .coin = 500},
-      BuildBoat));
   RegisterKindScene(HelicopterKind("FollowMeCopter",
                                    {.Id = 145,
                                     .Type = Config::typeFollowMeCopter,
