@@ -182,5 +182,38 @@ TEST(DriftWorld, ADriftLevelRunsOutOfTimeIsExtendedAndWonAndTheNextOneFollows) {
   EXPECT_EQ(Clock::Scale(), 1.f);
 }
 
+/// From the main menu's list of drift levels into the first one, its offer taken.
+void StartFirstLevel(Player& player) {
+  ReachHomeScreen(player);
+  player.Tap("DriftLevels");
+  player.TapWhenReady("Level1");
+  player.Tap("StartLevel");
+  ASSERT_TRUE(player.WaitForScene("FreeFlight3", 30));
+  if (player.WaitToSee("DRIFT LEVELS", 5)) player.TapWhenReady("Continue");
+  ASSERT_TRUE(player.WaitToSee("DRIFT LEVEL 1"));
+  player.TapWhenReady("Accept");
+}
+
+TEST(DriftWorld, ADriftLevelThatRunsOutOfTimeIsTriedAgainWithTheFullTime) {
+  Player player("MainMenu");
+  StartFirstLevel(player);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(player.WaitToSee("TIMES UP TRY AGAIN!", 120));
+  const Vec3 stopped = player.Position();
+  player.Hold(Key::Up, 2);
+  EXPECT_LT(Distance(stopped, player.Position()), 2.f) << "the car is held once the time is up";
+  player.TapWhenReady("Retry");
+  ASSERT_TRUE(player.WaitToSee("DRIFT LEVEL 1", 30)) << "the same level again";
+  EXPECT_EQ(Clock::Scale(), 1.f);
+  player.TapWhenReady("Accept");
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees("01:2")) << "the whole time to go";
+  EXPECT_FALSE(player.Sees("TIMES UP TRY AGAIN!"));
+  const Vec3 start = player.Position();
+  player.Hold(Key::Up, 3);
+  EXPECT_GT(Distance(start, player.Position()), 10.f);
+  EXPECT_EQ(SettingsStore::GetInt("Levels"), 0);
+}
+
 }  // namespace
 }  // namespace cs
