@@ -182,6 +182,23 @@ TEST(DriftWorld, ADriftLevelRunsOutOfTimeIsExtendedAndWonAndTheNextOneFollows) {
   EXPECT_EQ(Clock::Scale(), 1.f);
 }
 
+TEST(DriftWorld, AnOfferIsNotCoveredByTheLowFrameRatePromptWhichWaitsUntilItIsAnswered) {
+  Player player("FreeFlight3", {.fps = 8});
+  ASSERT_TRUE(player.WaitUntil([&] { return player.PlayerVehicle().has_value(); }));
+  player.SetKey(Key::Up, true);
+  ASSERT_TRUE(player.WaitToSee("CASH RUN", 10));
+  player.Wait(15);
+  EXPECT_FALSE(player.Sees("RUNNING SLOWLY"));
+  EXPECT_EQ(Clock::Scale(), 0.5f);
+  player.TapWhenReady("Reject");
+  ASSERT_TRUE(player.WaitToSee("RUNNING SLOWLY", 20));
+  EXPECT_FALSE(player.Sees("CASH RUN"));
+  EXPECT_EQ(Clock::Scale(), 0.f);
+  player.SetKey(Key::Up, false);
+  player.TapWhenReady("No thanks");
+  ExpectRoaming(player);
+}
+
 /// From the main menu's list of drift levels into the first one, its offer taken.
 void StartFirstLevel(Player& player) {
   ReachHomeScreen(player);
