@@ -6,6 +6,7 @@
 #include "game/core/config.h"
 #include "game/core/player/car_physics.h"
 #include "game/core/player/my_player_manager.h"
+#include "game/missions/drift_levels/main_menu_manager.h"
 #include "tests/play/drift_driver.h"
 #include "tests/play/menu.h"
 #include "tests/play/road_driver.h"
@@ -171,10 +172,13 @@ TEST(DriftWorld, ADriftLevelRunsOutOfTimeIsExtendedAndWonAndTheNextOneFollows) {
   driver.slip = 0;
   driver.Drive(10, [&] { return !player.Sees("LEVEL COMPLETE"); });
   ASSERT_TRUE(player.WaitToSee("LEVEL COMPLETE", 5));
+  const int paid = player.Balance();
   // The target's worth, besides the coins that each drift pays as in free roam.
   player.Wait(2);
   EXPECT_TRUE(player.Sees("800"));
   EXPECT_GT(player.Balance(), balance + 800);
+  player.Wait(1.5f);  // the balance counts up, with the last drift's coins
+  EXPECT_EQ(MainMenuManager::instance->TotalDriftPoints->text, ToText(paid));
   EXPECT_FALSE(player.Sees("TIMES UP TRY AGAIN!"));
   player.TapWhenReady("Continue");
   ASSERT_TRUE(player.WaitToSee("DRIFT LEVEL 2", 30));
