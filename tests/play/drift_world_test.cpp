@@ -6,6 +6,7 @@
 #include "game/core/config.h"
 #include "game/core/player/car_physics.h"
 #include "game/core/player/my_player_manager.h"
+#include "game/missions/drift_levels/main_menu_manager.h"
 #include "tests/play/drift_driver.h"
 #include "tests/play/menu.h"
 #include "tests/play/road_driver.h"
@@ -171,15 +172,68 @@ TEST(DriftWorld, ADriftLevelRunsOutOfTimeIsExtendedAndWonAndTheNextOneFollows) {
   driver.slip = 0;
   driver.Drive(10, [&] { return !player.Sees("LEVEL COMPLETE"); });
   ASSERT_TRUE(player.WaitToSee("LEVEL COMPLETE", 5));
+  const int paid = player.Balance();
   // The target's worth, besides the coins that each drift pays as in free roam.
   player.Wait(2);
   EXPECT_TRUE(player.Sees("800"));
   EXPECT_GT(player.Balance(), balance + 800);
+  player.Wait(1.5f);  // the balance counts up, with the last drift's coins
+  EXPECT_EQ(MainMenuManager::instance->TotalDriftPoints->text, ToText(paid));
   EXPECT_FALSE(player.Sees("TIMES UP TRY AGAIN!"));
   player.TapWhenReady("Continue");
   ASSERT_TRUE(player.WaitToSee("DRIFT LEVEL 2", 30));
   EXPECT_EQ(SettingsStore::GetInt("Levels"), 1);
   EXPECT_EQ(Clock::Scale(), 1.f);
+}
+
+TEST(DriftWorld, AnOfferIsNotCoveredByTheLowFrameRatePromptWhichWaitsUntilItIsAnswered) {
+  Player player("FreeFlight3", {.fps = 8});
+  ASSERT_TRUE(player.WaitUntil([&] { return player.PlayerVehicle().has_value(); }));
+  player.SetKey(Key::Up, true);
+  ASSERT_TRUE(player.WaitToSee("CASH RUN", 10));
+  player.Wait(15);
+  EXPECT_FALSE(player.Sees("RUNNING SLOWLY"));
+  EXPECT_EQ(Clock::Scale(), 0.5f);
+  player.TapWhenReady("Reject");
+  ASSERT_TRUE(player.WaitToSee("RUNNING SLOWLY", 20));
+  EXPECT_FALSE(player.Sees("CASH RUN"));
+  EXPECT_EQ(Clock::Scale(), 0.f);
+  player.SetKey(Key::Up, false);
+  player.TapWhenReady("No thanks");
+  ExpectRoaming(player);
+}
+
+/// From the main menu's list of drift levels into the first one, its offer taken.
+void StartFirstLevel(Player& player) {
+  ReachHomeScreen(player);
+  player.Tap("DriftLevels");
+  player.TapWhenReady("Level1");
+  player.Tap("StartLevel");
+  ASSERT_TRUE(player.WaitForScene("FreeFlight3", 30));
+  if (player.WaitToSee("DRIFT LEVELS", 5)) player.TapWhenReady("Continue");
+  ASSERT_TRUE(player.WaitToSee("DRIFT LEVEL 1"));
+  player.TapWhenReady("Accept");
+}
+
+TEST(DriftWorld, ADriftLevelThatRunsOutOfTimeIsTriedAgainWithTheFullTime) {
+  Player player("MainMenu");
+  StartFirstLevel(player);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(player.WaitToSee("TIMES UP TRY AGAIN!", 120));
+  const Vec3 stopped = player.Position();
+  player.Hold(Key::Up, 2);
+  EXPECT_LT(Distance(stopped, player.Position()), 2.f) << "the car is held once the time is up";
+  player.TapWhenReady("Retry");
+  ASSERT_TRUE(player.WaitToSee("DRIFT LEVEL 1", 30)) << "the same level again";
+  EXPECT_EQ(Clock::Scale(), 1.f);
+  player.TapWhenReady("Accept");
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees("01:2")) << "the whole time to go";
+  EXPECT_FALSE(player.Sees("TIMES UP TRY AGAIN!"));
+  const Vec3 start = player.Position();
+  player.Hold(Key::Up, 3);
+  EXPECT_GT(Distance(start, player.Position()), 10.f);
+  EXPECT_EQ(SettingsStore::GetInt("Levels"), 0);
 }
 
 }  // namespace

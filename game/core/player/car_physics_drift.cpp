@@ -69,12 +69,13 @@ void CarPhysics::DriftEnd(bool ok) {
 
 void CarPhysics::BankDrift(int points) {
   driftPointTotal = SaturatingAdd(driftPointTotal, points);
-  if (MainMenuManager::IsPlayingLevel()) CountTowardsDriftLevel(points);
   if (GetDriftPointFunc.HasListeners()) {
     GetDriftPointFunc.Raise();
   } else {
     driftManager->UpdatePointFreeFlight(points);
   }
+  // After the drift's own coins, so that a level's result shows the balance with them.
+  if (MainMenuManager::IsPlayingLevel()) CountTowardsDriftLevel(points);
 }
 
 void CarPhysics::DropDrift() {

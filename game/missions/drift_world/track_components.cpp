@@ -64,6 +64,7 @@ bool TrackComponents::OpenOffer(SceneObject& panel) {
 }
 
 void TrackComponents::OpenPanel(SceneObject& panel) {
+  m_isAsking = true;
   panel.SetActive(true);
   CanvasMenu->SetActive(true);
   Quorv_Canvas->SetActive(false);
@@ -72,6 +73,7 @@ void TrackComponents::OpenPanel(SceneObject& panel) {
 
 void TrackComponents::BeginChallenge(Stage challenge, SceneObject& offer) {
   m_stage = challenge;
+  m_isAsking = false;
   offer.SetActive(false);
   Quorv_Canvas->SetActive(true);
   Show(Checkpoints, false);
@@ -83,6 +85,7 @@ void TrackComponents::BeginChallenge(Stage challenge, SceneObject& offer) {
 
 void TrackComponents::ReturnToRoaming() {
   m_stage = Stage::Roaming;
+  m_isAsking = false;
   for (const auto& panel :
        {Objective, MissionObjective, ChaseMissionObjective, MissionWin, MissionChaseWin, timer, Coins}) {
     Show(panel, false);

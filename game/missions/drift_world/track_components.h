@@ -61,6 +61,8 @@ class TrackComponents : public Component {
 
   /// Free roam, with no dialog, mission, challenge or drift level under way. No offer opens otherwise.
   bool CanOffer() const;
+  /// An offer or a challenge's result is open, with the game waiting for the player's answer.
+  bool IsAsking() const { return m_isAsking; }
   void Reject();
 
   void ShowObjective();
@@ -122,6 +124,7 @@ class TrackComponents : public Component {
   Routine RunAgainstTheClock();
 
   Stage m_stage = Stage::Roaming;
+  bool m_isAsking = false;
   Ref<SceneObject> m_roamingCar;  // put away during the new-car run
 };
 

@@ -6,6 +6,7 @@
 #include "game/core/config.h"
 #include "game/core/player/hud/manage_gui.h"
 #include "game/missions/dialogs/manage_dialog.h"
+#include "game/missions/drift_world/track_components.h"
 
 namespace cs {
 namespace {
@@ -32,8 +33,10 @@ void Fps::OnFrame() {
 }
 
 bool Fps::WasSlowSecond() const {
+  // An open offer has slowed or stopped the clock and waits for an answer: a prompt over it would hide it.
+  const Ref<TrackComponents> world = TrackComponents::instance;
   return Config::checkLowFps && currentFPS < Config::constLowFps && Config::Step == Config::stepInGame &&
-         Config::Quality >= Config::qualityNormal;
+         Config::Quality >= Config::qualityNormal && !(world && world->IsAsking());
 }
 
 void Fps::ShowCheckFpsDialog() {
