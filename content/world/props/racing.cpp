@@ -56,6 +56,18 @@ Prop MakeGrandstand() {
     stand.body.Tint(kConcrete.Shaded(0.85f))
         .Box({8 * float(pier) - 24, kBack / 2 - 1.5f, -kEdge - 0.35f}, {1, kBack - 1, 0.7f});
   }
+  // Each end: a band under the slope of the terraces and a gate.
+  for (const float side : {-1.f, 1.f}) {
+    const float x = side * (kEnd + 0.03f);
+    const Vec3 frontLow{x, kFront - 0.9f, kEdge}, frontHigh{x, kFront, kEdge};
+    const Vec3 backLow{x, kBack - 0.9f, -kEdge}, backHigh{x, kBack, -kEdge};
+    if (side > 0) {
+      stand.body.Tint(kBlue).Quad(backLow, backHigh, frontHigh, frontLow);
+    } else {
+      stand.body.Tint(kBlue).Quad(frontLow, frontHigh, backHigh, backLow);
+    }
+    stand.body.Tint(kGraphite).Panel({x, 1.3f, -2.5f}, {3.2f, 2.6f}, kRight * side);
+  }
   for (int bay = 0; bay < 6; ++bay) {
     const float x = 8 * float(bay) - 20;
     stand.body.Tint(kGraphite).Panel({x, 1.4f, -kEdge - 0.05f}, {3.6f, 2.8f}, -kForward);
