@@ -15,6 +15,7 @@
 #include "game/missions/kinds/magnet_kinds.h"
 #include "game/missions/kinds/no_escape_heli.h"
 #include "game/missions/kinds/rescue_heli.h"
+#include "game/missions/kinds/truck_main.h"
 #include "game/missions/kinds/tutorial.h"
 #include "tests/play/heli_pilot.h"
 
@@ -354,6 +355,36 @@ void FollowTheCopter(Player& /*player*/, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.Follow(tail, {}, MissionOver, 240));
 }
 
+/// Over the van's plate at its speed, and slowly down onto it while right over it.
+void LandOnTheVan(Player& player, HeliPilot& pilot) {
+  const Ref<TruckMain> truck = FindOn<TruckMain>("Mission");
+  ASSERT_TRUE(truck);
+  const SceneObject& pad = truck->Object();
+  // The way there crosses the town, whose tallest tower tops 130 m: up above it first, and over.
+  pilot.clearance = 120;
+  ASSERT_TRUE(pilot.TakeOff(115));
+  // A little ahead of the plate, as the helicopter lags behind a goal that moves.
+  Vec3 last = pad.Position(), lead{};
+  float over = 3;
+  const auto plate = [&] {
+    const Vec3 now = pad.Position();
+    lead = Lerp(lead, (now - last) / player.FrameSeconds() * 0.5f, 0.1f);
+    last = now;
+    return now + Vec3(lead.x, over, lead.z);
+  };
+  const auto down = [&] {
+    const Vec3 gap = player.Position() - pad.Position();
+    // Down while right over it, and back up while off it.
+    const bool onIt = Length(Vec2(gap.x, gap.z)) < 2.5f;  // the plate is 5 m by 6
+    over = std::clamp(over + (onIt ? -1.f : 0.3f) * player.FrameSeconds(), -1.f, 3.f);
+    return MissionOver();
+  };
+  // Nose on the plate all the way: sliding sideways, the helicopter is slower than the van.
+  pilot.turnFrom = 0;
+  pilot.speedSlack = 0.3f;
+  ASSERT_TRUE(pilot.Follow(plate, {}, down, 240));
+}
+
 /// Takes off and hovers there.
 void Idle(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.TakeOff());
@@ -375,6 +406,8 @@ const Sortie kSorties[] = {
     // The pad is far from the speedway: by the time the third car is caught up with, it is home.
     {"Kind/NoEscapeRocket", "NoEscapeRocket", ShootTheGangsters, 2},
     {"Kind/NoEscapeMagnet", "NoEscapeMagnet", GrabTheGangsters, 2},
+    // The van's circuit is across the town: a minute's flight that costs the time star; landing forwards, no third.
+    {"Kind/TruckMain", "TruckMain", LandOnTheVan, 1},
     {"Kind/FollowMeCopter", "FollowMeCopter", FollowTheCopter, 3},
     {"Kind/FollowMeCopter", "FollowMeCopterLost", Idle, 0, "You have been outrun..."},
     {"Kind/NoEscapeRocket", "NoEscapeRocketLost", Idle, 0, "All opponents are escaped..."},

@@ -325,16 +325,24 @@ void BuildDocker(SceneObject& piece) {
 void BuildTruck(SceneObject& piece) {
   const world::Track& track = world::Island().TrackOf(world::District::Home);
   SceneObject& convoy = piece.AddChild("Convoy");
+  // It sets off from the circuit's point nearest the helipad, so that it is in reach while it still has its way.
+  const float length = track.line.Length();
+  float start = 0;
+  for (float at = 0; at < length; at += 4) {
+    if (Distance(track.line.PointAt(at), PadPose().position) < Distance(track.line.PointAt(start), PadPose().position))
+      start = at;
+  }
   std::vector<Vec3> way;
-  for (float at = 10; at < 0.9f * track.line.Length(); at += 4) way.push_back(track.line.PointAt(at, 2));
+  for (float at = 10; at < 0.9f * length; at += 4) way.push_back(track.line.PointAt(std::fmod(start + at, length), 2));
   const Ref<AIChecks> route = kinds::AddRoute(convoy, way, 24);
-  AIMain& van = kinds::AddRouteCar(convoy, track.line.PoseAt(10, 2), cars::Kind::Van, 2, route);
+  AIMain& van = kinds::AddRouteCar(convoy, track.line.PoseAt(start, 2), cars::Kind::Van, 2, route);
   van.Get<kinds::RouteDriver>()->cruiseSpeed = 7;
   const float roof = cars::LayoutOf(cars::Kind::Van).bounds.max.y;
   const Ref<SceneObject> mark = van.Object().AddChild("TruckPad", {0, roof + 0.35f, -0.3f});
 
   SceneObject& pad = kinds::MissionObject(piece);
   pad.SetPosition(mark->Position());
+  pad.SetLayer(Layer::World);  // ground that the skids may land on
   auto& body = pad.Add<Body>();
   body.kinematic = true;
   pad.Add<BoxCollider>(Vec3(5, 0.3f, 6));
