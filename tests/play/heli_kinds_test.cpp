@@ -385,6 +385,17 @@ void LandOnTheVan(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.Follow(plate, {}, down, 240));
 }
 
+/// Low across the meadow into the stranded man, under the ladder's checkpoint over him.
+void HitThePerson(Player& player, HeliPilot& pilot) {
+  ASSERT_TRUE(pilot.TakeOff());
+  const Vec3 man = At("Mission/Man");
+  ASSERT_TRUE(pilot.FlyTo(man + Vec3(30, 1, 0)));
+  pilot.cruise = 4;
+  pilot.reach = 0.3f;
+  (void)pilot.FlyTo(man + Vec3(0, 1, 0), MissionOver, 30);
+  ASSERT_TRUE(player.WaitUntil(MissionOver, 20));
+}
+
 /// Takes off and hovers there.
 void Idle(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.TakeOff());
@@ -409,6 +420,7 @@ const Sortie kSorties[] = {
     // The van's circuit is across the town: a minute's flight that costs the time star; landing forwards, no third.
     {"Kind/TruckMain", "TruckMain", LandOnTheVan, 1},
     {"Kind/FollowMeCopter", "FollowMeCopter", FollowTheCopter, 3},
+    {"Kind/RescueHeli", "RescueHeliLost", HitThePerson, 0, "You have hurt the man"},
     {"Kind/FollowMeCopter", "FollowMeCopterLost", Idle, 0, "You have been outrun..."},
     {"Kind/NoEscapeRocket", "NoEscapeRocketLost", Idle, 0, "All opponents are escaped..."},
     {"Kind/NoEscapeMagnet", "NoEscapeMagnetLost", Idle, 0, "All opponents are escaped..."},

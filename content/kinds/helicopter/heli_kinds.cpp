@@ -87,7 +87,8 @@ void BuildRescue(SceneObject& piece) {
   zone.HandlesExit = false;
   const Vec3 hover = man + Vec3(0, 5.2f, 0) + Euler(0, 30, 0) * kForward * 0.6f;
   rescue.CheckLadder = mission.AddChild("CheckLadder", hover, Euler(0, 30, 0));
-  rescue.CheckLadder->Add<BoxCollider>(Vec3(6, 5, 6)).isTrigger = true;
+  // From half a metre under the hover up: a helicopter that comes in low, rotor and all, passes under it.
+  rescue.CheckLadder->Add<BoxCollider>(Vec3(6, 3, 6), Vec3(0, 1, 0)).isTrigger = true;
   rescue.CheckLadder->Add<LadderCheck>();
   rescue.CameraClimbLadder = mission.AddChild("CameraClimbLadder", man + Vec3(9, 4, -9));
 
