@@ -355,8 +355,8 @@ void FollowTheCopter(Player& /*player*/, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.Follow(tail, {}, MissionOver, 240));
 }
 
-/// Over the van's plate at its speed, and slowly down onto it while right over it.
-void LandOnTheVan(Player& player, HeliPilot& pilot) {
+/// Over the plate on the van or the boat at its speed, and slowly down onto it while right over it.
+void LandOnThePlate(Player& player, HeliPilot& pilot) {
   const Ref<TruckMain> truck = FindOn<TruckMain>("Mission");
   ASSERT_TRUE(truck);
   const SceneObject& pad = truck->Object();
@@ -376,7 +376,7 @@ void LandOnTheVan(Player& player, HeliPilot& pilot) {
     const Vec3 gap = player.Position() - pad.Position();
     // Down while right over it, and back up while off it.
     const bool onIt = Length(Vec2(gap.x, gap.z)) < 2.5f;  // the plate is 5 m by 6
-    over = std::clamp(over + (onIt ? -1.f : 0.3f) * player.FrameSeconds(), -1.f, 3.f);
+    over = std::clamp(over + (onIt ? -1.5f : 1.5f) * player.FrameSeconds(), -0.5f, 3.f);
     return MissionOver();
   };
   // Nose on the plate all the way: sliding sideways, the helicopter is slower than the van.
@@ -418,7 +418,9 @@ const Sortie kSorties[] = {
     {"Kind/NoEscapeRocket", "NoEscapeRocket", ShootTheGangsters, 2},
     {"Kind/NoEscapeMagnet", "NoEscapeMagnet", GrabTheGangsters, 2},
     // The van's circuit is across the town: a minute's flight that costs the time star; landing forwards, no third.
-    {"Kind/TruckMain", "TruckMain", LandOnTheVan, 1},
+    {"Kind/TruckMain", "TruckMain", LandOnThePlate, 1},
+    {"Kind/TruckMain/Boat", "TruckMainBoat", LandOnThePlate, 1},
+    {"Kind/RescueHeli/Storm", "TempestSimple", FlyTheRescue, 3},
     {"Kind/FollowMeCopter", "FollowMeCopter", FollowTheCopter, 3},
     {"Kind/RescueHeli", "RescueHeliLost", HitThePerson, 0, "You have hurt the man"},
     {"Kind/FollowMeCopter", "FollowMeCopterLost", Idle, 0, "You have been outrun..."},

@@ -27,6 +27,7 @@
 #include "game/missions/actors/ai_heli.h"
 #include "game/missions/actors/ai_main.h"
 #include "game/missions/actors/aimant.h"
+#include "game/missions/actors/boat_move.h"
 #include "game/missions/actors/bucket.h"
 #include "game/missions/actors/ladder.h"
 #include "game/missions/actors/man_brain.h"
@@ -104,6 +105,13 @@ void BuildRescue(SceneObject& piece) {
     AddAirStar<RescueHeliStar>(back, Lerp(man, base.object->Position(), share), 25);
   kinds::AddFlyBy(rescue, man + Vec3(-30, 18, -30), man);
   kinds::AddForcedPose(rescue, PadPose());
+}
+
+/// The same rescue, in a storm whose gusts push the helicopter about, except while the person climbs.
+void BuildRescueInStorm(SceneObject& piece) {
+  BuildRescue(piece);
+  const Ref<RescueHeli> rescue = FindOn<RescueHeli>("Mission");
+  rescue->Object().Add<TempestSimple>().myMission = rescue;
 }
 
 /// Five sheep graze on the lawn in front of the helipad, in view from the start; driven on, they walk home along the
@@ -322,6 +330,28 @@ void BuildDocker(SceneObject& piece) {
 
 // Landing on the truck ----------------------------------------------------------------------------------------------
 
+/// The landing plate that rides on a vehicle at that mark: it carries the kind, and its trigger slows the helicopter.
+TruckMain& AddLandingPlate(SceneObject& piece, const Ref<SceneObject>& mark) {
+  SceneObject& pad = kinds::MissionObject(piece);
+  pad.SetPosition(mark->Position());
+  pad.SetLayer(Layer::World);  // ground that the skids may land on
+  auto& body = pad.Add<Body>();
+  body.kinematic = true;
+  pad.Add<BoxCollider>(Vec3(5, 0.3f, 6));
+  pad.Add<BoxCollider>(Vec3(14, 8, 16), Vec3(0, 4, 0)).isTrigger = true;
+  MeshBuilder mesh;
+  mesh.Tint(palette::kGraphite).Box({0, 0, 0}, {5, 0.3f, 6});
+  mesh.Tint(palette::kYellow).Torus({0, 0.16f, 0}, 2.1f, 0.1f, 24, 4);
+  mesh.Tint(kWhite).Box({0, 0.16f, 0}, {0.3f, 0.02f, 2.2f}).Box({0, 0.16f, 0}, {1.6f, 0.02f, 0.3f});
+  pad.Add<MeshRenderer>(mesh.Build(), materials::Matte());
+  auto& truck = pad.Add<TruckMain>();
+  truck.myTruckPad = mark;
+  AddSound(pad, sounds::EngineOn(sounds::Voice::Four), 0.6f);
+  truck.CameraFirstPos = pad.AddChild("CameraFirstPos", Vec3(-20, 12, -20));
+  truck.ForcePositionCopter = piece.AddChild("ForcePositionCopter", PadPose().position, PadPose().rotation);
+  return truck;
+}
+
 /// A van drives the home district's circuit with a landing plate on its roof.
 void BuildTruck(SceneObject& piece) {
   const world::Track& track = world::Island().TrackOf(world::District::Home);
@@ -339,27 +369,39 @@ void BuildTruck(SceneObject& piece) {
   AIMain& van = kinds::AddRouteCar(convoy, track.line.PoseAt(start, 2), cars::Kind::Van, 2, route);
   van.Get<kinds::RouteDriver>()->cruiseSpeed = 7;
   const float roof = cars::LayoutOf(cars::Kind::Van).bounds.max.y;
-  const Ref<SceneObject> mark = van.Object().AddChild("TruckPad", {0, roof + 0.35f, -0.3f});
-
-  SceneObject& pad = kinds::MissionObject(piece);
-  pad.SetPosition(mark->Position());
-  pad.SetLayer(Layer::World);  // ground that the skids may land on
-  auto& body = pad.Add<Body>();
-  body.kinematic = true;
-  pad.Add<BoxCollider>(Vec3(5, 0.3f, 6));
-  pad.Add<BoxCollider>(Vec3(14, 8, 16), Vec3(0, 4, 0)).isTrigger = true;
-  MeshBuilder mesh;
-  mesh.Tint(palette::kGraphite).Box({0, 0, 0}, {5, 0.3f, 6});
-  mesh.Tint(palette::kYellow).Torus({0, 0.16f, 0}, 2.1f, 0.1f, 24, 4);
-  mesh.Tint(kWhite).Box({0, 0.16f, 0}, {0.3f, 0.02f, 2.2f}).Box({0, 0.16f, 0}, {1.6f, 0.02f, 0.3f});
-  pad.Add<MeshRenderer>(mesh.Build(), materials::Matte());
-  auto& truck = pad.Add<TruckMain>();
-  truck.myTruckPad = mark;
+  TruckMain& truck = AddLandingPlate(piece, van.Object().AddChild("TruckPad", {0, roof + 0.35f, -0.3f}));
   truck.myCar = van;
-  truck.isBoat = false;
-  AddSound(pad, sounds::EngineOn(sounds::Voice::Four), 0.6f);
-  truck.CameraFirstPos = pad.AddChild("CameraFirstPos", Vec3(-20, 12, -20));
-  truck.ForcePositionCopter = piece.AddChild("ForcePositionCopter", PadPose().position, PadPose().rotation);
+}
+
+/// A launch sails three laps round the open water off the quay, far across the island, with the same plate on its
+/// deck.
+void BuildBoatLanding(SceneObject& piece) {
+  const world::Site& sea = world::Island().sites.openWater;
+  const float level = world::Island().seaLevel + BoatMove::kHullHeight;
+  SceneObject& fleet = piece.AddChild("Fleet");
+  constexpr float kRadius = 60;  // metres
+  std::vector<Vec3> way;
+  for (int i = 1; i <= 3 * 32; ++i) {
+    const float angle = float(i) * 2 * kPi / 32;
+    way.push_back(Vec3(sea.centre.x + kRadius * std::cos(angle), level, sea.centre.z + kRadius * std::sin(angle)));
+  }
+  const Ref<AIChecks> route = kinds::AddRoute(fleet, way, 12);
+  const Vec3 start{sea.centre.x + kRadius, level, sea.centre.z};
+  SceneObject& boat = fleet.AddChild("Boat", start, LookRotation(way.front() - start));
+  MeshBuilder hull;
+  hull.Tint(kWhite).Box({0, -0.6f, 0}, {3.2f, 1.6f, 9});
+  hull.Tint(palette::kBlue).Box({0, -1.3f, 0}, {3.25f, 0.3f, 9.05f});
+  hull.Tint(palette::kGraphite).Box({0, 0.5f, -3.2f}, {2.4f, 1.4f, 2});
+  boat.Add<MeshRenderer>(hull.Build(), materials::Glossy());
+  boat.Add<BoxCollider>(Vec3(3.2f, 1.6f, 9), Vec3(0, -0.6f, 0));
+  boat.Add<Body>().kinematic = true;
+  auto& sail = boat.Add<BoatMove>();
+  sail.firstCheck = route;
+  sail.MAXSPEED = 6;
+  sail.MAXTURN = 25;
+  TruckMain& truck = AddLandingPlate(piece, boat.AddChild("TruckPad", {0, 0.35f, 1.2f}));
+  truck.isBoat = true;
+  truck.myBoat = sail;
 }
 
 // Following the AI helicopter ---------------------------------------------------------------------------------------
@@ -584,6 +626,10 @@ void RegisterHelicopterKindScenes() {
       "RescueHeli",
       {.Id = 134, .Type = Config::typeRescueHeli, .star3 = 2, .star2 = 1, .line1 = "Meadow Rescue", .coin = 500},
       BuildRescue));
+  RegisterKindScene(HelicopterKind(
+      "RescueHeli/Storm",
+      {.Id = 134, .Type = Config::typeRescueHeli, .star3 = 2, .star2 = 1, .line1 = "Rescue In The Storm", .coin = 500},
+      BuildRescueInStorm));
   RegisterKindScene(HelicopterKind("BirdExt",
                                    {.Id = 119,
                                     .Type = Config::typeBirds,
@@ -613,6 +659,10 @@ void RegisterHelicopterKindScenes() {
       "TruckMain",
       {.Id = 136, .Type = Config::typeTruck, .star3 = 40, .star2 = 60, .line1 = "Land On The Van", .coin = 500},
       BuildTruck));
+  RegisterKindScene(HelicopterKind(
+      "TruckMain/Boat",
+      {.Id = 136, .Type = Config::typeTruck, .star3 = 40, .star2 = 60, .line1 = "Land On The Boat", .coin = 500},
+      BuildBoatLanding));
   RegisterKindScene(HelicopterKind("FollowMeCopter",
                                    {.Id = 145,
                                     .Type = Config::typeFollowMeCopter,
