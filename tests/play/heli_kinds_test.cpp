@@ -18,6 +18,7 @@
 #include "game/missions/kinds/magnet_kinds.h"
 #include "game/missions/kinds/no_escape_heli.h"
 #include "game/missions/kinds/rescue_heli.h"
+#include "game/missions/kinds/truck_main.h"
 #include "game/missions/kinds/tutorial.h"
 #include "tests/play/heli_pilot.h"
 
@@ -357,6 +358,47 @@ void FollowTheCopter(Player& /*player*/, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.Follow(tail, {}, MissionOver, 240));
 }
 
+/// Over the plate on the van or the boat at its speed, and slowly down onto it while right over it.
+void LandOnThePlate(Player& player, HeliPilot& pilot) {
+  const Ref<TruckMain> truck = FindOn<TruckMain>("Mission");
+  ASSERT_TRUE(truck);
+  const SceneObject& pad = truck->Object();
+  // The way there crosses the town, whose tallest tower tops 130 m: up above it first, and over.
+  pilot.clearance = 120;
+  ASSERT_TRUE(pilot.TakeOff(115));
+  // A little ahead of the plate, as the helicopter lags behind a goal that moves.
+  Vec3 last = pad.Position(), lead{};
+  float over = 3;
+  const auto plate = [&] {
+    const Vec3 now = pad.Position();
+    lead = Lerp(lead, (now - last) / player.FrameSeconds() * 0.5f, 0.1f);
+    last = now;
+    return now + Vec3(lead.x, over, lead.z);
+  };
+  const auto down = [&] {
+    const Vec3 gap = player.Position() - pad.Position();
+    // Down while right over it, and back up while off it.
+    const bool onIt = Length(Vec2(gap.x, gap.z)) < 2.5f;  // the plate is 5 m by 6
+    over = std::clamp(over + (onIt ? -1.5f : 1.5f) * player.FrameSeconds(), -0.5f, 3.f);
+    return MissionOver();
+  };
+  // Nose on the plate all the way: sliding sideways, the helicopter is slower than the van.
+  pilot.turnFrom = 0;
+  pilot.speedSlack = 0.3f;
+  ASSERT_TRUE(pilot.Follow(plate, {}, down, 240));
+}
+
+/// Low across the meadow into the stranded man, under the ladder's checkpoint over him.
+void HitThePerson(Player& player, HeliPilot& pilot) {
+  ASSERT_TRUE(pilot.TakeOff());
+  const Vec3 man = At("Mission/Man");
+  ASSERT_TRUE(pilot.FlyTo(man + Vec3(30, 1, 0)));
+  pilot.cruise = 4;
+  pilot.reach = 0.3f;
+  (void)pilot.FlyTo(man + Vec3(0, 1, 0), MissionOver, 30);
+  ASSERT_TRUE(player.WaitUntil(MissionOver, 20));
+}
+
 /// Takes off and hovers there.
 void Idle(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.TakeOff());
@@ -378,7 +420,12 @@ const Sortie kSorties[] = {
     // The pad is far from the speedway: by the time the third car is caught up with, it is home.
     {"Kind/NoEscapeRocket", "NoEscapeRocket", ShootTheGangsters, 2},
     {"Kind/NoEscapeMagnet", "NoEscapeMagnet", GrabTheGangsters, 2},
+    // The van's circuit is across the town: a minute's flight that costs the time star; landing forwards, no third.
+    {"Kind/TruckMain", "TruckMain", LandOnThePlate, 1},
+    {"Kind/TruckMain/Boat", "TruckMainBoat", LandOnThePlate, 1},
+    {"Kind/RescueHeli/Storm", "TempestSimple", FlyTheRescue, 3},
     {"Kind/FollowMeCopter", "FollowMeCopter", FollowTheCopter, 3},
+    {"Kind/RescueHeli", "RescueHeliLost", HitThePerson, 0, "You have hurt the man"},
     {"Kind/FollowMeCopter", "FollowMeCopterLost", Idle, 0, "You have been outrun..."},
     {"Kind/NoEscapeRocket", "NoEscapeRocketLost", Idle, 0, "All opponents are escaped..."},
     {"Kind/NoEscapeMagnet", "NoEscapeMagnetLost", Idle, 0, "All opponents are escaped..."},

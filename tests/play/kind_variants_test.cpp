@@ -37,7 +37,7 @@ TEST(SpeedTrap, LightsThePlayersBarAndSirenOnceItsOpeningIsOver) {
 TEST(LandOnTheBoat, TheBoatSailsItsRouteOnTheWater) {
   Player player("Kind/TruckMain/Boat");
   Start(player);
-  const Ref<SceneObject> boat = FindObject("Convoy/Boat");
+  const Ref<SceneObject> boat = FindObject("Fleet/Boat");
   ASSERT_TRUE(boat);
   const Vec3 before = boat->Position();
   player.Wait(10);

@@ -75,16 +75,6 @@ SceneObject& Zone(SceneObject& parent, const char* name, Vec3 ground, Vec3 size)
   return zone;
 }
 
-/// The friend who phoned for help, on the phone still, pacing between two spots at the meadow's edge.
-void AddCaller(SceneObject& mission, Vec3 ground) {
-  SceneObject& caller = heli_actors::AddBystander(mission, kinds::Ground(ground), 220, true);
-  caller.Add<ManAnim>();
-  auto& there = caller.AddChild("Pace", kinds::Ground(ground + Vec3(4, 0, 0))).Add<ManCheck>();
-  auto& here = caller.AddChild("Pace", caller.Position()).Add<ManCheck>();
-  here.nextId = there;
-  there.nextId = here;
-}
-
 /// A person waves in the meadow; the ladder goes down over the checkpoint beside him, and the base is the helipad.
 void BuildRescue(SceneObject& piece) {
   heli_actors::KeepRopesOffThePlayer();
@@ -94,13 +84,13 @@ void BuildRescue(SceneObject& piece) {
   const Vec3 man = kinds::Ground(meadow);
   rescue.myMan = heli_actors::AddPerson(mission, man, 30, false);
   rescue.myLadder = heli_actors::AddLadder(mission, LadderAnchor());
-  AddCaller(mission, man + Vec3(14, 0, 10));
 
   auto& zone = Zone(mission, "SlowMode", meadow, {80, 60, 80}).Add<SlowZone>();
   zone.HandlesExit = false;
   const Vec3 hover = man + Vec3(0, 5.2f, 0) + Euler(0, 30, 0) * kForward * 0.6f;
   rescue.CheckLadder = mission.AddChild("CheckLadder", hover, Euler(0, 30, 0));
-  rescue.CheckLadder->Add<BoxCollider>(Vec3(6, 5, 6)).isTrigger = true;
+  // From half a metre under the hover up: a helicopter that comes in low, rotor and all, passes under it.
+  rescue.CheckLadder->Add<BoxCollider>(Vec3(6, 3, 6), Vec3(0, 1, 0)).isTrigger = true;
   rescue.CheckLadder->Add<LadderCheck>();
   rescue.CameraClimbLadder = mission.AddChild("CameraClimbLadder", man + Vec3(9, 4, -9));
 
@@ -118,9 +108,16 @@ void BuildRescue(SceneObject& piece) {
   kinds::AddForcedPose(rescue, PadPose());
 }
 
-/// Sheep graze on the lawn in front of the helipad, in view from the start; driven on, they walk home along the
-/// route to the farm's pen. A goose among them flies to the route's middle, and on to the pen once frightened again.
-void AddHerd(SceneObject& piece, int sheep, bool goose) {
+/// The same rescue, in a storm whose gusts push the helicopter about, except while the person climbs.
+void BuildRescueInStorm(SceneObject& piece) {
+  BuildRescue(piece);
+  const Ref<RescueHeli> rescue = FindOn<RescueHeli>("Mission");
+  rescue->Object().Add<TempestSimple>().myMission = rescue;
+}
+
+/// Five sheep graze on the lawn in front of the helipad, in view from the start; driven on, they walk home along the
+/// route to the farm's pen.
+void BuildHerd(SceneObject& piece) {
   const Pose pad = PadPose();
   const Vec3 ahead = pad.rotation * kForward, right = pad.rotation * kRight;
   const Vec3 lawn = pad.position + ahead * 55.f;
@@ -132,20 +129,12 @@ void AddHerd(SceneObject& piece, int sheep, bool goose) {
   // The pen holds the whole herd: a sheep is in once it is that near the pen's middle.
   for (WolfCheck* check = &first; check; check = check->nextId.Pointer())
     if (!check->nextId) check->minDistanceOK = 14;
-  const auto grazing = [&](int i) {
-    return kinds::Ground(lawn + right * (-12 + 6.f * float(i)) + ahead * (4.f * float(i % 2)));
-  };
-  for (int i = 0; i < sheep; ++i)
-    heli_actors::AddHerdAnimal(mission, heli_actors::Animal::kSheep, grazing(i), 40).firstCheck = first;
-  if (goose) {
-    const Ref<SceneObject> halfway = mission.AddChild("BirdLanding", route[1]);
-    const Ref<SceneObject> pen = mission.AddChild("BirdPen", route.back());
-    heli_actors::AddBird(mission, grazing(sheep), 40, 0, halfway, pen);
+  for (int i = 0; i < 5; ++i) {
+    const Vec3 place = kinds::Ground(lawn + right * (-12 + 6.f * float(i)) + ahead * (4.f * float(i % 2)));
+    heli_actors::AddHerdAnimal(mission, heli_actors::Animal::kSheep, place, 40).firstCheck = first;
   }
   kinds::AddForcedPose(herd, PadPose());
 }
-
-void BuildHerd(SceneObject& piece) { AddHerd(piece, 5, false); }
 
 /// An end pad near the helipad, closed until the task is done; its arrival counts the kind's stars first.
 template <class Kind>
@@ -342,10 +331,11 @@ void BuildDocker(SceneObject& piece) {
 
 // Landing on the truck ----------------------------------------------------------------------------------------------
 
-/// The landing plate that rides on a vehicle at `mark`, and the kind on it.
-TruckMain& AddRidingPad(SceneObject& piece, const Ref<SceneObject>& mark) {
+/// The landing plate that rides on a vehicle at that mark: it carries the kind, and its trigger slows the helicopter.
+TruckMain& AddLandingPlate(SceneObject& piece, const Ref<SceneObject>& mark) {
   SceneObject& pad = kinds::MissionObject(piece);
   pad.SetPosition(mark->Position());
+  pad.SetLayer(Layer::World);  // ground that the skids may land on
   auto& body = pad.Add<Body>();
   body.kinematic = true;
   pad.Add<BoxCollider>(Vec3(5, 0.3f, 6));
@@ -367,15 +357,56 @@ TruckMain& AddRidingPad(SceneObject& piece, const Ref<SceneObject>& mark) {
 void BuildTruck(SceneObject& piece) {
   const world::Track& track = world::Island().TrackOf(world::District::Home);
   SceneObject& convoy = piece.AddChild("Convoy");
+  // It sets off from the circuit's point nearest the helipad, so that it is in reach while it still has its way.
+  const float length = track.line.Length();
+  float start = 0;
+  for (float at = 0; at < length; at += 4) {
+    if (Distance(track.line.PointAt(at), PadPose().position) < Distance(track.line.PointAt(start), PadPose().position))
+      start = at;
+  }
   std::vector<Vec3> way;
-  for (float at = 10; at < 0.9f * track.line.Length(); at += 4) way.push_back(track.line.PointAt(at, 2));
+  for (float at = 10; at < 0.9f * length; at += 4) way.push_back(track.line.PointAt(std::fmod(start + at, length), 2));
   const Ref<AIChecks> route = kinds::AddRoute(convoy, way, 24);
-  AIMain& van = kinds::AddRouteCar(convoy, track.line.PoseAt(10, 2), cars::Kind::Van, 2, route);
+  AIMain& van = kinds::AddRouteCar(convoy, track.line.PoseAt(start, 2), cars::Kind::Van, 2, route);
   van.Get<kinds::RouteDriver>()->cruiseSpeed = 7;
   const float roof = cars::LayoutOf(cars::Kind::Van).bounds.max.y;
-  TruckMain& truck = AddRidingPad(piece, van.Object().AddChild("TruckPad", {0, roof + 0.35f, -0.3f}));
+  TruckMain& truck = AddLandingPlate(piece, van.Object().AddChild("TruckPad", {0, roof + 0.35f, -0.3f}));
   truck.myCar = van;
-  truck.isBoat = false;
+}
+
+/// A launch sails three laps round the open water off the quay, far across the island, with the same plate on its
+/// deck.
+void BuildBoatLanding(SceneObject& piece) {
+  const world::Site& sea = world::Island().sites.openWater;
+  const float level = world::Island().seaLevel + BoatMove::kHullHeight;
+  SceneObject& fleet = piece.AddChild("Fleet");
+  constexpr float kRadius = 60;  // metres
+  std::vector<Vec3> way;
+  for (int i = 1; i <= 3 * 32; ++i) {
+    const float angle = float(i) * 2 * kPi / 32;
+    way.push_back(Vec3(sea.centre.x + kRadius * std::cos(angle), level, sea.centre.z + kRadius * std::sin(angle)));
+  }
+  const Ref<AIChecks> route = kinds::AddRoute(fleet, way, 12);
+  const Vec3 start{sea.centre.x + kRadius, level, sea.centre.z};
+  SceneObject& boat = fleet.AddChild("Boat", start, LookRotation(way.front() - start));
+  MeshBuilder hull;
+  hull.Tint(kWhite).Box({0, -0.6f, 0}, {3.2f, 1.6f, 9});
+  hull.Tint(palette::kBlue).Box({0, -1.3f, 0}, {3.25f, 0.3f, 9.05f});
+  hull.Tint(palette::kGraphite).Box({0, 0.5f, -3.2f}, {2.4f, 1.4f, 2});
+  boat.Add<MeshRenderer>(hull.Build(), materials::Glossy());
+  boat.Add<BoxCollider>(Vec3(3.2f, 1.6f, 9), Vec3(0, -0.6f, 0));
+  boat.Add<Body>().kinematic = true;
+  auto& sail = boat.Add<BoatMove>();
+  sail.firstCheck = route;
+  sail.MAXSPEED = 6;
+  sail.MAXTURN = 25;
+  TruckMain& truck = AddLandingPlate(piece, boat.AddChild("TruckPad", {0, 0.35f, 1.2f}));
+  truck.isBoat = true;
+  truck.myBoat = sail;
+  // It scrapes and rings when the helicopter hits it, and a deckhand waits on the quay.
+  boat.Add<HeliScratch>().myAudio = AddSound(boat, sounds::Grind());
+  const world::Site& quay = world::Island().sites.quay;
+  heli_variants::AddDeckhand(piece, quay.centre - Vec3(0.3f * quay.size.x, 0, 0));
 }
 
 // Following the AI helicopter ---------------------------------------------------------------------------------------
@@ -600,6 +631,10 @@ void RegisterHelicopterKindScenes() {
       "RescueHeli",
       {.Id = 134, .Type = Config::typeRescueHeli, .star3 = 2, .star2 = 1, .line1 = "Meadow Rescue", .coin = 500},
       BuildRescue));
+  RegisterKindScene(HelicopterKind(
+      "RescueHeli/Storm",
+      {.Id = 134, .Type = Config::typeRescueHeli, .star3 = 2, .star2 = 1, .line1 = "Rescue In The Storm", .coin = 500},
+      BuildRescueInStorm));
   RegisterKindScene(HelicopterKind("BirdExt",
                                    {.Id = 119,
                                     .Type = Config::typeBirds,
@@ -609,6 +644,18 @@ void RegisterHelicopterKindScenes() {
                                     .line1 = "Bring The Sheep Home",
                                     .coin = 450},
                                    BuildHerd));
+  RegisterKindScene(HelicopterKind("BirdExt/Flock",
+                                   {.Id = 119,
+                                    .Type = Config::typeBirds,
+                                    .star3 = 0,
+                                    .star2 = 1,
+                                    .opt1 = 2,
+                                    .line1 = "Sheep And A Goose",
+                                    .coin = 450},
+                                   [](SceneObject& piece) {
+                                     BuildHerd(piece);
+                                     heli_variants::AddGoose(piece);
+                                   }));
   RegisterKindScene(HelicopterKind(
       "CanadairMain",
       {.Id = 135, .Type = Config::typeCanadair, .star3 = 1, .star2 = 0, .line1 = "Forest Fire", .coin = 550},
@@ -629,6 +676,10 @@ void RegisterHelicopterKindScenes() {
       "TruckMain",
       {.Id = 136, .Type = Config::typeTruck, .star3 = 40, .star2 = 60, .line1 = "Land On The Van", .coin = 500},
       BuildTruck));
+  RegisterKindScene(HelicopterKind(
+      "TruckMain/Boat",
+      {.Id = 136, .Type = Config::typeTruck, .star3 = 40, .star2 = 60, .line1 = "Land On The Boat", .coin = 500},
+      BuildBoatLanding));
   RegisterKindScene(HelicopterKind("FollowMeCopter",
                                    {.Id = 145,
                                     .Type = Config::typeFollowMeCopter,
@@ -665,31 +716,6 @@ void RegisterHelicopterKindScenes() {
                                    BuildMagnetChase));
   RegisterKindScene(HelicopterKind(
       "Tutorial", {.Id = 133, .Type = Config::typeTutorial, .line1 = "Flight School", .coin = 200}, BuildTutorial));
-
-  // Second scenes of three kinds: the landing on a boat, the rescue in a storm and a herd with a goose.
-  RegisterKindScene(HelicopterKind(
-      "TruckMain/Boat",
-      {.Id = 136, .Type = Config::typeTruck, .star3 = 40, .star2 = 60, .line1 = "Land On The Boat", .coin = 500},
-      [](SceneObject& piece) { heli_variants::BuildBoatLanding(piece, PadPose()); }));
-  RegisterKindScene(HelicopterKind(
-      "RescueHeli/Storm",
-      {.Id = 134, .Type = Config::typeRescueHeli, .star3 = 2, .star2 = 1, .line1 = "Rescue In The Storm", .coin = 600},
-      [](SceneObject& piece) {
-        BuildRescue(piece);
-        heli_variants::AddStorm(piece);
-      }));
-  RegisterKindScene(HelicopterKind("BirdExt/Flock",
-                                   {.Id = 119,
-                                    .Type = Config::typeBirds,
-                                    .star3 = 0,
-                                    .star2 = 1,
-                                    .opt1 = 2,
-                                    .line1 = "Sheep And A Goose",
-                                    .coin = 450},
-                                   [](SceneObject& piece) {
-                                     BuildHerd(piece);
-                                     heli_variants::AddGoose(piece);
-                                   }));
 }
 
 }  // namespace cs
