@@ -162,8 +162,10 @@ void FlyTheStorm(Player& player, HeliPilot& pilot) {
 void CarryLoads(Player& player, HeliPilot& pilot, const MagnetKind& kind, std::string_view drop) {
   ASSERT_TRUE(pilot.TakeOff(20));
   const float dangle = Dangle(player, pilot, "Mission/Magnet");
-  const Vec3 zone = At(drop);
+  // Each load to a place of its own in the zone, not onto the last.
+  float place = -4.5f;
   for (const Ref<CanMagnet>& load : kind.allChildren) {
+    const Vec3 zone = At(drop) + Vec3(std::exchange(place, place + 4.5f), 0, 0);
     const Vec3 at = load->Object().Position();
     ASSERT_TRUE(pilot.FlyTo(at + Vec3(0, dangle + 6, 0)));
     pilot.Hover(at + Vec3(0, dangle + 6, 0), 4);  // till the magnet hangs still, so that it takes the load flat
@@ -180,7 +182,7 @@ void CarryLoads(Player& player, HeliPilot& pilot, const MagnetKind& kind, std::s
     ASSERT_TRUE(pilot.FlyTo(
         zone + Vec3(0, dangle + 10, 0), [&] { return load->isInTrash; }, 240));
     pilot.cruise = cruise;
-    for (float over = 10; !load->isInTrash && over > 0; over -= 0.5f)
+    for (float over = 10; !load->isInTrash && over > -1; over -= 0.5f)
       (void)pilot.HoverUntil(
           zone + Vec3(0, dangle + over, 0), [&] { return load->isInTrash; }, 0.5f);
     ASSERT_TRUE(load->isInTrash) << "delivered";
@@ -410,8 +412,7 @@ const Sortie kSorties[] = {
     {"Kind/CanadairMain", "CanadairMain", FlyTheWaterBomber, 3},
     {"Kind/TempestMain", "TempestMain", FlyTheStorm, 3},
     {"Kind/WreckMain", "WreckMain", CarryTheWrecks, 3},
-    // A container taken a little off its middle hangs tilted and may land on its side: the pilot loses the third star.
-    {"Kind/DockerBoat", "DockerBoat", UnloadTheShip, 2},
+    {"Kind/DockerBoat", "DockerBoat", UnloadTheShip, 3},
     {"Kind/BirdExt", "BirdExt", DriveTheHerd, 3},
     {"Kind/DemolitionHeli", "DemolitionHeli", ClearTheRoad, 3},
     // The pad is far from the speedway: by the time the third car is caught up with, it is home.
