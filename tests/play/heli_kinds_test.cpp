@@ -262,7 +262,7 @@ Vec3 Behind(const SceneObject& car, float metres, float above) {
   return car.Position() + back * metres + Vec3(0, above, 0);
 }
 
-/// Each gangster's car chased from behind and shot once the helicopter is on its tail, nose on.
+/// Each gangster's car chased from behind and shot once it is in range and nose on: the rockets home in on it.
 void ShootTheGangsters(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.TakeOff());
   const Ref<SceneObject> gang = FindObject("Mission/AllTarget");
@@ -287,7 +287,7 @@ void ShootTheGangsters(Player& player, HeliPilot& pilot) {
     const auto onItsTail = [&] {
       const Vec3 to = car->Position() - player.Position();
       const float off = std::fmod(std::atan2(to.x, to.z) * kRadToDeg - player.Heading() + 540.f, 360.f) - 180.f;
-      const bool near = Length(to) < 45 && std::abs(off) < 12;
+      const bool near = Length(to) < 70 && std::abs(off) < 15;
       settled = near ? settled + player.FrameSeconds() : 0;
       return target->isDead || MissionOver() || settled > 0.5f;
     };
@@ -415,8 +415,7 @@ const Sortie kSorties[] = {
     {"Kind/DockerBoat", "DockerBoat", UnloadTheShip, 3},
     {"Kind/BirdExt", "BirdExt", DriveTheHerd, 3},
     {"Kind/DemolitionHeli", "DemolitionHeli", ClearTheRoad, 3},
-    // The pad is far from the speedway: by the time the third car is caught up with, it is home.
-    {"Kind/NoEscapeRocket", "NoEscapeRocket", ShootTheGangsters, 2},
+    {"Kind/NoEscapeRocket", "NoEscapeRocket", ShootTheGangsters, 3},
     {"Kind/NoEscapeMagnet", "NoEscapeMagnet", GrabTheGangsters, 2},
     // The van's circuit is across the town: a minute's flight that costs the time star; landing forwards, no third.
     {"Kind/TruckMain", "TruckMain", LandOnThePlate, 1},
