@@ -165,8 +165,10 @@ void FlyTheStorm(Player& player, HeliPilot& pilot) {
 void CarryLoads(Player& player, HeliPilot& pilot, const MagnetKind& kind, std::string_view drop) {
   ASSERT_TRUE(pilot.TakeOff(20));
   const float dangle = Dangle(player, pilot, "Mission/Magnet");
-  const Vec3 zone = At(drop);
+  // Each load to a place of its own in the zone, not onto the last.
+  float place = -4.5f;
   for (const Ref<CanMagnet>& load : kind.allChildren) {
+    const Vec3 zone = At(drop) + Vec3(std::exchange(place, place + 4.5f), 0, 0);
     const Vec3 at = load->Object().Position();
     ASSERT_TRUE(pilot.FlyTo(at + Vec3(0, dangle + 6, 0)));
     pilot.Hover(at + Vec3(0, dangle + 6, 0), 4);  // till the magnet hangs still, so that it takes the load flat
@@ -183,7 +185,7 @@ void CarryLoads(Player& player, HeliPilot& pilot, const MagnetKind& kind, std::s
     ASSERT_TRUE(pilot.FlyTo(
         zone + Vec3(0, dangle + 10, 0), [&] { return load->isInTrash; }, 240));
     pilot.cruise = cruise;
-    for (float over = 10; !load->isInTrash && over > 0; over -= 0.5f)
+    for (float over = 10; !load->isInTrash && over > -1; over -= 0.5f)
       (void)pilot.HoverUntil(
           zone + Vec3(0, dangle + over, 0), [&] { return load->isInTrash; }, 0.5f);
     ASSERT_TRUE(load->isInTrash) << "delivered";
@@ -263,7 +265,7 @@ Vec3 Behind(const SceneObject& car, float metres, float above) {
   return car.Position() + back * metres + Vec3(0, above, 0);
 }
 
-/// Each gangster's car chased from behind and shot once the helicopter is on its tail, nose on.
+/// Each gangster's car chased from behind and shot once it is in range and nose on: the rockets home in on it.
 void ShootTheGangsters(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.TakeOff());
   const Ref<SceneObject> gang = FindObject("Mission/AllTarget");
@@ -288,7 +290,7 @@ void ShootTheGangsters(Player& player, HeliPilot& pilot) {
     const auto onItsTail = [&] {
       const Vec3 to = car->Position() - player.Position();
       const float off = std::fmod(std::atan2(to.x, to.z) * kRadToDeg - player.Heading() + 540.f, 360.f) - 180.f;
-      const bool near = Length(to) < 45 && std::abs(off) < 12;
+      const bool near = Length(to) < 70 && std::abs(off) < 15;
       settled = near ? settled + player.FrameSeconds() : 0;
       return target->isDead || MissionOver() || settled > 0.5f;
     };
@@ -413,12 +415,10 @@ const Sortie kSorties[] = {
     {"Kind/CanadairMain", "CanadairMain", FlyTheWaterBomber, 3},
     {"Kind/TempestMain", "TempestMain", FlyTheStorm, 3},
     {"Kind/WreckMain", "WreckMain", CarryTheWrecks, 3},
-    // A container taken a little off its middle hangs tilted and may land on its side: the pilot loses the third star.
-    {"Kind/DockerBoat", "DockerBoat", UnloadTheShip, 2},
+    {"Kind/DockerBoat", "DockerBoat", UnloadTheShip, 3},
     {"Kind/BirdExt", "BirdExt", DriveTheHerd, 3},
     {"Kind/DemolitionHeli", "DemolitionHeli", ClearTheRoad, 3},
-    // The pad is far from the speedway: by the time the third car is caught up with, it is home.
-    {"Kind/NoEscapeRocket", "NoEscapeRocket", ShootTheGangsters, 2},
+    {"Kind/NoEscapeRocket", "NoEscapeRocket", ShootTheGangsters, 3},
     {"Kind/NoEscapeMagnet", "NoEscapeMagnet", GrabTheGangsters, 2},
     // The van's circuit is across the town: a minute's flight that costs the time star; landing forwards, no third.
     {"Kind/TruckMain", "TruckMain", LandOnThePlate, 1},
