@@ -7,6 +7,7 @@
 #include "game/core/config.h"
 #include "game/core/player/camera_move.h"
 #include "game/core/player/car_physics.h"
+#include "game/core/player/extras/gyro_manage.h"
 #include "game/missions/actors/ai_main.h"
 #include "game/missions/kinds/demolition_car.h"
 #include "game/missions/write.h"
@@ -212,6 +213,7 @@ struct Changes {
   bool gaugeOfItsOwn = false;     // draws a gauge of its own where the damage gauge was, and moves that down
   bool arrestPicture = false;     // the damage gauge is drawn as the arrest gauge
   bool holdsTheView = false;      // keeps the view turned away in its opening
+  bool lightBar = false;          // puts the player's light bar on
   float speedCap = 0;             // km/h the car may reach while it runs; 0 leaves the cap alone
 };
 
@@ -223,7 +225,7 @@ const Changes kChanges[] = {
     {.scene = "Kind/FollowCar", .damageGauge = true, .countsCollisions = true, .gaugeOfItsOwn = true},
     {.scene = "Kind/ShakeoffMain", .damageGauge = true, .gaugeOfItsOwn = true, .arrestPicture = true},
     {"Kind/ArrestMain"},
-    {.scene = "Kind/RadarMain", .holdsTheView = true},
+    {.scene = "Kind/RadarMain", .holdsTheView = true, .lightBar = true},
     {.scene = "Kind/MeetingMain", .damageGauge = true, .countsCollisions = true, .speedCap = 300},
     {"Kind/DriverMain", false, true},
     {"Kind/RescueMain"},
@@ -245,6 +247,8 @@ TEST_P(AbortingAKind, PutsBackWhatItChanged) {
   const bool listenedBefore = listening();
   const Write& hud = *FindOn<Write>("Main Camera");
   const CameraMove& camera = *FindOn<CameraMove>("Main Camera");
+  const GyroManage& lights = *FindOfType<GyroManage>();
+  const bool lightsBefore = lights.isActive;
   StartMission(player);
   player.Hold(Key::Up, 1);
   EXPECT_EQ(Config::ShowCarDamage, changes.damageGauge);
@@ -254,6 +258,9 @@ TEST_P(AbortingAKind, PutsBackWhatItChanged) {
   EXPECT_EQ(hud.JaugeRightCurrent == hud.JaugeArrest, changes.arrestPicture);
   EXPECT_EQ(!camera.isRetourAngleNormal, changes.holdsTheView);
   EXPECT_EQ(FindOfType<CarPhysics>()->GetRealMaxspeed(), changes.speedCap > 0 ? changes.speedCap : speedCap);
+  if (changes.lightBar) {
+    EXPECT_TRUE(player.WaitUntil([&] { return lights.isActive; }, 5));
+  }
 
   player.Tap("Pause");
   player.TapWhenReady("Abort");
@@ -265,6 +272,7 @@ TEST_P(AbortingAKind, PutsBackWhatItChanged) {
   EXPECT_EQ(hud.nextAvailableLeftY, 0);
   EXPECT_EQ(hud.JaugeRightCurrent, hud.JaugeDamage);
   EXPECT_TRUE(camera.isRetourAngleNormal);
+  EXPECT_EQ(lights.isActive, lightsBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Errands, AbortingAKind, testing::ValuesIn(kChanges));

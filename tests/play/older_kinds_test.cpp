@@ -1,6 +1,7 @@
 #include "content/world/layout.h"
 #include "engine/scene/find.h"
 #include "game/core/config.h"
+#include "game/core/player/extras/gyro_manage.h"
 #include "game/missions/kinds/frame/older_mission.h"
 #include "tests/play/player.h"
 #include "tests/play/steering.h"
@@ -153,7 +154,11 @@ TEST_P(OlderKindPlay, IsWonWithTheStarsOfItsRule) {
   }
   const OneMission& row = *Config::currentMISSION;
   EXPECT_EQ(Config::winNbStar, kind.stars(row)) << "score " << Config::winScore;
-  EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap("Continue"); }));
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("Continue"); }));
+  // Back in free roam, the player's light bar is as the kind found it: off.
+  player.Tap("Continue");
+  ASSERT_TRUE(player.WaitUntil([] { return !FindObject("Mission"); }, 5));
+  EXPECT_FALSE(FindOn<GyroManage>("Player")->isActive);
 }
 
 TEST_P(OlderKindPlay, IsLostWithItsReason) {

@@ -17,10 +17,26 @@ void HeliKind::OnCreate() {
   OlderMission::OnCreate();
   myHeli = FindOn<HelicopterController>("Player");
   myGui = FindOn<ManageGUI>("GuiControl");
+  if (!myHeli) return;
+  const HelicopterController& heli = *myHeli;
+  m_found = {.forward = heli.FORWARD_MAXSPEED,
+             .backward = heli.BACKWARD_MAXSPEED,
+             .strafe = heli.STRAFE_MAXSPEED,
+             .forceDrag = heli.ForceDrag,
+             .canCrash = heli.CanCrash,
+             .forceStopEngine = heli.ForceStopEngine};
 }
 
 void HeliKind::OnDisable() {
-  if (m_capped && initSpeedHeli > 0) SetCap(initSpeedHeli);
+  if (!myHeli) return;
+  HelicopterController& heli = *myHeli;
+  heli.FORWARD_MAXSPEED = m_found.forward;
+  heli.ChangeAllMaxspeed();
+  heli.BACKWARD_MAXSPEED = m_found.backward;
+  heli.STRAFE_MAXSPEED = m_found.strafe;
+  heli.ForceDrag = m_found.forceDrag;
+  heli.CanCrash = m_found.canCrash;
+  heli.ForceStopEngine = m_found.forceStopEngine;
 }
 
 Ref<PlayerMoveCopter2> HeliKind::Copter2() { return FindOn<PlayerMoveCopter2>("Player"); }
@@ -49,7 +65,6 @@ void HeliKind::UncapSpeed() {
 
 void HeliKind::SetCap(float speed) {
   if (!myHeli) return;
-  m_capped = speed != initSpeedHeli;
   myHeli->FORWARD_MAXSPEED = speed;
   myHeli->ChangeAllMaxspeed();
 }

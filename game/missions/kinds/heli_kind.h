@@ -19,7 +19,7 @@ class HeliKind : public OlderMission {
   float initSpeedHeli = 0;
 
   void OnCreate() override;
-  /// A kind that ends in a slow zone, or is aborted there, gives the helicopter back its cap.
+  /// However the kind ends, the helicopter gets back the caps, drag, crash rule and engine stop it had before.
   void OnDisable() override;
 
   static Ref<PlayerMoveCopter2> Copter2();
@@ -42,7 +42,13 @@ class HeliKind : public OlderMission {
   Ref<ManageGUI> myGui;
 
  private:
-  bool m_capped = false;
+  /// What a kind may change on the helicopter, as the kind found it.
+  struct Found {
+    float forward = 0, backward = 0, strafe = 0;  // m/s
+    float forceDrag = 0;
+    bool canCrash = true, forceStopEngine = false;
+  };
+  Found m_found{};
 };
 
 }  // namespace cs

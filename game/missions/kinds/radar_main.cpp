@@ -31,6 +31,7 @@ void RadarMain::OnCreate() {
     playerMove = Config::MyPlayer->playerMove;
     myGyro = Config::MyPlayer->Get<GyroManage>();
   }
+  gyroWasOn = myGyro && myGyro->isActive;
   timeArrest = 0;
   waitBeforeStart = kOpening;
   isFinnished = false;
@@ -56,9 +57,10 @@ void RadarMain::OnFrame() {
   if (myCameraMove) myCameraMove->isRetourAngleNormal = false;
 }
 
-// Ended in the opening, the view swings back all the same.
+// Ended in the opening, the view swings back all the same; won, lost or aborted, the light bar goes back as it was.
 void RadarMain::OnDisable() {
   if (myCameraMove) myCameraMove->isRetourAngleNormal = true;
+  if (myGyro && myGyro->isActive != gyroWasOn) myGyro->SetForceGyro(gyroWasOn);
 }
 
 void RadarMain::FlashRadar() {

@@ -22,6 +22,7 @@ class RadarMain : public OlderMission {
 
   Ref<PlayerMove> playerMove;
   Ref<GyroManage> myGyro;  // of the player's car, when it has a light bar
+  bool gyroWasOn = false;  // the light bar as the kind found it, put back when it goes
   float waitBeforeStart = 5;
   float timeArrest = 0;
   bool isFinnished = false;

@@ -125,10 +125,6 @@ void TruckMain::missionOK() {
   After(kWinDelay, &TruckMain::fin);
 }
 
-void TruckMain::OnDestroy() {
-  if (myHeli) myHeli->CanCrash = true;
-}
-
 void TruckMain::fin() { manageMission->WinMission(); }
 
 void TruckMain::missionFAILED() {

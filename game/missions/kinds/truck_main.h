@@ -26,7 +26,6 @@ class TruckMain : public HeliKind {
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
   void OnCollisionStay(const Collision& collision) override;
-  void OnDestroy() override;
 
   void EnterSlowMode(int id) override;
   void ExitSlowMode() override;
