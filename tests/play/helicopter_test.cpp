@@ -1,3 +1,6 @@
+#include "engine/audio/audio.h"
+#include "engine/scene/find.h"
+#include "tests/play/heli_pilot.h"
 #include "tests/play/player.h"
 
 namespace cs {
@@ -23,6 +26,10 @@ class Pilot : public Player {
   }
   bool Whole() const { return VehicleObject()->FindChild("Tail")->IsActive(); }
   bool Rests() const { return Speed() < 0.5f; }
+  bool Sparks() const {
+    const Ref<SceneObject> sparks = VehicleObject()->FindChild("Sparks");
+    return sparks->IsActive() && sparks->Get<AudioSource>()->IsPlaying();
+  }
 };
 
 TEST(Helicopter, StartsTakesOffHoversFliesAndLands) {
@@ -69,6 +76,34 @@ TEST(Helicopter, CrashesOnTheGroundAndIsRepaired) {
   EXPECT_LT(Distance(Flat(pilot.Position()), Flat(pad)), 2) << "back on the pad";
   pilot.Climb(4);
   EXPECT_GT(pilot.Position().y, pad.y + 8) << "and it flies again";
+}
+
+TEST(Helicopter, ScrapesTheHangarGentlyAndIsWreckedByAHardHit) {
+  Pilot pilot("Helipad");
+  HeliPilot stick(pilot);
+  const Vec3 hangar = FindObject("Hangar")->Position();
+  pilot.Climb(1.5f);
+  pilot.Wait(3);
+  ASSERT_LT(pilot.Position().y, hangar.y + 9) << "low enough to meet its wall";
+  ASSERT_TRUE(stick.Face(hangar));
+  const auto creep = [&] {  // forward at a walking pace until the rotor touches
+    if (pilot.Sparks()) return true;
+    (pilot.Speed() < 3 ? pilot.KeyDown(Key::Up) : pilot.KeyUp(Key::Up));
+    return false;
+  };
+  ASSERT_TRUE(pilot.WaitUntil(creep, 30));
+  pilot.Wait(0.3f);
+  pilot.Shot(testing::TempDir() + "scrape.png");
+  pilot.KeyUp(Key::Up);
+  EXPECT_TRUE(pilot.Whole()) << "a touch only scrapes";
+  EXPECT_FALSE(pilot.Sees("WIPED OUT"));
+  pilot.Brake(1);
+  EXPECT_TRUE(pilot.WaitUntil([&] { return !pilot.Sparks(); }, 5)) << "the grinding stops once clear";
+
+  pilot.Brake(3);
+  pilot.Wait(2);
+  ASSERT_TRUE(pilot.FlyUntil(Key::Up, [&] { return pilot.Sees("WIPED OUT"); }));
+  EXPECT_FALSE(pilot.Whole());
 }
 
 TEST(Helicopter, FallingIntoTheSeaIsLost) {
