@@ -44,8 +44,8 @@ Relief ReliefOf(Setting setting) {
   return {12, 150, {palette::kGrass, palette::kDirt, palette::kSand, palette::kRock}, 1};
 }
 
-/// Where the city stands: towards the setting sun, beyond the track.
-Vec2 CityCentre(Vec2 low, Vec2 high) { return {low.x - 420, (low.y + high.y) / 2 + 260}; }
+/// Where the city stands: ahead of the cars on the first straights, lit by the sun behind them.
+Vec2 CityCentre(Vec2 low, Vec2 high) { return {high.x + 520, (low.y + high.y) / 2 - 120}; }
 constexpr float kCityRadius = 520;
 
 }  // namespace

@@ -20,6 +20,8 @@ class TrackLand {
   Vec3 OnGround(Vec2 point) const { return world::AtHeight(point, HeightAt(point)); }
   /// Metres to the centre line, as far as `kNear`; further off it reads as `kNear`.
   float DistanceToTrack(Vec2 point) const;
+  /// The colour of its open ground.
+  Color Meadow() const { return m_terrain->layers.front().color; }
 
   /// Stands the setting's scenery round the track.
   void Dress(world::StageSet& set, const world::CentreLine& line) const;

@@ -182,12 +182,12 @@ void DressTrack(world::StageSet& set, const world::CentreLine& line, const Track
     set.Place(world::props::Grandstand(), stand.position, HeadingOf(stand.rotation * kRight));
   }
   // The pits face the stands across the straight.
-  const Pose pits = line.PoseAt(70, outside + 14);
+  const Pose pits = line.PoseAt(70, outside + 30);
   set.Place(world::props::PitGarages(), pits.position, HeadingOf(pits.rotation * -kRight));
-  const Pose tower = line.PoseAt(120, outside + 12);
+  const Pose tower = line.PoseAt(125, outside + 26);
   set.Place(world::props::ControlTower(), tower.position, HeadingOf(tower.rotation * -kRight));
   for (const float along : {150.f, 168.f}) {
-    const Pose marquee = line.PoseAt(along, outside + 12);
+    const Pose marquee = line.PoseAt(along, outside + 24);
     set.Place(random.Pick(world::props::Marquees()), marquee.position, HeadingOf(marquee.rotation * -kRight));
   }
   for (float along = 10; along < 150; along += 14) {
@@ -270,7 +270,7 @@ void AddObstacles(const world::CentreLine& line, float at, float side) {
   }
 }
 
-void AddTunnel(const world::CentreLine& line, float from, float length, Color tint) {
+void AddTunnel(const world::CentreLine& line, float from, float length, Color tint, Color bank) {
   SceneObject& tunnel = SceneObject::Create("Tunnel").SetLayer(Layer::Wall);
   MeshBuilder mesh;
   for (float at = from; at < from + length; at += 8) {
@@ -282,6 +282,35 @@ void AddTunnel(const world::CentreLine& line, float from, float length, Color ti
     mesh.Block(pose.position - right * half + up * 4.f, {1.2f, 8, 8.2f});
     mesh.Tint(tint.Shaded(0.8f)).Block(pose.position + up * 8.5f, {2 * half + 1.2f, 1, 8.2f});
     if (int((at - from) / 8) % 3 == 0) mesh.Tint(palette::kLamplight).Block(pose.position + up * 7.9f, {3, 0.15f, 1});
+  }
+  // The hill that it runs through, and a striped portal at each end.
+  constexpr float kCover = 9.2f, kSlope = 26;
+  const float half = kRoadWidth / 2 + kBarrierGap + 1.6f;
+  const auto both = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d) { mesh.Quad(a, b, c, d).Quad(d, c, b, a); };
+  for (float at = from; at < from + length; at += 8) {
+    const float next = std::min(at + 8, from + length);
+    const auto point = [&](float along, float right, float rise) { return line.PointAt(along, right) + kUp * rise; };
+    mesh.Tint(bank);
+    both(point(at, -half - kSlope, -0.1f), point(at, -half, kCover), point(next, -half, kCover),
+         point(next, -half - kSlope, -0.1f));
+    both(point(at, -half, kCover), point(at, half, kCover), point(next, half, kCover), point(next, -half, kCover));
+    both(point(at, half, kCover), point(at, half + kSlope, -0.1f), point(next, half + kSlope, -0.1f),
+         point(next, half, kCover));
+  }
+  for (const float end : {from, from + length}) {
+    const Pose pose = line.PoseAt(end);
+    const auto frame = mesh.At(pose.position, pose.rotation);
+    mesh.Tint(bank.Shaded(0.85f));
+    for (const float side : {-1.f, 1.f}) {
+      mesh.Triangle({side * half, 0, 0}, {side * half, kCover, 0}, {side * (half + kSlope), -0.1f, 0});
+      mesh.Triangle({side * (half + kSlope), -0.1f, 0}, {side * half, kCover, 0}, {side * half, 0, 0});
+    }
+    mesh.Tint(palette::kConcrete).Block({0, 7.6f, 0}, {2 * half + 2, 1.8f, 1.2f});
+    for (float x = -half; x < half; x += 4) {
+      mesh.Tint(palette::kYellow).Block({x + 1, 7.9f, 0}, {2, 1.2f, 1.3f});
+      mesh.Tint(palette::kGraphite).Block({x + 3, 7.9f, 0}, {2, 1.2f, 1.3f});
+    }
+    for (const float side : {-1.f, 1.f}) mesh.Tint(palette::kConcrete).Block({side * half, 0, 0}, {2, 8.5f, 1.4f});
   }
   // A block sits level, so the pieces are placed by hand in world space.
   tunnel.Add<MeshRenderer>(mesh.Build(), materials::Matte());
@@ -425,7 +454,7 @@ void BuildTrack(const TrackLook& look) {
   for (const float share : {0.18f, 0.42f, 0.66f, 0.88f}) AddNitro(*line, share * line->Length());
   AddObstacles(*line, 0.3f * line->Length(), kRoadWidth / 2 - 4);
   AddObstacles(*line, 0.78f * line->Length(), -(kRoadWidth / 2 - 4));
-  AddTunnel(*line, look.tunnelAt * line->Length(), 160, palette::kConcrete);
+  AddTunnel(*line, look.tunnelAt * line->Length(), 160, palette::kConcrete, land.Meadow());
   AddTraffic(line);
   AddCameras(look, line->PointAt(40));
   BuildRaceHud();
