@@ -4,11 +4,13 @@
 #include "content/modelling/palette.h"
 #include "content/race/race_content.h"
 #include "content/race/race_hud.h"
+#include "content/race/race_scenery.h"
 #include "content/ui/kit.h"
 #include "content/world/daylight.h"
 #include "content/world/layout/centre_line.h"
 #include "content/world/props/nature.h"
 #include "content/world/props/racing.h"
+#include "content/world/props/street.h"
 #include "content/world/props/textures.h"
 #include "content/world/roads/ribbon.h"
 #include "content/world/stage_set.h"
@@ -37,7 +39,9 @@ constexpr float kWaypointSpacing = 30, kWaypointRadius = 18;
 constexpr float kBarrierGap = 3;  // from the asphalt's edge
 constexpr int kGridSlots = 6;
 constexpr float kLapLinePastCorner = 10;  // metres
-constexpr float kTrackScale = 1.3f;       // the bends are drawn small; this makes a lap about 40 s in the starting car
+constexpr float kTrackScale = 1.3f;
+constexpr float kLevelGround = 60;  // metres from the centre line, for the pits and stands       // the bends are drawn
+                                    // small; this makes a lap about 40 s in the starting car
 
 enum class Weather { Clear, Rain, Snow };
 
@@ -46,7 +50,7 @@ struct TrackLook {
   const char* scene;
   world::Daylight light;
   std::vector<world::Bend> bends;
-  Color lawn;
+  Setting setting;
   const std::vector<world::Prop>& (*trees)();
   Color barrierA, barrierB;
   Weather weather;
@@ -65,7 +69,7 @@ const std::array<TrackLook, kTrackCount>& Looks() {
         {{-220, 250}, 100},
         {{-470, 40}, 110},
         {{-360, -180}, 100}},
-       palette::kGrass,
+       Setting::Harbour,
        world::props::Palms,
        palette::kRed,
        palette::kChalk,
@@ -80,7 +84,7 @@ const std::array<TrackLook, kTrackCount>& Looks() {
         {{-120, 330}, 100},
         {{-480, 150}, 110},
         {{-300, -260}, 110}},
-       palette::kSnow.Shaded(0.95f),
+       Setting::Alps,
        world::props::SnowyPines,
        palette::kBlue,
        palette::kChalk,
@@ -95,14 +99,14 @@ const std::array<TrackLook, kTrackCount>& Looks() {
         {{-40, 120}, 90},
         {{-380, 260}, 100},
         {{-420, -120}, 110}},
-       palette::kDryGrass,
-       world::props::Cypresses,
+       Setting::City,
+       world::props::Palms,
        palette::kOrange,
        palette::kGraphite,
        Weather::Clear,
        0.7f},
       {"StormRing",
-       world::Daylight::Afternoon,
+       world::Daylight::Overcast,
        {{{-460, -200}, 120},
         {{300, -280}, 110},
         {{520, 60}, 120},
@@ -110,7 +114,7 @@ const std::array<TrackLook, kTrackCount>& Looks() {
         {{-160, 180}, 90},
         {{-420, 300}, 100},
         {{-460, -200}, 120}},
-       palette::kLeaf,
+       Setting::Moor,
        world::props::Pines,
        palette::kYellow,
        palette::kGraphite,
@@ -123,25 +127,34 @@ const std::array<TrackLook, kTrackCount>& Looks() {
 
 float Level(Vec2) { return 0; }
 
-void AddGround(SceneObject& world, const TrackLook& look) {
+/// The level the cars drive on; the land that is seen rises only beyond the barriers.
+void AddGround(SceneObject& world) {
   constexpr float kSize = 2600;
   SceneObject& ground = world::AddGround(world, "Ground");
   ground.Add<BoxCollider>(Vec3(kSize, 2, kSize), Vec3(0, -1, 0));
-  MeshBuilder lawn;
-  lawn.Tint(look.lawn);
-  constexpr float kTile = 200;
-  for (float x = -kSize / 2; x < kSize / 2; x += kTile) {
-    for (float z = -kSize / 2; z < kSize / 2; z += kTile)
-      lawn.Panel({x + kTile / 2, -0.05f, z + kTile / 2}, {kTile, kTile}, kUp);
+}
+
+/// Puddles that shine with the sky on a wet track.
+void AddWetSheen(SceneObject& world, const world::CentreLine& line) {
+  MeshBuilder sheen;
+  Random random(17);
+  for (float at = 0; at < line.Length(); at += random.Float(6, 14)) {
+    const float right = random.Float(-kRoadWidth / 2 + 2, kRoadWidth / 2 - 2), length = random.Float(3, 9);
+    const float width = random.Float(1.2f, 4);
+    const Vec3 from = line.PointAt(at, right - width / 2), to = line.PointAt(at + length, right + width / 2);
+    const Vec3 across = line.PointAt(at, right + width / 2), back = line.PointAt(at + length, right - width / 2);
+    sheen.Tint(palette::kAsphalt.Shaded(0.6f).WithAlpha(random.Float(0.5f, 0.9f)));
+    sheen.Quad(from + kUp * 0.012f, back + kUp * 0.012f, to + kUp * 0.012f, across + kUp * 0.012f);
   }
-  ground.AddChild("Lawn").Add<MeshRenderer>(lawn.Build(), materials::Matte()).castShadows = false;
+  world.AddChild("Wet Sheen").Add<MeshRenderer>(sheen.Build(), materials::MakeGlossy(0.9f)).castShadows = false;
 }
 
 void LayTrack(world::StageSet& set, const world::CentreLine& line, const TrackLook& look) {
   const world::Ribbon ribbon(set, line);
   const world::Span lap{0, line.Length()};
   const float half = kRoadWidth / 2;
-  ribbon.Sweep(world::Fabric::Asphalt, lap, {{-half - 1, 0}, {half + 1, 0}}, palette::kAsphalt);
+  const Color asphalt = look.weather == Weather::Rain ? palette::kAsphalt.Shaded(0.72f) : palette::kAsphalt;
+  ribbon.Sweep(world::Fabric::Asphalt, lap, {{-half - 1, 0}, {half + 1, 0}}, asphalt);
   ribbon.PaintLine(lap, -half + 0.6f, 0.3f, palette::kChalk);
   ribbon.PaintLine(lap, half - 0.6f, 0.3f, palette::kChalk);
   ribbon.PaintDashes(lap, 0, 0.3f, 4, 12, palette::kChalk.WithAlpha(0.7f));
@@ -155,7 +168,7 @@ void LayTrack(world::StageSet& set, const world::CentreLine& line, const TrackLo
   }
 }
 
-void DressTrack(world::StageSet& set, const world::CentreLine& line, const TrackLook& look) {
+void DressTrack(world::StageSet& set, const world::CentreLine& line, const TrackLook& look, const TrackLand& land) {
   Random random(std::hash<std::string_view>{}(look.scene));
   const float outside = kRoadWidth / 2 + kBarrierGap + 6;
   const Pose start = line.PoseAt(0);
@@ -168,11 +181,25 @@ void DressTrack(world::StageSet& set, const world::CentreLine& line, const Track
     const Pose stand = line.PoseAt(along, -(outside + 10));
     set.Place(world::props::Grandstand(), stand.position, HeadingOf(stand.rotation * kRight));
   }
+  // The pits face the stands across the straight.
+  const Pose pits = line.PoseAt(70, outside + 30);
+  set.Place(world::props::PitGarages(), pits.position, HeadingOf(pits.rotation * -kRight));
+  const Pose tower = line.PoseAt(125, outside + 26);
+  set.Place(world::props::ControlTower(), tower.position, HeadingOf(tower.rotation * -kRight));
+  for (const float along : {150.f, 168.f}) {
+    const Pose marquee = line.PoseAt(along, outside + 24);
+    set.Place(random.Pick(world::props::Marquees()), marquee.position, HeadingOf(marquee.rotation * -kRight));
+  }
+  for (float along = 10; along < 150; along += 14) {
+    const Pose flag = line.PoseAt(along, outside - 2);
+    set.Place(random.Pick(world::props::Flags()), flag.position, HeadingOf(flag.rotation * -kRight));
+  }
   for (float at = 30; at < line.Length(); at += 22) {
     for (const float side : {-1.f, 1.f}) {
       if (random.Chance(0.35f)) continue;
       const Vec3 foot = line.PointAt(at, side * (outside + random.Float(4, 60)));
-      set.Place(random.Pick(look.trees()), foot, random.Float(0, 360), random.Float(1, 1.6f));
+      set.Place(random.Pick(look.trees()), land.OnGround(world::OnMap(foot)) - kUp * 0.2f, random.Float(0, 360),
+                random.Float(1, 1.6f));
     }
     if (int(at / 22) % 9 == 0) {
       const Pose post = line.PoseAt(at, outside - 3);
@@ -181,6 +208,11 @@ void DressTrack(world::StageSet& set, const world::CentreLine& line, const Track
     if (int(at / 22) % 5 == 2) {
       const Pose banner = line.PoseAt(at, -(outside - 4));
       set.Place(random.Pick(world::props::Banners()), banner.position, HeadingOf(banner.rotation * kRight));
+    }
+    if (int(at / 22) % 11 == 6) {
+      const Pose board = line.PoseAt(at, outside + 8);
+      set.Place(random.Pick(world::props::Hoardings()), land.OnGround(world::OnMap(board.position)),
+                HeadingOf(board.rotation * -kRight));
     }
   }
 }
@@ -238,7 +270,7 @@ void AddObstacles(const world::CentreLine& line, float at, float side) {
   }
 }
 
-void AddTunnel(const world::CentreLine& line, float from, float length, Color tint) {
+void AddTunnel(const world::CentreLine& line, float from, float length, Color tint, Color bank) {
   SceneObject& tunnel = SceneObject::Create("Tunnel").SetLayer(Layer::Wall);
   MeshBuilder mesh;
   for (float at = from; at < from + length; at += 8) {
@@ -250,6 +282,35 @@ void AddTunnel(const world::CentreLine& line, float from, float length, Color ti
     mesh.Block(pose.position - right * half + up * 4.f, {1.2f, 8, 8.2f});
     mesh.Tint(tint.Shaded(0.8f)).Block(pose.position + up * 8.5f, {2 * half + 1.2f, 1, 8.2f});
     if (int((at - from) / 8) % 3 == 0) mesh.Tint(palette::kLamplight).Block(pose.position + up * 7.9f, {3, 0.15f, 1});
+  }
+  // The hill that it runs through, and a striped portal at each end.
+  constexpr float kCover = 9.2f, kSlope = 26;
+  const float half = kRoadWidth / 2 + kBarrierGap + 1.6f;
+  const auto both = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d) { mesh.Quad(a, b, c, d).Quad(d, c, b, a); };
+  for (float at = from; at < from + length; at += 8) {
+    const float next = std::min(at + 8, from + length);
+    const auto point = [&](float along, float right, float rise) { return line.PointAt(along, right) + kUp * rise; };
+    mesh.Tint(bank);
+    both(point(at, -half - kSlope, -0.1f), point(at, -half, kCover), point(next, -half, kCover),
+         point(next, -half - kSlope, -0.1f));
+    both(point(at, -half, kCover), point(at, half, kCover), point(next, half, kCover), point(next, -half, kCover));
+    both(point(at, half, kCover), point(at, half + kSlope, -0.1f), point(next, half + kSlope, -0.1f),
+         point(next, half, kCover));
+  }
+  for (const float end : {from, from + length}) {
+    const Pose pose = line.PoseAt(end);
+    const auto frame = mesh.At(pose.position, pose.rotation);
+    mesh.Tint(bank.Shaded(0.85f));
+    for (const float side : {-1.f, 1.f}) {
+      mesh.Triangle({side * half, 0, 0}, {side * half, kCover, 0}, {side * (half + kSlope), -0.1f, 0});
+      mesh.Triangle({side * (half + kSlope), -0.1f, 0}, {side * half, kCover, 0}, {side * half, 0, 0});
+    }
+    mesh.Tint(palette::kConcrete).Block({0, 7.6f, 0}, {2 * half + 2, 1.8f, 1.2f});
+    for (float x = -half; x < half; x += 4) {
+      mesh.Tint(palette::kYellow).Block({x + 1, 7.9f, 0}, {2, 1.2f, 1.3f});
+      mesh.Tint(palette::kGraphite).Block({x + 3, 7.9f, 0}, {2, 1.2f, 1.3f});
+    }
+    for (const float side : {-1.f, 1.f}) mesh.Tint(palette::kConcrete).Block({side * half, 0, 0}, {2, 8.5f, 1.4f});
   }
   // A block sits level, so the pieces are placed by hand in world space.
   tunnel.Add<MeshRenderer>(mesh.Build(), materials::Matte());
@@ -361,8 +422,14 @@ world::Bend LapLine(const std::vector<world::Bend>& bends) {
 
 void BuildTrack(const TrackLook& look) {
   world::AddDaylight(look.light);
+  if (look.weather == Weather::Rain) {
+    Environment& environment = Environment::Current();
+    environment.fog = true;
+    environment.fogStart = 60;
+    environment.fogEnd = 900;
+  }
   SceneObject& world = SceneObject::Create("World").SetLayer(Layer::World);
-  AddGround(world, look);
+  AddGround(world);
   std::vector<world::Bend> bends = look.bends;
   for (world::Bend& bend : bends) bend = {bend.at * kTrackScale * look.size, bend.radius * kTrackScale * look.size};
   // From the lap line round, and back through the first corner to it.
@@ -371,9 +438,13 @@ void BuildTrack(const TrackLook& look) {
   bends.push_back(lapLine);
   const auto line = std::make_shared<world::CentreLine>(bends, Level);
 
+  const TrackLand land(*line, look.setting, kLevelGround);
+  land.Erect(world);
+  if (look.weather == Weather::Rain) AddWetSheen(world, *line);
   world::StageSet set;
   LayTrack(set, *line, look);
-  DressTrack(set, *line, look);
+  DressTrack(set, *line, look, land);
+  land.Dress(set, *line);
   set.Finish();
   SceneObject& trackside = SceneObject::Create("Trackside").SetLayer(Layer::Wall);
   set.Erect(trackside, "Track");
@@ -383,7 +454,7 @@ void BuildTrack(const TrackLook& look) {
   for (const float share : {0.18f, 0.42f, 0.66f, 0.88f}) AddNitro(*line, share * line->Length());
   AddObstacles(*line, 0.3f * line->Length(), kRoadWidth / 2 - 4);
   AddObstacles(*line, 0.78f * line->Length(), -(kRoadWidth / 2 - 4));
-  AddTunnel(*line, look.tunnelAt * line->Length(), 160, palette::kConcrete);
+  AddTunnel(*line, look.tunnelAt * line->Length(), 160, palette::kConcrete, land.Meadow());
   AddTraffic(line);
   AddCameras(look, line->PointAt(40));
   BuildRaceHud();

@@ -32,6 +32,19 @@ Mood MoodOf(Daylight daylight) {
               .sunLight = Rgb(0xffd09a),
               .sunHeight = 21,
               .sunHeading = 115};
+    case Daylight::Overcast:
+      // Low cloud over everything: a flat grey light with little sun in it.
+      return {.sky = {.zenith = Rgb(0x4c5560),
+                      .horizon = Rgb(0x9aa2a8),
+                      .sunGlow = Rgb(0xb8bcc0),
+                      .cloud = Rgb(0x6e7780),
+                      .cloudCover = 0.95f,
+                      .daylight = 0.8f},
+              .skyLight = Rgb(0xa4b0bc),
+              .groundLight = Rgb(0x6a6c70),
+              .sunLight = Rgb(0xc8ccd2),
+              .sunHeight = 48,
+              .sunHeading = 30};
     case Daylight::Afternoon:
       break;
   }

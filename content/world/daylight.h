@@ -4,7 +4,7 @@
 
 namespace cs::world {
 
-enum class Daylight { Afternoon, Alpine, Sunset };
+enum class Daylight { Afternoon, Alpine, Sunset, Overcast };
 
 /// Sets the scene's sky, ambient light and haze, and makes the root object "Sun".
 SceneObject& AddDaylight(Daylight daylight = Daylight::Afternoon);
