@@ -6,8 +6,10 @@
 #include "content/kinds/kind_pieces.h"
 #include "content/modelling/materials.h"
 #include "content/modelling/mesh_builder.h"
+#include "content/modelling/palette.h"
 #include "content/sound/sounds.h"
 #include "content/vehicle/effects.h"
+#include "content/world/layout.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/body.h"
@@ -121,6 +123,26 @@ AIMain& AddRouteCar(SceneObject& parent, const Pose& pose, cars::Kind kind, int 
   tracker.balloonExplode = StarBurst();
   car.Add<RouteDriver>();
   return tracker;
+}
+
+void AddGangsters(SceneObject& piece, SceneObject& gang, const std::function<void(AIMain&)>& dress) {
+  constexpr float kGetaway = 0.85f;  // of a lap, where a gangster is away
+  constexpr cars::Kind kKinds[] = {cars::Kind::Muscle, cars::Kind::Coupe, cars::Kind::Saloon};
+  const world::Track& track = world::Island().TrackOf(world::District::Speed);
+  const float length = track.line.Length();
+  for (int i = 0; i < 3; ++i) {
+    const float along = 40 + 14 * float(i);
+    const float side = (i % 2 ? 0.2f : -0.2f) * track.width;
+    std::vector<Vec3> way;
+    for (float at = along; at < kGetaway * length; at += 4) way.push_back(track.line.PointAt(at, side));
+    const Ref<AIChecks> route = AddRoute(gang, way, 24);
+    AIMain& car = AddRouteCar(gang, track.line.PoseAt(along, side), kKinds[i], 7 + i, route);
+    car.waitBegin = 1 + 2.5f * float(i);
+    car.Get<RouteDriver>()->cruiseSpeed = 11;
+    dress(car);
+  }
+  SceneObject& hideout = piece.AddChild("Hideout", Ground(track.line.PointAt(kGetaway * length)));
+  AddLightColumn(hideout, palette::kRed, 5, 30);
 }
 
 void WhenAiTouchesPlayer(AIMain& car, std::function<void()> call) { car.Object().Add<PlayerContact>(std::move(call)); }

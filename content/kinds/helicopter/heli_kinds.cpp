@@ -540,23 +540,11 @@ void BuildRoadClearing(SceneObject& piece) {
 /// Three gangsters flee round the speedway; the helicopter stops them with rockets or picks them up with the magnet.
 template <class Kind>
 void BuildGangsters(SceneObject& piece, bool magnet) {
-  const world::Track& track = world::Island().TrackOf(world::District::Speed);
   auto& kind = kinds::AddMission<Kind>(piece);
   SceneObject& mission = kind.Object();
   AddSound(mission, sounds::Explosion());
   kind.audioOk = AddSound(mission, sounds::Coin());
-  SceneObject& gang = mission.AddChild("AllTarget");
-  constexpr cars::Kind kKinds[] = {cars::Kind::Muscle, cars::Kind::Coupe, cars::Kind::Saloon};
-  const float length = track.line.Length();
-  for (int i = 0; i < 3; ++i) {
-    const float along = 40 + 14 * float(i);
-    const float side = (i % 2 ? 0.2f : -0.2f) * track.width;
-    std::vector<Vec3> way;
-    for (float at = along; at < 0.85f * length; at += 4) way.push_back(track.line.PointAt(at, side));
-    const Ref<AIChecks> route = kinds::AddRoute(gang, way, 24);
-    AIMain& car = kinds::AddRouteCar(gang, track.line.PoseAt(along, side), kKinds[i], 7 + i, route);
-    car.waitBegin = 1 + 2.5f * float(i);
-    car.Get<kinds::RouteDriver>()->cruiseSpeed = 11;
+  kinds::AddGangsters(piece, mission.AddChild("AllTarget"), [magnet](AIMain& car) {
     if (magnet) {
       car.Object().SetTag("Aimant");
       car.Object().SetLayerOfAll(Layer::Load);
@@ -564,9 +552,7 @@ void BuildGangsters(SceneObject& piece, bool magnet) {
     } else {
       car.Object().Add<NoEscapeOne>();
     }
-  }
-  SceneObject& hideout = piece.AddChild("Hideout", kinds::Ground(track.line.PointAt(0.85f * length)));
-  AddLightColumn(hideout, palette::kRed, 5, 30);
+  });
 }
 
 void BuildRocketChase(SceneObject& piece) {
