@@ -610,9 +610,7 @@ KindScene HelicopterKind(std::string className, OneMission row, std::function<vo
           }};
 }
 
-}  // namespace
-
-void RegisterHelicopterKindScenes() {
+void RegisterRescues() {
   RegisterKindScene(HelicopterKind(
       "RescueHeli",
       {.Id = 134, .Type = Config::typeRescueHeli, .star3 = 2, .star2 = 1, .line1 = "Meadow Rescue", .coin = 500},
@@ -642,6 +640,9 @@ void RegisterHelicopterKindScenes() {
                                      BuildHerd(piece);
                                      heli_variants::AddGoose(piece);
                                    }));
+}
+
+void RegisterFireAndCargo() {
   RegisterKindScene(HelicopterKind(
       "CanadairMain",
       {.Id = 135, .Type = Config::typeCanadair, .star3 = 1, .star2 = 0, .line1 = "Forest Fire", .coin = 550},
@@ -666,6 +667,9 @@ void RegisterHelicopterKindScenes() {
       "TruckMain/Boat",
       {.Id = 136, .Type = Config::typeTruck, .star3 = 40, .star2 = 60, .line1 = "Land On The Boat", .coin = 500},
       BuildBoatLanding));
+}
+
+void RegisterChases() {
   RegisterKindScene(HelicopterKind("FollowMeCopter",
                                    {.Id = 145,
                                     .Type = Config::typeFollowMeCopter,
@@ -700,6 +704,14 @@ void RegisterHelicopterKindScenes() {
                                     .line1 = "Magnet On The Speedway",
                                     .coin = 550},
                                    BuildMagnetChase));
+}
+
+}  // namespace
+
+void RegisterHelicopterKindScenes() {
+  RegisterRescues();
+  RegisterFireAndCargo();
+  RegisterChases();
   RegisterKindScene(HelicopterKind(
       "Tutorial", {.Id = 133, .Type = Config::typeTutorial, .line1 = "Flight School", .coin = 200}, BuildTutorial));
 }
