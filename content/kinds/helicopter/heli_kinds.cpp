@@ -158,8 +158,6 @@ SceneObject& Block(SceneObject& parent, const char* name, Vec3 position, Vec3 si
   return block;
 }
 
-// Water bomber ------------------------------------------------------------------------------------------------------
-
 SceneObject& AddFire(SceneObject& fires, Vec3 ground, int index) {
   SceneObject& fire = fires.AddChild("Fire", kinds::Ground(ground));
   fire.Add<BoxCollider>(Vec3(9, 14, 9), Vec3(0, 7, 0)).isTrigger = true;
@@ -205,8 +203,6 @@ void BuildWaterBomber(SceneObject& piece) {
   (void)end;
 }
 
-// Storm -------------------------------------------------------------------------------------------------------------
-
 /// The oxygen cylinders wait on the mountain road's highest bend, in a storm.
 void BuildStorm(SceneObject& piece) {
   const world::Track& mountain = world::Island().TrackOf(world::District::Mountain);
@@ -237,8 +233,6 @@ void BuildStorm(SceneObject& piece) {
   kinds::AddFlyBy(storm, top + Vec3(-30, 20, -30), top);
   kinds::AddForcedPose(storm, PadPose());
 }
-
-// Magnet work -------------------------------------------------------------------------------------------------------
 
 CanMagnet& AddLoad(SceneObject& parent, Vec3 ground, float heading, bool container, int index) {
   SceneObject& load =
@@ -329,8 +323,6 @@ void BuildDocker(SceneObject& piece) {
   kinds::AddForcedPose(docker, PadPose());
 }
 
-// Landing on the truck ----------------------------------------------------------------------------------------------
-
 /// The landing plate that rides on a vehicle at that mark: it carries the kind, and its trigger slows the helicopter.
 TruckMain& AddLandingPlate(SceneObject& piece, const Ref<SceneObject>& mark) {
   SceneObject& pad = kinds::MissionObject(piece);
@@ -409,8 +401,6 @@ void BuildBoatLanding(SceneObject& piece) {
   heli_variants::AddDeckhand(piece, quay.centre - Vec3(0.3f * quay.size.x, 0, 0));
 }
 
-// Following the AI helicopter ---------------------------------------------------------------------------------------
-
 /// A police helicopter flies a loop out over the meadow and back, clear of the town's towers: a minute of chase.
 void BuildFollowCopter(SceneObject& piece) {
   const world::Sites& sites = world::Island().sites;
@@ -458,8 +448,6 @@ void BuildFollowCopter(SceneObject& piece) {
   }
   follow.ForcePosHeli = piece.AddChild("ForcePosHeli", PadPose().position, PadPose().rotation);
 }
-
-// Rockets -----------------------------------------------------------------------------------------------------------
 
 Template RocketShot() {
   return {"Rocket", [](SceneObject& root) {
@@ -569,8 +557,6 @@ void BuildMagnetChase(SceneObject& piece) {
   end.object->SetName("EndMissionCopter");
   kind->myBeacon = end.object->FindChild("Beacon");
 }
-
-// Tutorial ----------------------------------------------------------------------------------------------------------
 
 /// The lessons over the helipad, then a chain of rings out over the meadow.
 void BuildTutorial(SceneObject& piece) {
