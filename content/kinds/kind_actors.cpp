@@ -6,8 +6,10 @@
 #include "content/kinds/kind_pieces.h"
 #include "content/modelling/materials.h"
 #include "content/modelling/mesh_builder.h"
+#include "content/modelling/palette.h"
 #include "content/sound/sounds.h"
 #include "content/vehicle/effects.h"
+#include "content/world/layout.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/body.h"
@@ -123,15 +125,34 @@ AIMain& AddRouteCar(SceneObject& parent, const Pose& pose, cars::Kind kind, int 
   return tracker;
 }
 
+void AddGangsters(SceneObject& piece, SceneObject& gang, const std::function<void(AIMain&)>& dress) {
+  constexpr float kGetaway = 0.85f;  // of a lap, where a gangster is away
+  constexpr cars::Kind kKinds[] = {cars::Kind::Muscle, cars::Kind::Coupe, cars::Kind::Saloon};
+  const world::Track& track = world::Island().TrackOf(world::District::Speed);
+  const float length = track.line.Length();
+  for (int i = 0; i < 3; ++i) {
+    const float along = 40 + 14 * float(i);
+    const float side = (i % 2 ? 0.2f : -0.2f) * track.width;
+    std::vector<Vec3> way;
+    for (float at = along; at < kGetaway * length; at += 4) way.push_back(track.line.PointAt(at, side));
+    const Ref<AIChecks> route = AddRoute(gang, way, 24);
+    AIMain& car = AddRouteCar(gang, track.line.PoseAt(along, side), kKinds[i], 7 + i, route);
+    car.waitBegin = 1 + 2.5f * float(i);
+    car.Get<RouteDriver>()->cruiseSpeed = 11;
+    dress(car);
+  }
+  SceneObject& hideout = piece.AddChild("Hideout", Ground(track.line.PointAt(kGetaway * length)));
+  AddLightColumn(hideout, palette::kRed, 5, 30);
+}
+
 void WhenAiTouchesPlayer(AIMain& car, std::function<void()> call) { car.Object().Add<PlayerContact>(std::move(call)); }
 
-SanglierOne& AddBoar(SceneObject& parent, Vec3 ground, float heading, int id) {
-  constexpr Color kHide{0.33f, 0.24f, 0.18f, 1}, kSnout{0.55f, 0.4f, 0.33f, 1}, kTusk{0.95f, 0.92f, 0.82f, 1};
-  SceneObject& boar = parent.AddChild("Boar", Ground(ground), Euler(0, heading, 0));
-  boar.Add<Body>().kinematic = true;
-  boar.Add<BoxCollider>(Vec3(0.9f, 1, 1.8f), Vec3(0, 0.55f, 0)).isTrigger = true;
-  AddSound(boar, sounds::Grunt(), 0.8f).spatialBlend = 1;
+namespace {
 
+constexpr const char* kBoarLegs[] = {"LegFL", "LegFR", "LegBL", "LegBR"};
+
+void AddBoarModel(SceneObject& boar) {
+  constexpr Color kHide{0.33f, 0.24f, 0.18f, 1}, kSnout{0.55f, 0.4f, 0.33f, 1}, kTusk{0.95f, 0.92f, 0.82f, 1};
   SceneObject& model = boar.AddChild("Model");
   const auto piece = [&](const char* name, Vec3 at, MeshBuilder& mesh) -> SceneObject& {
     SceneObject& object = model.AddChild(name, at);
@@ -150,38 +171,51 @@ SanglierOne& AddBoar(SceneObject& parent, Vec3 ground, float heading, int id) {
       .Box({-0.14f, -0.02f, 0.42f}, {0.04f, 0.12f, 0.04f});
   piece("Head", {0, 0.78f, 0.78f}, head);
   const Vec3 legs[] = {{0.22f, 0.45f, 0.5f}, {-0.22f, 0.45f, 0.5f}, {0.22f, 0.45f, -0.5f}, {-0.22f, 0.45f, -0.5f}};
-  const char* legNames[] = {"LegFL", "LegFR", "LegBL", "LegBR"};
   for (int i = 0; i < 4; ++i) {
     MeshBuilder leg;
     leg.Tint(kHide.Shaded(0.6f)).Box({0, -0.22f, 0}, {0.12f, 0.45f, 0.14f});
-    piece(legNames[i], legs[i], leg);
+    piece(kBoarLegs[i], legs[i], leg);
   }
+}
 
+/// A walk or a run: the legs swing in diagonal pairs and the torso bobs twice a stride.
+std::shared_ptr<AnimationClip> BoarGait(float length, float swing) {
+  auto clip = std::make_shared<AnimationClip>(AnimationClip{.length = length, .loop = true});
+  for (int i = 0; i < 4; ++i) {
+    const float sign = (i == 0 || i == 3) ? 1.f : -1.f;
+    clip->tracks.push_back({std::string("Model/") + kBoarLegs[i], AnimationClip::Channel::Pitch,
+                            Curve::Smooth({{0, sign * swing}, {length / 2, -sign * swing}, {length, sign * swing}})});
+  }
+  clip->tracks.push_back(
+      {"Model/Torso", AnimationClip::Channel::Y,
+       Curve::Smooth(
+           {{0, 0.72f}, {length / 4, 0.76f}, {length / 2, 0.72f}, {3 * length / 4, 0.76f}, {length, 0.72f}})});
+  return clip;
+}
+
+void AddBoarStates(SceneObject& boar) {
   auto& animator = boar.Add<Animator>();
-  const auto gait = [&](float length, float swing, bool loop) {
-    auto clip = std::make_shared<AnimationClip>(AnimationClip{.length = length, .loop = loop});
-    for (int i = 0; i < 4; ++i) {
-      const float sign = (i == 0 || i == 3) ? 1.f : -1.f;
-      clip->tracks.push_back({std::string("Model/") + legNames[i], AnimationClip::Channel::Pitch,
-                              Curve::Smooth({{0, sign * swing}, {length / 2, -sign * swing}, {length, sign * swing}})});
-    }
-    clip->tracks.push_back(
-        {"Model/Torso", AnimationClip::Channel::Y,
-         Curve::Smooth(
-             {{0, 0.72f}, {length / 4, 0.76f}, {length / 2, 0.72f}, {3 * length / 4, 0.76f}, {length, 0.72f}})});
-    return clip;
-  };
   auto idle = std::make_shared<AnimationClip>(AnimationClip{.length = 3, .loop = true});
   idle->tracks.push_back({"Model/Head", AnimationClip::Channel::Pitch,
                           Curve::Smooth({{0, 0}, {0.8f, 25}, {1.6f, 22}, {2.2f, 0}, {3, 0}})});
   animator.AddState("idle1", idle);
-  animator.AddState("walk", gait(0.9f, 22, true));
-  animator.AddState("run", gait(0.4f, 38, true));
+  animator.AddState("walk", BoarGait(0.9f, 22));
+  animator.AddState("run", BoarGait(0.4f, 38));
   auto death = std::make_shared<AnimationClip>(AnimationClip{.length = 0.8f});
   death->tracks.push_back({"Model", AnimationClip::Channel::Roll, Curve::Smooth({{0, 0}, {0.8f, 90}})});
   death->tracks.push_back({"Model", AnimationClip::Channel::Y, Curve::Smooth({{0, 0}, {0.8f, -0.2f}})});
   animator.AddState("death", death);
+}
 
+}  // namespace
+
+SanglierOne& AddBoar(SceneObject& parent, Vec3 ground, float heading, int id) {
+  SceneObject& boar = parent.AddChild("Boar", Ground(ground), Euler(0, heading, 0));
+  boar.Add<Body>().kinematic = true;
+  boar.Add<BoxCollider>(Vec3(0.9f, 1, 1.8f), Vec3(0, 0.55f, 0)).isTrigger = true;
+  AddSound(boar, sounds::Grunt(), 0.8f).spatialBlend = 1;
+  AddBoarModel(boar);
+  AddBoarStates(boar);
   auto& one = boar.Add<SanglierOne>();
   one.ID = id;
   return one;

@@ -37,6 +37,10 @@ Ref<AIChecks> AddRoute(SceneObject& parent, const std::vector<Vec3>& points, flo
 /// A mission AI car on a SimpleCarPhysic, tracked along its route and steered by a RouteDriver.
 AIMain& AddRouteCar(SceneObject& parent, const Pose& pose, cars::Kind kind, int paint, const Ref<AIChecks>& route);
 
+/// Three gangsters flee round the speedway in `gang`, one after the other, each dressed by `dress`; their hideout, a
+/// red column of light where each route ends, stands in `piece`.
+void AddGangsters(SceneObject& piece, SceneObject& gang, const std::function<void(AIMain&)>& dress);
+
 /// Calls back each time the car runs into the player's vehicle.
 void WhenAiTouchesPlayer(AIMain& car, std::function<void()> call);
 

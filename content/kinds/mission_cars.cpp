@@ -3,12 +3,10 @@
 #include "content/cars/car_model.h"
 #include "content/kinds/kind_pieces.h"
 #include "content/sound/sounds.h"
+#include "content/vehicle/ai_car_parts.h"
 #include "content/vehicle/effects.h"
-#include "engine/audio/audio.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/wheel_collider.h"
-#include "engine/render/particles.h"
 #include "game/core/layers.h"
 #include "game/core/player/extras/gyro_manage.h"
 #include "game/missions/actors/ai_car_controller.h"
@@ -21,41 +19,13 @@ namespace {
 constexpr float kGroundClearance = 0.28f;
 constexpr float kDropHeight = 0.4f;
 
+constexpr FrictionCurve kForwardGrip = {0.4f, 1, 0.8f, 0.8f, 1.4f};
+constexpr FrictionCurve kSidewaysGrip = {0.25f, 1.2f, 0.8f, 0.9f, 1.4f};
+constexpr CrashSmoke kSmoke = {
+    .rate = 18, .maxParticles = 50, .longestLife = 2.8f, .fastestRise = 2.2f, .largestPuff = 1.2f};
+
 WheelCollider& AddWheel(SceneObject& car, const cars::CarLayout& layout, cars::WheelIndex index) {
-  SceneObject& object = car.AddChild("Wheel", layout.wheels[index]);
-  auto& wheel = object.Add<WheelCollider>();
-  wheel.center = kUp * wheel.suspensionDistance / 2.f;
-  wheel.radius = layout.wheelRadius;
-  wheel.mass = 40;
-  wheel.forwardFriction = {0.4f, 1, 0.8f, 0.8f, 1.4f};
-  wheel.sidewaysFriction = {0.25f, 1.2f, 0.8f, 0.9f, 1.4f};
-  return wheel;
-}
-
-AudioSource& AddSpatialSound(SceneObject& object, AudioClipPtr clip, float maxDistance) {
-  auto& sound = object.Add<AudioSource>();
-  sound.clip = std::move(clip);
-  sound.spatialBlend = 1;
-  sound.minDistance = 5;
-  sound.maxDistance = maxDistance;
-  return sound;
-}
-
-ParticleSystem& AddCrashSmoke(SceneObject& car, const cars::CarLayout& layout) {
-  SceneObject& object = car.AddChild("CrashSmoke", layout.bonnet, LookRotation(kUp, kForward));
-  AddSpatialSound(object, sounds::Crashes().front(), 90);
-  auto& smoke = object.Add<ParticleSystem>();
-  smoke.rate = 18;
-  smoke.maxParticles = 50;
-  smoke.box = {0.7f, 0.4f, 0};
-  smoke.lifetime = {1.6f, 2.8f};
-  smoke.startSpeed = {1.2f, 2.2f};
-  smoke.startSize = {0.7f, 1.2f};
-  smoke.startColor = {Rgb(0x18181b), Rgb(0x48484d)};
-  smoke.spin = {-40.f, 40.f};
-  smoke.sizeOverLife = Curve::Linear({{0, 1}, {1, 3}});
-  smoke.colorOverLife.alphas = {{0, 0}, {0.08f, 0.9f}, {0.5f, 0.6f}, {1, 0}};
-  return smoke;
+  return AddAiWheel(car, layout, index, kForwardGrip, kSidewaysGrip);
 }
 
 }  // namespace
@@ -88,7 +58,7 @@ AICarController& AddMissionCar(SceneObject& parent, std::string name, const Pose
   driver.allCollider = {car};
   driver.obstacleLayers =
       MaskOf(Layer::World, Layer::Load, Layer::SmallObject, Layer::MediumObject, Layer::LargeObject, Layer::Wall);
-  driver.crashedSmokes = AddCrashSmoke(car, layout);
+  driver.crashedSmokes = AddCrashSmoke(car, layout, kSmoke);
   driver.SteerACC = 2.5f;
   driver.SteerATT = 4;
   driver.waitBegin = kCountdown;

@@ -24,29 +24,11 @@ using world::District;
 
 const world::Track& TrackIn(District district) { return world::Island().TrackOf(district); }
 
-constexpr float kGetaway = 0.85f;  // of a lap of the speedway, where a gangster is away
-
 /// Three gangsters flee round the speedway, one after the other; each gets away at the far end of its lap.
 void BuildNoEscape(SceneObject& piece) {
-  const world::Track& track = TrackIn(District::Speed);
   auto& mission = kinds::AddMission<NoescapeMain>(piece);
   AddSound(mission.Object(), sounds::Explosion());
-  SceneObject& gang = piece.AddChild("Gangsters");
-  constexpr cars::Kind kKinds[] = {cars::Kind::Muscle, cars::Kind::Coupe, cars::Kind::Saloon};
-  const float length = track.line.Length();
-  for (int i = 0; i < 3; ++i) {
-    const float along = 40 + 14 * float(i);
-    const float side = (i % 2 ? 0.2f : -0.2f) * track.width;
-    std::vector<Vec3> way;
-    for (float at = along; at < kGetaway * length; at += 4) way.push_back(track.line.PointAt(at, side));
-    const Ref<AIChecks> route = kinds::AddRoute(gang, way, 24);
-    AIMain& car = kinds::AddRouteCar(gang, track.line.PoseAt(along, side), kKinds[i], 7 + i, route);
-    car.waitBegin = 1 + 2.5f * float(i);
-    car.Object().Add<NoEscapeOne>();
-    car.Get<kinds::RouteDriver>()->cruiseSpeed = 11;
-  }
-  SceneObject& hideout = piece.AddChild("Hideout", kinds::Ground(track.line.PointAt(kGetaway * length)));
-  AddLightColumn(hideout, palette::kRed, 5, 30);
+  kinds::AddGangsters(piece, piece.AddChild("Gangsters"), [](AIMain& car) { car.Object().Add<NoEscapeOne>(); });
 }
 
 /// The city at rush hour: every traffic car crashed counts.

@@ -3,9 +3,8 @@
 #include "content/cars/car_model.h"
 #include "content/cars/customisation.h"
 #include "content/sound/sounds.h"
+#include "content/vehicle/ai_car_parts.h"
 #include "content/vehicle/effects.h"
-#include "engine/physics/wheel_collider.h"
-#include "engine/render/particles.h"
 #include "game/missions/actors/ts_simple_car.h"
 #include "packages/traffic/traffic_ai.h"
 #include "packages/traffic/traffic_spawner.h"
@@ -43,47 +42,19 @@ void AddBody(SceneObject& car, const CarLayout& layout) {
   car.Add<BoxCollider>(box.Size(), box.Center()).material = kBodywork;
 }
 
-WheelCollider& AddWheel(SceneObject& parent, const CarLayout& layout, cars::WheelIndex index) {
-  SceneObject& object = parent.AddChild("Wheel", layout.wheels[index]);
-  auto& wheel = object.Add<WheelCollider>();
-  wheel.center = kUp * wheel.suspensionDistance / 2.f;
-  wheel.radius = layout.wheelRadius;
-  wheel.mass = 40;
-  wheel.forwardFriction = {0.25f, 1, 0.8f, 0.7f, 1.2f};
-  wheel.sidewaysFriction = {0.2f, 1, 0.8f, 0.7f, 1.2f};
-  return wheel;
-}
+constexpr FrictionCurve kForwardGrip = {0.25f, 1, 0.8f, 0.7f, 1.2f};
+constexpr FrictionCurve kSidewaysGrip = {0.2f, 1, 0.8f, 0.7f, 1.2f};
+constexpr CrashSmoke kSmoke = {
+    .rate = 15, .maxParticles = 40, .longestLife = 2.6f, .fastestRise = 2.f, .largestPuff = 1.1f};
 
-AudioSource& AddSound(SceneObject& object, AudioClipPtr clip, float maxDistance) {
-  auto& sound = object.Add<AudioSource>();
-  sound.clip = std::move(clip);
-  sound.spatialBlend = 1;
-  sound.minDistance = 5;
-  sound.maxDistance = maxDistance;
-  return sound;
+WheelCollider& AddWheel(SceneObject& parent, const CarLayout& layout, cars::WheelIndex index) {
+  return AddAiWheel(parent, layout, index, kForwardGrip, kSidewaysGrip);
 }
 
 void AddEngineSound(SceneObject& car) {
-  AudioSource& engine = AddSound(car, sounds::EngineIdle(sounds::Voice::Four), 45);
+  AudioSource& engine = AddSpatialSound(car, sounds::EngineIdle(sounds::Voice::Four), 45);
   engine.volume = 0.5f;
   engine.loop = engine.playOnEnable = true;
-}
-
-ParticleSystem& AddCrashSmoke(SceneObject& car, const CarLayout& layout) {
-  SceneObject& object = car.AddChild("CrashSmoke", layout.bonnet, LookRotation(kUp, kForward));
-  AddSound(object, sounds::Crashes().front(), 90);
-  auto& smoke = object.Add<ParticleSystem>();
-  smoke.rate = 15;
-  smoke.maxParticles = 40;
-  smoke.box = {0.7f, 0.4f, 0};
-  smoke.lifetime = {1.6f, 2.6f};
-  smoke.startSpeed = {1.2f, 2.f};
-  smoke.startSize = {0.7f, 1.1f};
-  smoke.startColor = {Rgb(0x18181b), Rgb(0x48484d)};
-  smoke.spin = {-40.f, 40.f};
-  smoke.sizeOverLife = Curve::Linear({{0, 1}, {1, 3}});
-  smoke.colorOverLife.alphas = {{0, 0}, {0.08f, 0.9f}, {0.5f, 0.6f}, {1, 0}};
-  return smoke;
 }
 
 void BuildCar(SceneObject& object, const FleetCar& model) {
@@ -100,7 +71,7 @@ void BuildCar(SceneObject& object, const FleetCar& model) {
   car.EngineTorque = 750;
   car.brakeTorque = 700;
   car.CoM = object.AddChild("CoM", {0, 0.4f, 0.1f});
-  car.crashedSmokes = AddCrashSmoke(object, layout);
+  car.crashedSmokes = AddCrashSmoke(object, layout, kSmoke);
 
   SceneObject& real = object.AddChild("RealCar");
   SceneObject& imposter = object.AddChild("ImposterCar");

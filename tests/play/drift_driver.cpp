@@ -36,13 +36,8 @@ const world::Track* NearestTrack(Vec3 car) {
 
 DriftDriver::DriftDriver(Player& player) : m_player(player), m_track(NearestTrack(player.Position())) {}
 
-void DriftDriver::SetKey(Key key, bool down) {
-  if (m_down[key] != down) m_player.SetKey(key, down);
-  m_down[key] = down;
-}
-
 void DriftDriver::LetGo() {
-  for (const Key key : {Key::Up, Key::Down, Key::Left, Key::Right, Key::Space}) SetKey(key, false);
+  for (const Key key : {Key::Up, Key::Down, Key::Left, Key::Right, Key::Space}) m_keys.Set(key, false);
 }
 
 void DriftDriver::Drive(float seconds, const std::function<bool()>& keepGoing) {
@@ -57,11 +52,11 @@ void DriftDriver::Drive(float seconds, const std::function<bool()>& keepGoing) {
       const world::CentreLine& line = Line();
       const float off = DeltaAngle(Course(m_player.VehicleObject()->Forward()),
                                    Course(line.PointAt(line.Locate(m_player.Position()) + 15) - m_player.Position()));
-      SetKey(Key::Up, false);
-      SetKey(Key::Space, false);
-      SetKey(Key::Down, true);
-      SetKey(Key::Left, off > 0);
-      SetKey(Key::Right, off < 0);
+      m_keys.Set(Key::Up, false);
+      m_keys.Set(Key::Space, false);
+      m_keys.Set(Key::Down, true);
+      m_keys.Set(Key::Left, off > 0);
+      m_keys.Set(Key::Right, off < 0);
     } else {
       m_hasMoved = m_hasMoved || kmh > 10;
       stuck = kmh < 3 && m_hasMoved ? stuck + dt : 0;
@@ -147,14 +142,14 @@ void DriftDriver::Decide() {
     right = turnShort > yawDeadBand;
     left = turnShort < -yawDeadBand;
   }
-  SetKey(Key::Right, right);
-  SetKey(Key::Left, left);
+  m_keys.Set(Key::Right, right);
+  m_keys.Set(Key::Left, left);
 
   // As fast as the road along the car's course allows.
   const float road = RoadAhead(here, Normalized(velocity));
   const float allowed = Clamp(slowest + speedPerMetre * (road - kRoadAtSlowest), slowest, fastest);
-  SetKey(Key::Up, kmh < allowed);
-  SetKey(Key::Down, kmh > allowed + 15);
+  m_keys.Set(Key::Up, kmh < allowed);
+  m_keys.Set(Key::Down, kmh > allowed + 15);
 }
 
 }  // namespace cs

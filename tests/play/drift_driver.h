@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/world/layout.h"
+#include "tests/play/held_keys.h"
 #include "tests/play/player.h"
 
 namespace cs {
@@ -37,7 +38,6 @@ class DriftDriver {
 
  private:
   void Decide();
-  void SetKey(Key key, bool down);
   float RoadAhead(Vec3 from, Vec3 direction) const;
   float SlipForPace(float along);
 
@@ -49,7 +49,7 @@ class DriftDriver {
   float m_clock = 0, m_covered = 0, m_lastAlong = -1;  // seconds and metres since the first decision
   int m_side = 1;
   bool m_hasMoved = false;
-  std::map<Key, bool> m_down;
+  HeldKeys m_keys{m_player};
 };
 
 }  // namespace cs

@@ -17,21 +17,6 @@ float Flat(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
 
 }  // namespace
 
-void HeliPilot::SetKey(Key key, bool down) {
-  const auto held = std::ranges::find(m_down, key);
-  if (down == (held != m_down.end())) return;
-  if (down) {
-    m_down.push_back(key);
-  } else {
-    m_down.erase(held);
-  }
-  m_player.SetKey(key, down);
-}
-
-void HeliPilot::ReleaseKeys() {
-  for (const Key key : std::vector(m_down)) SetKey(key, false);
-}
-
 void HeliPilot::Action() {
   ReleaseKeys();
   m_player.Press(Key::Space);
@@ -48,11 +33,11 @@ void HeliPilot::Steer(Vec3 goal, Vec3 goalVelocity, float speed, bool sink) {
 
   if (distance > turnFrom) {
     const float off = std::fmod(std::atan2(to.x, to.z) * kRadToDeg - m_player.Heading() + 540.f, 360.f) - 180.f;
-    SetKey(Key::D, off > turnSlack);
-    SetKey(Key::A, off < -turnSlack);
+    m_keys.Set(Key::D, off > turnSlack);
+    m_keys.Set(Key::A, off < -turnSlack);
   } else {
-    SetKey(Key::D, false);
-    SetKey(Key::A, false);
+    m_keys.Set(Key::D, false);
+    m_keys.Set(Key::A, false);
   }
 
   // The speed it can still brake from before the goal.
@@ -63,14 +48,14 @@ void HeliPilot::Steer(Vec3 goal, Vec3 goalVelocity, float speed, bool sink) {
   const Vec3 wanted = goalVelocity + (distance > 0.01f ? to * (approach / distance) : Vec3{});
   const Vec3 missing = wanted - Vec3(velocity.x, 0, velocity.z);
   const float ahead = Dot(missing, forward), aside = Dot(missing, right);
-  SetKey(Key::Up, ahead > speedSlack);
-  SetKey(Key::Down, ahead < -speedSlack);
-  SetKey(Key::Right, aside > speedSlack);
-  SetKey(Key::Left, aside < -speedSlack);
+  m_keys.Set(Key::Up, ahead > speedSlack);
+  m_keys.Set(Key::Down, ahead < -speedSlack);
+  m_keys.Set(Key::Right, aside > speedSlack);
+  m_keys.Set(Key::Left, aside < -speedSlack);
 
   const float climb = sink ? -kSink : std::clamp(kClimbGain * (height - here.y), -kSink, kClimb);
-  SetKey(Key::W, climb - velocity.y > 0.5f);
-  SetKey(Key::S, climb - velocity.y < -0.5f);
+  m_keys.Set(Key::W, climb - velocity.y > 0.5f);
+  m_keys.Set(Key::S, climb - velocity.y < -0.5f);
 }
 
 testing::AssertionResult HeliPilot::Report(testing::AssertionResult result, Vec3 goal) {
@@ -136,8 +121,8 @@ testing::AssertionResult HeliPilot::Face(Vec3 point, float seconds) {
     const float off =
         std::fmod(std::atan2(point.x - now.x, point.z - now.z) * kRadToDeg - m_player.Heading() + 540.f, 360.f) - 180.f;
     if (std::abs(off) < kFaced) return true;
-    SetKey(Key::D, off > 0);
-    SetKey(Key::A, off < 0);
+    m_keys.Set(Key::D, off > 0);
+    m_keys.Set(Key::A, off < 0);
     return false;
   };
   testing::AssertionResult result = m_player.WaitUntil(facing, seconds);

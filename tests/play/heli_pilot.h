@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "tests/play/held_keys.h"
 #include "tests/play/player.h"
 
 namespace cs {
@@ -41,7 +42,7 @@ class HeliPilot {
                                                 bool sink = false);
   /// The action button.
   void Action();
-  void ReleaseKeys();
+  void ReleaseKeys() { m_keys.ReleaseAll(); }
 
   bool Rests() const;
 
@@ -49,10 +50,9 @@ class HeliPilot {
   /// One frame's keys towards the goal, which moves at that velocity; `sink` holds the climb stick down.
   void Steer(Vec3 goal, Vec3 goalVelocity, float speed, bool sink = false);
   testing::AssertionResult Report(testing::AssertionResult result, Vec3 goal);
-  void SetKey(Key key, bool down);
 
   Player& m_player;
-  std::vector<Key> m_down;
+  HeldKeys m_keys{m_player};
 };
 
 }  // namespace cs

@@ -4,21 +4,6 @@
 
 namespace cs {
 
-void Pilot::SetKey(Key key, bool down) {
-  const auto held = std::ranges::find(m_down, key);
-  if (down == (held != m_down.end())) return;
-  if (down) {
-    m_down.push_back(key);
-  } else {
-    m_down.erase(held);
-  }
-  m_player.SetKey(key, down);
-}
-
-void Pilot::ReleaseKeys() {
-  for (const Key key : std::vector(m_down)) SetKey(key, false);
-}
-
 float Pilot::DegreesOff(Vec3 target) const {
   const Vec3 to = target - m_player.Position();
   const float wanted = std::atan2(to.x, to.z) * kRadToDeg;
@@ -27,14 +12,14 @@ float Pilot::DegreesOff(Vec3 target) const {
 
 void Pilot::Steer(Vec3 target) {
   const float off = DegreesOff(target);
-  SetKey(Key::Right, off > steerSlack);
-  SetKey(Key::Left, off < -steerSlack);
+  m_keys.Set(Key::Right, off > steerSlack);
+  m_keys.Set(Key::Left, off < -steerSlack);
 }
 
 void Pilot::Throttle(float speed) {
   const float now = m_player.Speed();
-  SetKey(Key::Up, now < speed);
-  SetKey(Key::Down, now > speed + 3);
+  m_keys.Set(Key::Up, now < speed);
+  m_keys.Set(Key::Down, now > speed + 3);
 }
 
 bool Pilot::BackOff() {
@@ -44,13 +29,13 @@ bool Pilot::BackOff() {
   if (m_stuck > 1.5f) m_reversing = 1.2f, m_stuck = 0;
   if (m_reversing > 0) {
     m_reversing -= frame;
-    SetKey(Key::Up, false);
-    SetKey(Key::Left, false);
-    SetKey(Key::Right, false);
-    SetKey(Key::Down, true);
+    m_keys.Set(Key::Up, false);
+    m_keys.Set(Key::Left, false);
+    m_keys.Set(Key::Right, false);
+    m_keys.Set(Key::Down, true);
     return true;
   }
-  SetKey(Key::Down, false);
+  m_keys.Set(Key::Down, false);
   return false;
 }
 
@@ -119,7 +104,7 @@ testing::AssertionResult Pilot::Chase(const std::function<std::optional<Vec3>()>
 }
 
 void Pilot::Stop() {
-  SetKey(Key::Down, true);
+  m_keys.Set(Key::Down, true);
   (void)m_player.WaitUntil([&] { return m_player.Speed() < 0.5f; }, 10);
   ReleaseKeys();
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "tests/play/held_keys.h"
 #include "tests/play/player.h"
 
 namespace cs {
@@ -30,7 +31,7 @@ class Pilot {
                                                const std::function<bool()>& until, float seconds = 120);
   /// Brakes to a stand.
   void Stop();
-  void ReleaseKeys();
+  void ReleaseKeys() { m_keys.ReleaseAll(); }
 
  private:
   /// From the nose to the point, positive to the right.
@@ -39,10 +40,9 @@ class Pilot {
   /// Counts the time stood still; pinned for long, it holds the reverse key a while. Whether it is backing off.
   bool BackOff();
   void Throttle(float speed);
-  void SetKey(Key key, bool down);
 
   Player& m_player;
-  std::vector<Key> m_down;
+  HeldKeys m_keys{m_player};
   float m_stuck = 0, m_reversing = 0;
 };
 

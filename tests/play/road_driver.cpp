@@ -31,21 +31,16 @@ float RoadDriver::SlipDegrees() const {
   return AngleBetween(Flat(m_player.VehicleObject()->Forward()), velocity) * kRadToDeg;
 }
 
-void RoadDriver::SetKey(Key key, bool down) {
-  if (m_down[key] != down) m_player.SetKey(key, down);
-  m_down[key] = down;
-}
-
 void RoadDriver::Steer(float angle) {
   // Pressed for a share of each tenth of a second, in proportion to the angle.
   const int frames = std::max(1, RoundToInt(0.1f / m_player.FrameSeconds()));
   const float share = std::min(1.f, std::abs(angle) / 15), phase = float(m_step++ % frames) / float(frames);
-  SetKey(Key::Right, angle > 0 && phase < share);
-  SetKey(Key::Left, angle < 0 && phase < share);
+  m_keys.Set(Key::Right, angle > 0 && phase < share);
+  m_keys.Set(Key::Left, angle < 0 && phase < share);
 }
 
 void RoadDriver::LetGo() {
-  for (const Key key : {Key::Up, Key::Down, Key::Left, Key::Right, Key::Space}) SetKey(key, false);
+  for (const Key key : {Key::Up, Key::Down, Key::Left, Key::Right, Key::Space}) m_keys.Set(key, false);
 }
 
 bool RoadDriver::Follow(const std::vector<Vec3>& points, float seconds, const std::function<bool()>& aside) {
@@ -74,20 +69,20 @@ bool RoadDriver::Follow(const std::vector<Vec3>& points, float seconds, const st
 
     if (backing > 0) {
       backing -= m_player.FrameSeconds();
-      SetKey(Key::Up, false);
-      SetKey(Key::Down, true);
+      m_keys.Set(Key::Up, false);
+      m_keys.Set(Key::Down, true);
       Steer(-AngleTo(points[aim]));
     } else {
       stuck = KmH() < 3 ? stuck + m_player.FrameSeconds() : 0;
       if (stuck > kStuckAfter) backing = kBackingUp, stuck = 0;
-      SetKey(Key::Up, KmH() < wanted);
-      SetKey(Key::Down, KmH() > wanted + 10 && ForwardSpeed() > 2);
+      m_keys.Set(Key::Up, KmH() < wanted);
+      m_keys.Set(Key::Down, KmH() > wanted + 10 && ForwardSpeed() > 2);
       Steer(AngleTo(points[aim]));
       if (drift) {
         if (bend > kDriftBend && KmH() > 40 && SlipDegrees() < 8 && m_handbrake <= 0) m_handbrake = 0.25f;
         m_handbrake -= m_player.FrameSeconds();
-        SetKey(Key::Space, m_handbrake > 0);
-        if (bend > 10) SetKey(Key::Up, true);
+        m_keys.Set(Key::Space, m_handbrake > 0);
+        if (bend > 10) m_keys.Set(Key::Up, true);
       }
     }
     m_player.RunFrame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/play/held_keys.h"
 #include "tests/play/player.h"
 
 namespace cs {
@@ -29,12 +30,10 @@ class RoadDriver {
   float SlipDegrees() const;
 
  private:
-  void SetKey(Key key, bool down);
-
   Player& m_player;
   int m_step = 0;
   float m_handbrake = 0;  // seconds left to hold it
-  std::map<Key, bool> m_down;
+  HeldKeys m_keys{m_player};
 };
 
 }  // namespace cs

@@ -56,8 +56,6 @@ SceneObject& Limb(SceneObject& parent, const char* name, Vec3 joint, float lengt
   return Part(parent, name, joint, limb);
 }
 
-// People ------------------------------------------------------------------------------------------------------------
-
 void AddPersonStates(Animator& anim) {
   const std::string f = "Figure/";
   anim.AddState("idle3", Clip(3, true,
@@ -117,8 +115,6 @@ SceneObject& AddPersonModel(SceneObject& root, bool woman) {
   if (!woman) Part(*figure.FindChild("Torso/Head"), "Cap", {0, 0.02f, 0}, cap);
   return figure;
 }
-
-// Animals -----------------------------------------------------------------------------------------------------------
 
 void AddQuadrupedStates(Animator& anim, Animal animal) {
   const auto legs = [](float length, float swing) {
@@ -185,8 +181,6 @@ void KeepRopesOffThePlayer() {
   Physics::SetLayersCollide(Layer::Rope, Layer::Rope, false);
 }
 
-// Ladder ------------------------------------------------------------------------------------------------------------
-
 Template LadderSegment() {
   return {"LadderSegment", [](SceneObject& root) {
             root.SetLayer(Layer::Rope);
@@ -220,8 +214,6 @@ Ladder& AddLadder(SceneObject& parent, const Ref<SceneObject>& anchor) {
   ladder.treuilFin = stop;
   return ladder;
 }
-
-// Chains ------------------------------------------------------------------------------------------------------------
 
 namespace {
 
@@ -327,8 +319,6 @@ Bucket& AddBucketOnChain(SceneObject& parent, const Ref<SceneObject>& anchor) {
   return bucket;
 }
 
-// People and animals ------------------------------------------------------------------------------------------------
-
 ManBrain& AddPerson(SceneObject& parent, Vec3 position, float heading, bool woman) {
   SceneObject& root = parent.AddChild(woman ? "Woman" : "Man", position, Euler(0, heading, 0));
   SceneObject& figure = AddPersonModel(root, woman);
@@ -399,10 +389,8 @@ SceneObject& AddBirdModel(SceneObject& parent, Vec3 position, float heading) {
     Part(model, side < 0 ? "WingL" : "WingR", {side * 0.12f, 0.42f, 0}, wing);
   }
   auto& anim = root.Add<Animator>();
-  const auto folded = [](float length, bool loop) {
-    return Clip(length, loop, {{"Model/WingL", Channel::Roll, Hold(-70)}, {"Model/WingR", Channel::Roll, Hold(70)}});
-  };
-  anim.AddState("idle1", folded(2, true));
+  anim.AddState("idle1",
+                Clip(2, true, {{"Model/WingL", Channel::Roll, Hold(-70)}, {"Model/WingR", Channel::Roll, Hold(70)}}));
   anim.AddState("idle2", Clip(1.2f, true,
                               {{"Model/WingL", Channel::Roll, Hold(-70)},
                                {"Model/WingR", Channel::Roll, Hold(70)},

@@ -158,8 +158,6 @@ SceneObject& Block(SceneObject& parent, const char* name, Vec3 position, Vec3 si
   return block;
 }
 
-// Water bomber ------------------------------------------------------------------------------------------------------
-
 SceneObject& AddFire(SceneObject& fires, Vec3 ground, int index) {
   SceneObject& fire = fires.AddChild("Fire", kinds::Ground(ground));
   fire.Add<BoxCollider>(Vec3(9, 14, 9), Vec3(0, 7, 0)).isTrigger = true;
@@ -205,8 +203,6 @@ void BuildWaterBomber(SceneObject& piece) {
   (void)end;
 }
 
-// Storm -------------------------------------------------------------------------------------------------------------
-
 /// The oxygen cylinders wait on the mountain road's highest bend, in a storm.
 void BuildStorm(SceneObject& piece) {
   const world::Track& mountain = world::Island().TrackOf(world::District::Mountain);
@@ -237,8 +233,6 @@ void BuildStorm(SceneObject& piece) {
   kinds::AddFlyBy(storm, top + Vec3(-30, 20, -30), top);
   kinds::AddForcedPose(storm, PadPose());
 }
-
-// Magnet work -------------------------------------------------------------------------------------------------------
 
 CanMagnet& AddLoad(SceneObject& parent, Vec3 ground, float heading, bool container, int index) {
   SceneObject& load =
@@ -329,8 +323,6 @@ void BuildDocker(SceneObject& piece) {
   kinds::AddForcedPose(docker, PadPose());
 }
 
-// Landing on the truck ----------------------------------------------------------------------------------------------
-
 /// The landing plate that rides on a vehicle at that mark: it carries the kind, and its trigger slows the helicopter.
 TruckMain& AddLandingPlate(SceneObject& piece, const Ref<SceneObject>& mark) {
   SceneObject& pad = kinds::MissionObject(piece);
@@ -409,8 +401,6 @@ void BuildBoatLanding(SceneObject& piece) {
   heli_variants::AddDeckhand(piece, quay.centre - Vec3(0.3f * quay.size.x, 0, 0));
 }
 
-// Following the AI helicopter ---------------------------------------------------------------------------------------
-
 /// A police helicopter flies a loop out over the meadow and back, clear of the town's towers: a minute of chase.
 void BuildFollowCopter(SceneObject& piece) {
   const world::Sites& sites = world::Island().sites;
@@ -458,8 +448,6 @@ void BuildFollowCopter(SceneObject& piece) {
   }
   follow.ForcePosHeli = piece.AddChild("ForcePosHeli", PadPose().position, PadPose().rotation);
 }
-
-// Rockets -----------------------------------------------------------------------------------------------------------
 
 Template RocketShot() {
   return {"Rocket", [](SceneObject& root) {
@@ -540,23 +528,11 @@ void BuildRoadClearing(SceneObject& piece) {
 /// Three gangsters flee round the speedway; the helicopter stops them with rockets or picks them up with the magnet.
 template <class Kind>
 void BuildGangsters(SceneObject& piece, bool magnet) {
-  const world::Track& track = world::Island().TrackOf(world::District::Speed);
   auto& kind = kinds::AddMission<Kind>(piece);
   SceneObject& mission = kind.Object();
   AddSound(mission, sounds::Explosion());
   kind.audioOk = AddSound(mission, sounds::Coin());
-  SceneObject& gang = mission.AddChild("AllTarget");
-  constexpr cars::Kind kKinds[] = {cars::Kind::Muscle, cars::Kind::Coupe, cars::Kind::Saloon};
-  const float length = track.line.Length();
-  for (int i = 0; i < 3; ++i) {
-    const float along = 40 + 14 * float(i);
-    const float side = (i % 2 ? 0.2f : -0.2f) * track.width;
-    std::vector<Vec3> way;
-    for (float at = along; at < 0.85f * length; at += 4) way.push_back(track.line.PointAt(at, side));
-    const Ref<AIChecks> route = kinds::AddRoute(gang, way, 24);
-    AIMain& car = kinds::AddRouteCar(gang, track.line.PoseAt(along, side), kKinds[i], 7 + i, route);
-    car.waitBegin = 1 + 2.5f * float(i);
-    car.Get<kinds::RouteDriver>()->cruiseSpeed = 11;
+  kinds::AddGangsters(piece, mission.AddChild("AllTarget"), [magnet](AIMain& car) {
     if (magnet) {
       car.Object().SetTag("Aimant");
       car.Object().SetLayerOfAll(Layer::Load);
@@ -564,9 +540,7 @@ void BuildGangsters(SceneObject& piece, bool magnet) {
     } else {
       car.Object().Add<NoEscapeOne>();
     }
-  }
-  SceneObject& hideout = piece.AddChild("Hideout", kinds::Ground(track.line.PointAt(0.85f * length)));
-  AddLightColumn(hideout, palette::kRed, 5, 30);
+  });
 }
 
 void BuildRocketChase(SceneObject& piece) {
@@ -583,8 +557,6 @@ void BuildMagnetChase(SceneObject& piece) {
   end.object->SetName("EndMissionCopter");
   kind->myBeacon = end.object->FindChild("Beacon");
 }
-
-// Tutorial ----------------------------------------------------------------------------------------------------------
 
 /// The lessons over the helipad, then a chain of rings out over the meadow.
 void BuildTutorial(SceneObject& piece) {
@@ -624,9 +596,7 @@ KindScene HelicopterKind(std::string className, OneMission row, std::function<vo
           }};
 }
 
-}  // namespace
-
-void RegisterHelicopterKindScenes() {
+void RegisterRescues() {
   RegisterKindScene(HelicopterKind(
       "RescueHeli",
       {.Id = 134, .Type = Config::typeRescueHeli, .star3 = 2, .star2 = 1, .line1 = "Meadow Rescue", .coin = 500},
@@ -656,6 +626,9 @@ void RegisterHelicopterKindScenes() {
                                      BuildHerd(piece);
                                      heli_variants::AddGoose(piece);
                                    }));
+}
+
+void RegisterFireAndCargo() {
   RegisterKindScene(HelicopterKind(
       "CanadairMain",
       {.Id = 135, .Type = Config::typeCanadair, .star3 = 1, .star2 = 0, .line1 = "Forest Fire", .coin = 550},
@@ -680,6 +653,9 @@ void RegisterHelicopterKindScenes() {
       "TruckMain/Boat",
       {.Id = 136, .Type = Config::typeTruck, .star3 = 40, .star2 = 60, .line1 = "Land On The Boat", .coin = 500},
       BuildBoatLanding));
+}
+
+void RegisterChases() {
   RegisterKindScene(HelicopterKind("FollowMeCopter",
                                    {.Id = 145,
                                     .Type = Config::typeFollowMeCopter,
@@ -714,6 +690,14 @@ void RegisterHelicopterKindScenes() {
                                     .line1 = "Magnet On The Speedway",
                                     .coin = 550},
                                    BuildMagnetChase));
+}
+
+}  // namespace
+
+void RegisterHelicopterKindScenes() {
+  RegisterRescues();
+  RegisterFireAndCargo();
+  RegisterChases();
   RegisterKindScene(HelicopterKind(
       "Tutorial", {.Id = 133, .Type = Config::typeTutorial, .line1 = "Flight School", .coin = 200}, BuildTutorial));
 }

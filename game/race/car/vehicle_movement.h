@@ -79,7 +79,6 @@ class VehicleMovement : public Component, public IUpdateOptimizer {
   void Shake();
   void CalculateHover();
   void CalculatePropulsion();
-  Vec3 RestShake() const;
 };
 
 }  // namespace cs

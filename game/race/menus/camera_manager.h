@@ -42,10 +42,6 @@ class CameraManager : public Component {
 
   void ChangeState(std::string_view id);
 
-  float LookAngle() const { return lookAngle; }
-  float TiltAngle() const { return tiltAngle; }
-  const CameraState& ActiveState() const { return *activeState; }
-
  private:
   void Init();
   void CreateDefualtState();

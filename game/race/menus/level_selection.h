@@ -58,8 +58,6 @@ class FreeMode : public RaceMenu {
   void ChangeLaps();
   void StartLevel();
 
-  int CurrentLaps() const { return currentLaps; }
-
  private:
   int currentTrack = 0, currentRaceType = 0, currentTraffic = 0;
   int currentLaps = kMinLaps;

@@ -45,7 +45,6 @@ class MainMenu : public Component {
 
   /// Makes `action` the confirm button's only action, after which the confirmation panel closes.
   void SetConfirmAction(Component& owner, std::function<void()> action);
-  int CurrentLevel() const { return currentLevel; }
 
  private:
   Routine RewardRoutine();

@@ -131,10 +131,4 @@ const OlderKind* OlderKindOf(int type) {
   return match != kKinds.end() ? &*match : nullptr;
 }
 
-const OlderKind* OlderKindNamed(std::string_view className) {
-  const auto match =
-      std::ranges::find(kKinds, className, [](const OlderKind& kind) { return std::string_view(kind.className); });
-  return match != kKinds.end() ? &*match : nullptr;
-}
-
 }  // namespace cs

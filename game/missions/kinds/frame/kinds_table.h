@@ -28,7 +28,5 @@ struct OlderKind {
 std::span<const OlderKind> OlderKinds();
 /// Null for a type that no older kind has, such as the drift track's.
 const OlderKind* OlderKindOf(int type);
-/// By class name; null for none.
-const OlderKind* OlderKindNamed(std::string_view className);
 
 }  // namespace cs
