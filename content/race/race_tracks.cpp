@@ -138,15 +138,14 @@ void AddGround(SceneObject& world) {
 void AddWetSheen(SceneObject& world, const world::CentreLine& line) {
   MeshBuilder sheen;
   Random random(17);
-  for (float at = 0; at < line.Length(); at += random.Float(6, 14)) {
-    const float right = random.Float(-kRoadWidth / 2 + 2, kRoadWidth / 2 - 2), length = random.Float(3, 9);
-    const float width = random.Float(1.2f, 4);
-    const Vec3 from = line.PointAt(at, right - width / 2), to = line.PointAt(at + length, right + width / 2);
-    const Vec3 across = line.PointAt(at, right + width / 2), back = line.PointAt(at + length, right - width / 2);
-    sheen.Tint(palette::kAsphalt.Shaded(0.6f).WithAlpha(random.Float(0.5f, 0.9f)));
-    sheen.Quad(from + kUp * 0.012f, back + kUp * 0.012f, to + kUp * 0.012f, across + kUp * 0.012f);
+  for (float at = 0; at < line.Length(); at += random.Float(5, 12)) {
+    const Pose pose = line.PoseAt(at, random.Float(-kRoadWidth / 2 + 2, kRoadWidth / 2 - 2));
+    const Vec3 size{random.Float(0.8f, 2.2f), 1, random.Float(2, 5)};
+    const auto frame =
+        sheen.At(pose.position + kUp * 0.012f, pose.rotation * AngleAxis(random.Float(-20, 20), kUp), size);
+    sheen.Tint(palette::kAsphalt.Shaded(0.5f).WithAlpha(random.Float(0.6f, 1))).Disc({}, 1, kUp, 9);
   }
-  world.AddChild("Wet Sheen").Add<MeshRenderer>(sheen.Build(), materials::MakeGlossy(0.9f)).castShadows = false;
+  world.AddChild("Wet Sheen").Add<MeshRenderer>(sheen.Build(), materials::MakeGlossy(1)).castShadows = false;
 }
 
 void LayTrack(world::StageSet& set, const world::CentreLine& line, const TrackLook& look) {
@@ -425,8 +424,8 @@ void BuildTrack(const TrackLook& look) {
   if (look.weather == Weather::Rain) {
     Environment& environment = Environment::Current();
     environment.fog = true;
-    environment.fogStart = 60;
-    environment.fogEnd = 900;
+    environment.fogStart = 30;
+    environment.fogEnd = 650;
   }
   SceneObject& world = SceneObject::Create("World").SetLayer(Layer::World);
   AddGround(world);
