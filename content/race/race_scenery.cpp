@@ -17,8 +17,8 @@
 namespace cs::race {
 namespace {
 
-constexpr float kLandSize = 4096;
-constexpr int kLandResolution = 513;
+constexpr float kLandSize = 5120;
+constexpr int kLandResolution = 641;
 constexpr float kQuayMargin = 110;  // from the track's southern edge to the harbour's quay
 constexpr float kSeaLevel = -1.5f;
 
@@ -41,7 +41,7 @@ Relief ReliefOf(Setting setting) {
     case Setting::Harbour:
       break;
   }
-  return {12, 150, {palette::kGrass, palette::kDirt, palette::kSand, palette::kRock}, 1};
+  return {18, 230, {palette::kGrass, palette::kDirt, palette::kSand, palette::kRock}, 1};
 }
 
 struct District {
@@ -108,8 +108,9 @@ float TrackLand::Shape(Vec2 point, float nearTrack) const {
   const Vec2 beyond = glm::max(glm::abs(point - (m_low + m_high) / 2.f) - (m_high - m_low) / 2.f, Vec2(0));
   const float far = Length(beyond);
   float hills = relief.hills * std::pow(FractalNoise(point / 340.f, 3, relief.seed), 1.6f) * 1.8f;
-  float peaks =
-      relief.peaks * SmoothStep(140, 800, far) * (0.3f + 0.7f * FractalNoise(point / 300.f, 4, relief.seed + 1));
+  // Ridges, sharp where the noise crosses its middle.
+  const float ridge = 1 - std::abs(2 * FractalNoise(point / 420.f, 4, relief.seed + 1) - 1);
+  float peaks = relief.peaks * SmoothStep(140, 800, far) * (0.2f + 0.8f * ridge * ridge);
   float sea = 0;
   if (m_setting == Setting::Harbour) {
     // The sea lies to the south, behind a quay; the hills rise to the north.

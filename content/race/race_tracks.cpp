@@ -372,7 +372,7 @@ void AddTraffic(const std::shared_ptr<world::CentreLine>& line) {
 void AddCameras(const TrackLook& look, Vec3 grid) {
   SceneObject& main = SceneObject::Create("Main Camera", grid + Vec3(0, 20, -40)).SetTag("MainCamera");
   auto& camera = main.Add<Camera>();
-  camera.farClip = 1400;
+  camera.farClip = 1800;
   camera.fieldOfView = 60;
   main.Add<CameraBrain>();
   auto& blur = main.Add<RadialBlur>();
