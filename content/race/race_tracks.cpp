@@ -243,9 +243,17 @@ void AddNitro(const world::CentreLine& line, float at) {
     SceneObject& pickup = SceneObject::Create("Nitro", pose.position + kUp, pose.rotation);
     pickup.Add<BoxCollider>(Vec3(6, 3, 3)).isTrigger = true;
     pickup.Add<NosPickup>().pickUpSound = nullptr;
+    // A glowing bottle over a pad with chevrons that point the way: the bottle shows from down the straight.
     MeshBuilder arrow;
-    arrow.Tint(Rgb(0x4cc2ff)).Block({0, 0.2f, 0}, {4, 0.15f, 1.4f});
-    arrow.Tint(palette::kChalk).Block({0, 0.3f, 0.3f}, {1.2f, 0.1f, 0.5f});
+    arrow.Tint(Rgb(0x4cc2ff).Shaded(0.7f)).Block({0, -0.98f, 0}, {4.4f, 0.05f, 3.6f});
+    for (const float ahead : {-1.f, 0.4f}) {
+      arrow.Tint(ahead < 0 ? Rgb(0x4cc2ff) : palette::kChalk);
+      arrow.Beam({-1.8f, -0.9f, ahead - 0.6f}, {0, -0.9f, ahead + 0.9f}, {0.55f, 0.08f});
+      arrow.Beam({1.8f, -0.9f, ahead - 0.6f}, {0, -0.9f, ahead + 0.9f}, {0.55f, 0.08f});
+    }
+    arrow.Tint(Rgb(0x4cc2ff)).Cylinder({0, -0.2f, 0}, {0, 1.6f, 0}, 0.7f, 10);
+    arrow.Tint(palette::kChalk).Cylinder({0, 0.5f, 0}, {0, 0.9f, 0}, 0.72f, 10);
+    arrow.Tint(palette::kChalk).Cone({0, 1.6f, 0}, {0, 2.1f, 0}, 0.7f, 0.25f, 10);
     pickup.AddChild("Glow").Add<MeshRenderer>(arrow.Build(), materials::Glowing());
   }
 }
