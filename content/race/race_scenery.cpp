@@ -17,8 +17,8 @@
 namespace cs::race {
 namespace {
 
-constexpr float kLandSize = 4096;
-constexpr int kLandResolution = 513;
+constexpr float kLandSize = 5120;
+constexpr int kLandResolution = 641;
 constexpr float kQuayMargin = 110;  // from the track's southern edge to the harbour's quay
 constexpr float kSeaLevel = -1.5f;
 
@@ -35,18 +35,27 @@ Relief ReliefOf(Setting setting) {
       return {
           32, 460, {palette::kSnow.Shaded(0.93f), palette::kRock.Shaded(0.85f), palette::kSnow, palette::kSlate}, 3};
     case Setting::City:
-      return {9, 110, {palette::kDryGrass, palette::kDirt, palette::kSand, palette::kRock.Shaded(0.9f)}, 5};
+      return {16, 150, {palette::kDryGrass, palette::kDirt, palette::kSand, palette::kRock.Shaded(0.9f)}, 5};
     case Setting::Moor:
       return {20, 170, {palette::kLeaf.Shaded(0.72f), palette::kDirt.Shaded(0.7f), palette::kRock, palette::kSlate}, 9};
     case Setting::Harbour:
       break;
   }
-  return {12, 150, {palette::kGrass, palette::kDirt, palette::kSand, palette::kRock}, 1};
+  return {18, 230, {palette::kGrass, palette::kDirt, palette::kSand, palette::kRock}, 1};
 }
 
-/// Where the city stands: ahead of the cars on the first straights, lit by the sun behind them.
-Vec2 CityCentre(Vec2 low, Vec2 high) { return {high.x + 520, (low.y + high.y) / 2 - 120}; }
-constexpr float kCityRadius = 520;
+struct District {
+  Vec2 centre;
+  float radius;
+  float towers;  // the share of its lots that hold one
+};
+
+/// Where the city stands: its blocks ahead of the cars on the first straights, lit by the sun behind them, and its
+/// towers far off against the sunset.
+std::array<District, 2> Districts(Vec2 low, Vec2 high) {
+  return {
+      {{{high.x + 520, (low.y + high.y) / 2 - 120}, 520, 0.3f}, {{low.x - 760, (low.y + high.y) / 2 + 180}, 260, 1}}};
+}
 
 }  // namespace
 
@@ -99,8 +108,9 @@ float TrackLand::Shape(Vec2 point, float nearTrack) const {
   const Vec2 beyond = glm::max(glm::abs(point - (m_low + m_high) / 2.f) - (m_high - m_low) / 2.f, Vec2(0));
   const float far = Length(beyond);
   float hills = relief.hills * std::pow(FractalNoise(point / 340.f, 3, relief.seed), 1.6f) * 1.8f;
-  float peaks =
-      relief.peaks * SmoothStep(260, 1000, far) * (0.3f + 0.7f * FractalNoise(point / 300.f, 4, relief.seed + 1));
+  // Ridges, sharp where the noise crosses its middle.
+  const float ridge = 1 - std::abs(2 * FractalNoise(point / 420.f, 4, relief.seed + 1) - 1);
+  float peaks = relief.peaks * SmoothStep(140, 800, far) * (0.2f + 0.8f * ridge * ridge);
   float sea = 0;
   if (m_setting == Setting::Harbour) {
     // The sea lies to the south, behind a quay; the hills rise to the north.
@@ -110,11 +120,13 @@ float TrackLand::Shape(Vec2 point, float nearTrack) const {
     peaks *= SmoothStep(m_low.y, m_high.y + 400, point.y);
     sea = SmoothStep(quay, quay - 6, point.y);
   } else if (m_setting == Setting::City) {
-    const float city = SmoothStep(kCityRadius + 200, kCityRadius, Length(point - CityCentre(m_low, m_high)));
-    hills *= 1 - city;
-    peaks *= 1 - city;
+    for (const District& district : Districts(m_low, m_high)) {
+      const float city = SmoothStep(district.radius + 200, district.radius, Length(point - district.centre));
+      hills *= 1 - city;
+      peaks *= 1 - city;
+    }
   }
-  const float open = SmoothStep(m_clear, m_clear + 80, nearTrack);
+  const float open = SmoothStep(m_clear, m_clear + 50, nearTrack);
   return Lerp(-0.05f + open * (hills + peaks), kSeaLevel - 8, sea);
 }
 
@@ -243,7 +255,7 @@ void TrackLand::Dress(world::StageSet& set, const world::CentreLine& line) const
         const Vec2 at = world::OnMap(lodge.position) + Vec2(float(i % 3) * 28 - 28, float(i / 3) * 30);
         Stand(set, *this, random.Pick(world::props::Chalets()), at, HeadingOf(lodge.rotation * -kRight), 1.3f);
       }
-      Stand(set, *this, world::props::PlaceSign("ALPINE LODGE", palette::kWood), world::OnMap(line.PointAt(60, 40)),
+      Stand(set, *this, world::props::PlaceSign("ALPINE LODGE", palette::kWood), world::OnMap(line.PointAt(18, 60)),
             HeadingOf(lodge.rotation * -kRight));
       Stand(set, *this, world::props::FireLookout(), {m_high.x + 120, middle.y}, 0);
       for (int i = 0; i < 12; ++i) {
@@ -258,17 +270,18 @@ void TrackLand::Dress(world::StageSet& set, const world::CentreLine& line) const
     }
     case Setting::City: {
       // A skyline against the setting sun: towers in the middle, blocks round them.
-      const Vec2 centre = CityCentre(m_low, m_high);
-      constexpr float kLot = 44;
-      for (float x = -kCityRadius; x <= kCityRadius; x += kLot) {
-        for (float z = -kCityRadius; z <= kCityRadius; z += kLot) {
-          const Vec2 at = centre + Vec2(x, z);
-          const float out = Length(Vec2(x, z)) / kCityRadius;
-          if (out > 1 || DistanceToTrack(at) < 90 || random.Chance(0.2f)) continue;
-          const bool tower = out < 0.55f || random.Chance(0.15f);
-          const auto& kinds = tower ? world::props::Towers() : world::props::CityBlocks();
-          set.Place(random.Pick(kinds), world::AtHeight(at, 0), 90 * float(random.Int(0, 3)),
-                    tower ? random.Float(1.1f, 1.7f - out) : 1.2f);
+      for (const District& district : Districts(m_low, m_high)) {
+        constexpr float kLot = 44;
+        for (float x = -district.radius; x <= district.radius; x += kLot) {
+          for (float z = -district.radius; z <= district.radius; z += kLot) {
+            const Vec2 at = district.centre + Vec2(x, z);
+            const float out = Length(Vec2(x, z)) / district.radius;
+            if (out > 1 || DistanceToTrack(at) < 90 || random.Chance(0.2f)) continue;
+            const bool tower = out < district.towers * 1.8f || random.Chance(0.15f);
+            const auto& kinds = tower ? world::props::Towers() : world::props::CityBlocks();
+            set.Place(random.Pick(kinds), world::AtHeight(at, 0), 90 * float(random.Int(0, 3)),
+                      tower ? random.Float(1.1f, 1.8f - out * 0.6f) : 1.2f);
+          }
         }
       }
       Plant(set, *this, world::props::Palms(), random, 40, 0.15f, 40);

@@ -138,15 +138,14 @@ void AddGround(SceneObject& world) {
 void AddWetSheen(SceneObject& world, const world::CentreLine& line) {
   MeshBuilder sheen;
   Random random(17);
-  for (float at = 0; at < line.Length(); at += random.Float(6, 14)) {
-    const float right = random.Float(-kRoadWidth / 2 + 2, kRoadWidth / 2 - 2), length = random.Float(3, 9);
-    const float width = random.Float(1.2f, 4);
-    const Vec3 from = line.PointAt(at, right - width / 2), to = line.PointAt(at + length, right + width / 2);
-    const Vec3 across = line.PointAt(at, right + width / 2), back = line.PointAt(at + length, right - width / 2);
-    sheen.Tint(palette::kAsphalt.Shaded(0.6f).WithAlpha(random.Float(0.5f, 0.9f)));
-    sheen.Quad(from + kUp * 0.012f, back + kUp * 0.012f, to + kUp * 0.012f, across + kUp * 0.012f);
+  for (float at = 0; at < line.Length(); at += random.Float(5, 12)) {
+    const Pose pose = line.PoseAt(at, random.Float(-kRoadWidth / 2 + 2, kRoadWidth / 2 - 2));
+    const Vec3 size{random.Float(0.8f, 2.2f), 1, random.Float(2, 5)};
+    const auto frame =
+        sheen.At(pose.position + kUp * 0.012f, pose.rotation * AngleAxis(random.Float(-20, 20), kUp), size);
+    sheen.Tint(palette::kAsphalt.Shaded(0.5f).WithAlpha(random.Float(0.6f, 1))).Disc({}, 1, kUp, 9);
   }
-  world.AddChild("Wet Sheen").Add<MeshRenderer>(sheen.Build(), materials::MakeGlossy(0.9f)).castShadows = false;
+  world.AddChild("Wet Sheen").Add<MeshRenderer>(sheen.Build(), materials::MakeGlossy(1)).castShadows = false;
 }
 
 void LayTrack(world::StageSet& set, const world::CentreLine& line, const TrackLook& look) {
@@ -244,9 +243,17 @@ void AddNitro(const world::CentreLine& line, float at) {
     SceneObject& pickup = SceneObject::Create("Nitro", pose.position + kUp, pose.rotation);
     pickup.Add<BoxCollider>(Vec3(6, 3, 3)).isTrigger = true;
     pickup.Add<NosPickup>().pickUpSound = nullptr;
+    // A glowing bottle over a pad with chevrons that point the way: the bottle shows from down the straight.
     MeshBuilder arrow;
-    arrow.Tint(Rgb(0x4cc2ff)).Block({0, 0.2f, 0}, {4, 0.15f, 1.4f});
-    arrow.Tint(palette::kChalk).Block({0, 0.3f, 0.3f}, {1.2f, 0.1f, 0.5f});
+    arrow.Tint(Rgb(0x4cc2ff).Shaded(0.7f)).Block({0, -0.98f, 0}, {4.4f, 0.05f, 3.6f});
+    for (const float ahead : {-1.f, 0.4f}) {
+      arrow.Tint(ahead < 0 ? Rgb(0x4cc2ff) : palette::kChalk);
+      arrow.Beam({-1.8f, -0.9f, ahead - 0.6f}, {0, -0.9f, ahead + 0.9f}, {0.55f, 0.08f});
+      arrow.Beam({1.8f, -0.9f, ahead - 0.6f}, {0, -0.9f, ahead + 0.9f}, {0.55f, 0.08f});
+    }
+    arrow.Tint(Rgb(0x4cc2ff)).Cylinder({0, -0.2f, 0}, {0, 1.6f, 0}, 0.7f, 10);
+    arrow.Tint(palette::kChalk).Cylinder({0, 0.5f, 0}, {0, 0.9f, 0}, 0.72f, 10);
+    arrow.Tint(palette::kChalk).Cone({0, 1.6f, 0}, {0, 2.1f, 0}, 0.7f, 0.25f, 10);
     pickup.AddChild("Glow").Add<MeshRenderer>(arrow.Build(), materials::Glowing());
   }
 }
@@ -373,7 +380,7 @@ void AddTraffic(const std::shared_ptr<world::CentreLine>& line) {
 void AddCameras(const TrackLook& look, Vec3 grid) {
   SceneObject& main = SceneObject::Create("Main Camera", grid + Vec3(0, 20, -40)).SetTag("MainCamera");
   auto& camera = main.Add<Camera>();
-  camera.farClip = 1400;
+  camera.farClip = 1800;
   camera.fieldOfView = 60;
   main.Add<CameraBrain>();
   auto& blur = main.Add<RadialBlur>();
@@ -425,8 +432,8 @@ void BuildTrack(const TrackLook& look) {
   if (look.weather == Weather::Rain) {
     Environment& environment = Environment::Current();
     environment.fog = true;
-    environment.fogStart = 60;
-    environment.fogEnd = 900;
+    environment.fogStart = 30;
+    environment.fogEnd = 650;
   }
   SceneObject& world = SceneObject::Create("World").SetLayer(Layer::World);
   AddGround(world);
