@@ -47,14 +47,14 @@ Relief ReliefOf(Setting setting) {
 struct District {
   Vec2 centre;
   float radius;
-  float towers;  // the share of its lots that hold one
+  float towers;  // towers stand out to this share of its radius, blocks beyond
 };
 
 /// Where the city stands: its blocks ahead of the cars on the first straights, lit by the sun behind them, and its
 /// towers far off against the sunset.
 std::array<District, 2> Districts(Vec2 low, Vec2 high) {
   return {
-      {{{high.x + 520, (low.y + high.y) / 2 - 120}, 520, 0.3f}, {{low.x - 760, (low.y + high.y) / 2 + 180}, 260, 1}}};
+      {{{high.x + 520, (low.y + high.y) / 2 - 120}, 520, 0.55f}, {{low.x - 760, (low.y + high.y) / 2 + 180}, 260, 1}}};
 }
 
 }  // namespace
@@ -277,7 +277,7 @@ void TrackLand::Dress(world::StageSet& set, const world::CentreLine& line) const
             const Vec2 at = district.centre + Vec2(x, z);
             const float out = Length(Vec2(x, z)) / district.radius;
             if (out > 1 || DistanceToTrack(at) < 90 || random.Chance(0.2f)) continue;
-            const bool tower = out < district.towers * 1.8f || random.Chance(0.15f);
+            const bool tower = out < district.towers || random.Chance(0.15f);
             const auto& kinds = tower ? world::props::Towers() : world::props::CityBlocks();
             set.Place(random.Pick(kinds), world::AtHeight(at, 0), 90 * float(random.Int(0, 3)),
                       tower ? random.Float(1.1f, 1.8f - out * 0.6f) : 1.2f);
