@@ -44,9 +44,12 @@ PrizeCard BuildPrizeCard(SceneObject& panel, std::string title, std::string offe
   const ui::ButtonParts close = card.Button("COLLECT").Named("Collect").OnBackKey();
 
   const ui::ButtonParts video = card.Button(std::move(offer)).Named("WatchForMore").WithIcon("smart_display");
-  ui::Put(video.label.Object(), ui::Fill(56, 4, 92, 4));
+  // The offer and its sum read as one line, "BONUS 2 x 100", meeting in the middle of the button's text room.
+  ui::Put(video.label.Object(), ui::Fill(56, 4, 106, 4));
+  video.label.align = Align::Right;
   UiText& number =
-      ui::Label(video.object, "", ui::Strip(Align::Right, 72, 16), ui::kNumber.Sized(28).Colored(ui::kGold));
+      ui::Label(video.object, "", ui::Strip(Align::Right, 84, 12), ui::kNumber.Sized(28).Colored(ui::kGold));
+  number.align = Align::Left;
   video.OnClick([&button = video.button] { button.interactable = false; });
 
   auto& chime = panel.AddChild("Chime").Add<AudioSource>();

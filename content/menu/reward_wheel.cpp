@@ -91,13 +91,24 @@ SceneObject& BuildVideoOffer(SceneObject& panel, DemoWHEELS& wheel) {
 }
 
 void BuildControls(SceneObject& side, DemoWHEELS& wheel) {
-  ui::Label(side, "WIN UP TO", ui::Strip(Align::Top, 36), ui::kHeading.Colored(ui::kMuted));
-  ui::Label(side, "2 500 COINS", ui::Strip(Align::Top, 70, 36), ui::kTitle.Sized(64).Colored(ui::kGold));
+  // The promise makes way for what the spin won, and comes back once that is claimed.
+  SceneObject& promise = ui::Node(side, "Promise", ui::Strip(Align::Top, 106));
+  ui::Label(promise, "WIN UP TO", ui::Strip(Align::Top, 36), ui::kHeading.Colored(ui::kMuted));
+  ui::Label(promise, "2 500 COINS", ui::Strip(Align::Top, 70, 36), ui::kTitle.Sized(64).Colored(ui::kGold));
   SceneObject& won = ui::Node(side, "Won", ui::At(Align::Center, {0, -4}, {130, 130}));
   wheel.watchRewardVideoImg = ui::Picture(won, "Prize", ui::Fill());
   won.SetActive(false);
   ui::PopIn(won);
   wheel.RewardIcon = won;
+  SceneObject& outcome = ui::Node(side, "Outcome", ui::Strip(Align::Top, 106));
+  outcome.SetActive(false);
+  ui::Label(outcome, "YOU WON", ui::Strip(Align::Top, 36), ui::kHeading.Colored(ui::kMuted));
+  UiText& sum = ui::Label(outcome, "", ui::Strip(Align::Top, 70, 36), ui::kTitle.Sized(64).Colored(ui::kGold));
+  ui::WhenShown(won, [&promise, &outcome, &sum, &wheel] {
+    sum.text = ToText(wheel.Owed()) + " COINS";
+    promise.SetActive(false);
+    outcome.SetActive(true);
+  });
   // The claim card tells the sum, so the running total has no place of its own.
   wheel.rewardText = ui::Label(won, "", ui::Fill());
   wheel.rewardText->SetEnabled(false);
@@ -111,7 +122,8 @@ void BuildControls(SceneObject& side, DemoWHEELS& wheel) {
   wheel.uiSpinButtonText = spin.label;
 
   const ui::ButtonParts claim = ui::Button(side, "CLAIM", place, ui::Look::Primary).Named("Claim").OnKey(Key::Return);
-  claim.OnBackKey().OnClick(wheel, &DemoWHEELS::claimBtn).Hides(claim.object).Hides(won).label.size = 40;
+  claim.OnBackKey().OnClick(wheel, &DemoWHEELS::claimBtn).Hides(claim.object).Hides(won).Hides(outcome).Shows(promise);
+  claim.label.size = 40;
   claim.face.color = ui::kGood;
   claim.face.bottomTint = kWhite.Shaded(0.8f);
   ui::Pulse(claim.object);

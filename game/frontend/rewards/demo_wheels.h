@@ -26,6 +26,8 @@ class DemoWHEELS : public Component {
   void Watch2XRewardedVideo();
   void spinnerOff() { spinnerObj->SetActive(false); }
   void SpinComplete() {}
+  /// The coins that the next claim pays.
+  int Owed() const { return ammount; }
 
  private:
   void SpinForFree();
