@@ -64,6 +64,10 @@ void BuildMissionList(SceneObject& panel, MissionsGui& list, ManageMission& hub,
   page.back.OnClick(hub, &ManageMission::onClickMissionsHide);
   Label(page.header, "Five stars in a row of missions open the next row", At(Align::Right, {}, {560, 40}),
         kCaption.Right());
+  // What the wrench on a cell means.
+  SceneObject& legend = Row(page.header, "DamageLegend", At(Align::Right, {590, 0}, {230, 40}), 8, 1);
+  Icon(Picture(legend, "CarDamaged", Sized(32, 32), DiscSprite(), kBad).Object(), "build", Sized(20, 20));
+  Label(legend, "Damage counts", Sized(180, 40), kCaption.Left());
 
   SceneObject& table = Node(page.body, "Table", Sized(kTable.x, kTable.y));
   for (int group = 0; group < kGroups; ++group) list.allDCPrize.push_back(AddPrize(table, group));
