@@ -28,12 +28,12 @@ constexpr float kGiveUpSpeed = 0.6f;
 constexpr float kHardBrake = 200;
 constexpr float kRayHeight = 0.8f;
 
-struct RaySpec {
+struct ObstacleRay {
   float degrees;
   float weight;
   int AICarController::*length;
 };
-constexpr RaySpec kRays[] = {
+constexpr ObstacleRay kRays[] = {
     {25, -0.5f, &AICarController::wideRayLength}, {-25, 0.5f, &AICarController::wideRayLength},
     {7, -1, &AICarController::tightRayLength},    {-7, 1, &AICarController::tightRayLength},
     {90, -1, &AICarController::sideRayLength},    {-90, 1, &AICarController::sideRayLength},
@@ -219,9 +219,9 @@ void AICarController::FixedRaycasts() {
   if (!carController->FrontWheels.empty()) origin.y = carController->FrontWheels[0]->Object().Position().y + kRayHeight;
   float sum = 0;
   raycasting = false;
-  for (const RaySpec& spec : kRays) {
-    const float length = float(this->*spec.length);
-    const Vec3 direction = AngleAxis(spec.degrees, car.Up()) * car.Forward();
+  for (const ObstacleRay& ray : kRays) {
+    const float length = float(this->*ray.length);
+    const Vec3 direction = AngleAxis(ray.degrees, car.Up()) * car.Forward();
     float nearest = length;
     bool hit = false;
     for (const RayHit& each : Physics::RaycastAll({origin, direction}, length, obstacleLayers)) {
@@ -233,7 +233,7 @@ void AICarController::FixedRaycasts() {
     }
     if (!hit) continue;
     raycasting = true;
-    sum += spec.weight * (1 - Clamp01(nearest / length));
+    sum += ray.weight * (1 - Clamp01(nearest / length));
   }
   rayInput = raycasting ? sum : 0;
   ignoreWaypointNow = raycasting && std::abs(rayInput) > 0.1f;
