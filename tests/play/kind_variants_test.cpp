@@ -2,41 +2,25 @@
 #include "engine/scene/find.h"
 #include "game/core/config.h"
 #include "game/core/player/extras/gyro_manage.h"
+#include "tests/play/mission_run.h"
 #include "tests/play/player.h"
 
 namespace cs {
 namespace {
-
-constexpr float kCountdown = 5;  // the 3-2-1-Go holds the vehicle
-
-/// Briefing, Go, the fly-by skipped where the kind has one, and the countdown.
-void Start(Player& player) {
-  player.TapWhenReady("Go");
-  ASSERT_TRUE(player.WaitUntil([] {
-    return Config::Step == Config::stepInGame || Config::Step == Config::stepInGameButNotReady ||
-           Config::Step == Config::stepIntroCam;
-  }));
-  if (Config::Step == Config::stepIntroCam) {
-    player.Wait(5.5f);
-    player.TapAt({640, 360});
-    ASSERT_TRUE(player.WaitUntil([] { return Config::Step != Config::stepIntroCam; }));
-  }
-  player.Wait(kCountdown);
-}
 
 TEST(SpeedTrap, LightsThePlayersBarAndSirenOnceItsOpeningIsOver) {
   Player player("Kind/RadarMain");
   const Ref<GyroManage> lights = FindOn<GyroManage>("Player");
   ASSERT_TRUE(lights);
   EXPECT_FALSE(lights->isActive);
-  Start(player);
+  StartOlderKind(player);
   EXPECT_TRUE(player.WaitUntil([&] { return lights->isActive; }, 5));
   EXPECT_TRUE(lights->gyro1->IsEnabled());
 }
 
 TEST(LandOnTheBoat, TheBoatSailsItsRouteOnTheWater) {
   Player player("Kind/TruckMain/Boat");
-  Start(player);
+  StartOlderKind(player);
   const Ref<SceneObject> boat = FindObject("Fleet/Boat");
   ASSERT_TRUE(boat);
   const Vec3 before = boat->Position();

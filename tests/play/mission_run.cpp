@@ -41,4 +41,19 @@ void DriveLaps(Player& player, const MissionRun& run) {
   driver.LetGo();
 }
 
+void StartOlderKind(Player& player) {
+  constexpr float kCountdown = 5;  // seconds
+  player.TapWhenReady("Go");
+  ASSERT_TRUE(player.WaitUntil([] {
+    return Config::Step == Config::stepInGame || Config::Step == Config::stepInGameButNotReady ||
+           Config::Step == Config::stepIntroCam;
+  }));
+  if (Config::Step == Config::stepIntroCam) {
+    player.Wait(5.5f);
+    player.TapAt({640, 360});
+    ASSERT_TRUE(player.WaitUntil([] { return Config::Step != Config::stepIntroCam; }));
+  }
+  player.Wait(kCountdown);
+}
+
 }  // namespace cs

@@ -16,5 +16,8 @@ struct MissionRun {
 MissionRun LaunchMission(Player& player, int mission);
 /// Round the track until the mission has a result, weaving to keep the car sideways.
 void DriveLaps(Player& player, const MissionRun& run);
+/// From an older kind's briefing: Go, the fly-by skipped where the kind has one, and the 3-2-1-Go that holds the
+/// vehicle.
+void StartOlderKind(Player& player);
 
 }  // namespace cs

@@ -3,6 +3,7 @@
 #include "game/core/config.h"
 #include "game/core/player/extras/gyro_manage.h"
 #include "game/missions/kinds/frame/older_mission.h"
+#include "tests/play/mission_run.h"
 #include "tests/play/player.h"
 #include "tests/play/steering.h"
 
@@ -66,8 +67,6 @@ const KindPlay kKinds[] = {
     {"RadarMain", District::Bridge, Drive::kRam, "Speeder",
      [](const OneMission& row) { return AtLeast(Config::currentScore, row); }, "Criminal got away!", 150}};
 
-constexpr float kCountdown = 5;  // the 3-2-1-Go holds the car
-
 bool Won() { return Config::Step == Config::stepWinMission; }
 
 /// A tank lasts about a kilometre: on the way, the player takes the offered refill.
@@ -96,27 +95,12 @@ std::vector<Vec3> Course() {
   return points;
 }
 
-/// Briefing, Go, and the fly-by skipped where the kind has one.
-void Start(Player& player) {
-  player.TapWhenReady("Go");
-  ASSERT_TRUE(player.WaitUntil([] {
-    return Config::Step == Config::stepInGame || Config::Step == Config::stepInGameButNotReady ||
-           Config::Step == Config::stepIntroCam;
-  }));
-  if (Config::Step == Config::stepIntroCam) {
-    player.Wait(5.5f);
-    player.TapAt({640, 360});
-    ASSERT_TRUE(player.WaitUntil([] { return Config::Step != Config::stepIntroCam; }));
-  }
-  player.Wait(kCountdown);
-}
-
 class OlderKindPlay : public testing::TestWithParam<KindPlay> {};
 
 TEST_P(OlderKindPlay, IsWonWithTheStarsOfItsRule) {
   const KindPlay& kind = GetParam();
   Player player(std::string("Kind/") + kind.className);
-  Start(player);
+  StartOlderKind(player);
   Steering steering(player);
   constexpr float kLongest = 300;
   const auto won = WonRefuelling(player);
@@ -165,7 +149,7 @@ TEST_P(OlderKindPlay, IsLostWithItsReason) {
   const KindPlay& kind = GetParam();
   if (!kind.lostReason) GTEST_SKIP() << kind.className << " cannot be lost";
   Player player(std::string("Kind/") + kind.className);
-  Start(player);
+  StartOlderKind(player);
   if (kind.loseCrawling) {
     Steering steering(player);
     ASSERT_TRUE(steering.Follow(Circuit(kind.district), true, Lost, kind.loseWithin, [](float) { return 5.f; }));
