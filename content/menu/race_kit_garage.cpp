@@ -214,7 +214,9 @@ void BuildPartsSide(SceneObject& body, VehicleSelection& garage) {
   std::vector<ui::ButtonParts> buttons;
   for (int tab = 0; tab < int(std::size(kTabs)); ++tab) {
     const ui::ButtonParts button = ui::Button(tabs, kTabs[tab].second, {}).Named(kTabs[tab].first);
-    button.label.size = 18;
+    // One size that the longest caption fits at, so that no tab's text is shrunk below its neighbours'.
+    ui::Put(button.label.Object(), ui::Fill(3, 4, 3, 4));
+    button.label.size = 16;
     buttons.push_back(button);
     garage.lockedBtns.emplace_back(button.button);
   }
