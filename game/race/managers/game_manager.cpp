@@ -116,13 +116,17 @@ void GameManager::GivePosition() {
   cars = std::move(sorted);
 }
 
-void GameManager::GivePlayerPosition() {
+void GameManager::FindPlayerPosition() {
   for (std::size_t i = 0; i < cars.size(); ++i) {
     if (cars[i] && cars[i]->CarType == Car::type::player) {
       playerPosition = int(i) + 1;
-      break;
+      return;
     }
   }
+}
+
+void GameManager::GivePlayerPosition() {
+  FindPlayerPosition();
   if (const Ref<PlayerCanvas> hud = PlayerCanvas::Instance(); hud && playerCar)
     hud->DisplayPlayerPosition(playerPosition, int(cars.size()), playerCar->currentLap, lapsCount);
 }

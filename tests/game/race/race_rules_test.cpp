@@ -67,6 +67,8 @@ TEST(RaceRules, ATimeTrialsClockRunsDownFromTheLevelsTimeThroughTheCountdown) {
   const auto& trial = dynamic_cast<const TimeTrailManager&>(RunningRace());
   EXPECT_NEAR(trial.timeFoRace, levelTime - GameManager::kCountdown - 10, 0.5f);
   EXPECT_FALSE(trial.gameover);
+  EXPECT_TRUE(player.Sees("Laps 0/2"));
+  EXPECT_FALSE(player.Sees("POS")) << "alone on the track, the player has no position to be told";
   ASSERT_TRUE(player.WaitUntil([&] { return trial.gameover; }, trial.timeFoRace + 1));
   EXPECT_EQ(Record().chapters[0].completeLevels[kTimeTrial], 0);
 }
