@@ -87,7 +87,8 @@ class GameManager : public Component {
   void FailRace(bool activatePanel);
   void StartEnemyCars(int firstTemplate);
   void ShowDistanceProgress();
-  void FindPlayerPosition();
+  /// False when the player's car is no longer in the race.
+  bool FindPlayerPosition();
   void HandleTime(float& timeLeft);
   void DisableEveryCar();
   void ShowEndLevelPanel();

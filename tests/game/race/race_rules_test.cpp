@@ -52,6 +52,7 @@ TEST(RaceRules, AKnockoutDropsTheLastCarEachTimeAnyCarClearsALap) {
   EXPECT_EQ(race.cars.size(), 3u);
   EXPECT_FALSE(race.playerCar->Object().IsActiveSelf()) << "the player, still on the grid, was last";
   EXPECT_TRUE(player.CanTap("Menu")) << "the end panel offers the way out";
+  EXPECT_TRUE(player.Sees("4/4")) << "the place the player dropped out in, not a place among the cars left";
   ASSERT_TRUE(player.WaitUntil([&] { return lapsCleared == 2; }, 30));
   player.RunFrame();
   EXPECT_EQ(race.cars.size(), 2u) << "the next car to clear a lap knocks out another";
