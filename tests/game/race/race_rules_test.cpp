@@ -1,9 +1,12 @@
+#include "engine/physics/body.h"
+#include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "game/core/assets/runtime_data.h"
 #include "game/core/save/data_handler.h"
 #include "game/race/car/car.h"
 #include "game/race/car/vehicle_movement.h"
 #include "game/race/managers/game_manager.h"
+#include "game/race/props/track_props.h"
 #include "tests/play/menu.h"
 #include "tests/play/race_driving.h"
 
@@ -88,6 +91,28 @@ TEST(RaceRules, ADriftRaceIsWonWhenTheDriftReachesItsTarget) {
   ASSERT_TRUE(player.WaitUntil([&] { return drift.gameover; }, 60));
   EXPECT_GE(drift.currentDriftAmount, drift.targetDrifAmount);
   EXPECT_EQ(Record().chapters[1].completeLevels[0], 1);
+}
+
+TEST(RaceProps, AnObstacleScattersForEveryCarThatHitsItAndOnlyThePlayerIsTold) {
+  Player player("MainMenu");
+  EnterLevel(player, 0);
+  ASSERT_TRUE(WaitForTheStart(player));
+  const Ref<Obstacles> obstacles = FindOfType<Obstacles>();
+  ASSERT_TRUE(obstacles);
+  const Vec3 place = obstacles->Object().Position() + kUp;
+  GameManager& race = RunningRace();
+  const auto driveInto = [&](Car& car) {
+    car.Object().SetPosition(place);
+    car.Get<Body>()->SetVelocity({});
+    player.Wait(0.2f);
+    car.Object().SetPosition(place + kRight * 40.f);
+    player.Wait(0.2f);
+  };
+  driveInto(*race.enemyCars.front());
+  for (const Ref<Body>& piece : obstacles->rigids) EXPECT_FALSE(piece->kinematic);
+  EXPECT_FALSE(player.Sees("Obsticles Destroyed")) << "a rival's hit goes untold";
+  driveInto(*race.playerCar);
+  EXPECT_TRUE(player.Sees("Obsticles Destroyed")) << "the player is told even after a rival got there first";
 }
 
 TEST(RaceHover, TheCarRidesLevelOnTheRoadAndTopsOutAtItsTerminalVelocity) {
