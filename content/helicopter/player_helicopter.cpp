@@ -46,7 +46,9 @@ SceneObject& AddRotorCollider(SceneObject& root) {
 
 SparksEffect& AddSparks(SceneObject& root) {
   SceneObject& sparks = root.AddChild("Sparks");
-  AddBurst(sparks, palette::kYellow, palette::kOrange, 24, 7).loop = true;
+  ParticleSystem& burst = AddBurst(sparks, palette::kYellow, palette::kOrange, 24, 7);
+  burst.loop = true;
+  burst.rate = 40;  // and on for as long as the grinding lasts
   AudioSource& grind = AddSound(sparks, sounds::Grind(), 0.8f);
   grind.loop = true;
   sparks.SetActive(false);

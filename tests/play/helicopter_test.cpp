@@ -92,6 +92,9 @@ TEST(Helicopter, ScrapesTheHangarGentlyAndIsWreckedByAHardHit) {
     return false;
   };
   ASSERT_TRUE(pilot.WaitUntil(creep, 30));
+  const float rotorHeight = pilot.VehicleObject()->FindChild("Rotor Collider")->Position().y;
+  EXPECT_NEAR(pilot.VehicleObject()->FindChild("Sparks")->Position().y, rotorHeight, 0.5f)
+      << "the sparks fly from the rotor from the first";
   pilot.Wait(0.3f);
   pilot.Shot(testing::TempDir() + "scrape.png");
   pilot.KeyUp(Key::Up);
