@@ -6,8 +6,11 @@
 #include "content/modelling/mesh_builder.h"
 #include "content/modelling/palette.h"
 #include "content/sound/sounds.h"
+#include "content/world/layout.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/scene/find.h"
@@ -25,6 +28,29 @@ namespace {
 constexpr float kMass = 1100;               // kg
 constexpr Vec3 kInertia{2600, 3300, 1800};  // pitch, yaw, roll
 constexpr float kAngularDrag = 3;
+
+/// The higher the camera rides over the ground, the farther off the haze begins, so that the ground stays readable
+/// from the heights that helicopters fly at; near the ground the scene's own haze holds. Weather fog is left alone.
+class HazeAloft : public Component {
+ public:
+  void OnFirstFrame() override { m_nearGround = Environment::Current().hazeStart; }
+
+  void OnLateFrame() override {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Vec3 eye = camera->Object().Position();
+    const float height = eye.y - world::Island().Ground({eye.x, eye.z}).y;
+    Environment::Current().hazeStart = Lerp(m_nearGround, kAloft, SmoothStep(kLow, kHigh, height));
+  }
+
+  void OnDisable() override { Environment::Current().hazeStart = m_nearGround; }
+
+ private:
+  static constexpr float kAloft = 0.7f;           // of the far clip
+  static constexpr float kLow = 20, kHigh = 150;  // metres over the ground
+
+  float m_nearGround = 0.25f;
+};
 
 void AddCollider(SceneObject& root, const char* name, const char* tag, Vec3 centre, Vec3 size) {
   root.AddChild(name, centre).SetTag(tag).Add<BoxCollider>(size);
@@ -110,6 +136,7 @@ void BuildHelicopter(SceneObject& root) {
   heli.audioCrash = sounds::Explosion();
 
   root.Add<PlayerMoveCopter2>();
+  root.Add<HazeAloft>();
   root.SetLayerOfAll(Layer::Player);
 }
 
@@ -151,6 +178,7 @@ void BuildOlderHelicopter(SceneObject& root) {
   rotor.playOnEnable = true;
   root.Add<CopterPhysique>();
   root.Add<PlayerMoveCopter>();
+  root.Add<HazeAloft>();
   root.SetLayerOfAll(Layer::Player);
 }
 
