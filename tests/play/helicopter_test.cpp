@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/find.h"
+#include "game/core/helpers/utils.h"
 #include "tests/play/heli_pilot.h"
 #include "tests/play/player.h"
 
@@ -124,6 +125,19 @@ TEST(OlderHelicopter, TakesOffFliesAndLands) {
   const Vec3 pad = pilot.Position();
   pilot.Climb(2);
   EXPECT_GT(pilot.Position().y, pad.y + 6);
+  pilot.Wait(3);
+  const Ref<SceneObject> model = pilot.VehicleObject()->FindChild("ApacheModele");
+  float least = kInfinity, most = -kInfinity;
+  for (int sample = 0; sample < 30; ++sample) {
+    pilot.Wait(0.1f);
+    const Vec3 angles = model->LocalEulerAngles();
+    for (const float angle : {Utils::Angle180(angles.x), Utils::Angle180(angles.z)}) {
+      least = std::min(least, angle);
+      most = std::max(most, angle);
+    }
+  }
+  EXPECT_GT(most - least, 0.5f) << "hovering, it rocks";
+  EXPECT_LT(std::max(most, -least), 3) << "gently";
   pilot.FlyForward(3);
   EXPECT_GT(Distance(Flat(pilot.Position()), Flat(pad)), 15);
   ASSERT_TRUE(pilot.FlyUntil(Key::S, [&] { return pilot.Rests(); }));

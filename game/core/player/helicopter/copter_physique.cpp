@@ -27,6 +27,35 @@ constexpr float kOtherStickTakes = 0.4f, kLeastLift = 0.25f, kLiftGain = 1.9f, k
 constexpr float kForwardGain = 1.3f;
 constexpr float kClimbingTakesSideways = 0.5f;
 
+constexpr float kRockNear = 5;           // degrees from the wanted tilt
+constexpr float kRockSettle = 3;         // degrees a second, of the tilt it rocks about
+constexpr float kRockSidewaysSpeed = 2;  // m/s; faster sideways, the bank follows the stick
+constexpr float kNoseRock = 0.62f, kNoseRock1 = 3.3f, kNoseRock2 = 4.62f;  // degrees, rad/s
+constexpr float kBankRock = 0.4f, kBankRock1 = 2.7f, kBankRock2 = 4.59f;
+
+/// The state of one rocking tilt.
+struct Rocking {
+  bool& on;
+  float& time;
+  float& base;
+  float& start;
+  int& way;
+};
+
+/// Rocks about the tilt it had when it began, which settles back to level.
+float Rock(const Rocking& rock, float current, float amplitude, float rate1, float rate2, float dt) {
+  if (!rock.on) {
+    rock.on = true;
+    rock.time = 0;
+    rock.base = rock.start = current;
+    rock.way = Utils::nbRandomSens();
+  }
+  rock.time += dt;
+  rock.base = MoveTowards(rock.base, 0, kRockSettle * dt);
+  const float swing = (1 - std::cos(rate1 * rock.time)) + (1 - std::cos(rate2 * rock.time));
+  return rock.base + float(rock.way) * amplitude * swing;
+}
+
 float StepTowards(float current, float goal, float maxRate, float limit, float dt) {
   const float distance = std::abs(goal - current);
   const float step = std::min(distance * dt * kTiltFollow, maxRate * dt);
@@ -120,14 +149,15 @@ float CopterPhysique::attenuation(float value, float amount) {
 void CopterPhysique::TakeOff() {
   Atterissage = 0;
   thisRigidbody->kinematic = false;
-  thisRigidbody->useGravity = false;
-  thisRigidbody->constraints = Body::kFreezeRotation;
 }
 
 void CopterPhysique::OnFrame() {
+  // A helicopter that falls is left to the physics.
+  if (thisRigidbody->useGravity) return;
   const float dt = Clock::Delta();
-  if (IsFlying() && !thisRigidbody->useGravity) Turn(dt);
-  TiltModel(dt);
+  if (IsFlying()) Turn(dt);
+  const float nose = rotateHeliZ(dt), bank = rotateHeliY(dt);
+  if (modelHeli) modelHeli->SetLocalEulerAngles({nose, modelHeli->LocalEulerAngles().y, -bank});
 }
 
 void CopterPhysique::Turn(float dt) {
@@ -145,10 +175,27 @@ void CopterPhysique::Turn(float dt) {
   Object().Rotate(kUp * (vitesseX * dt), Space::World);
 }
 
-void CopterPhysique::TiltModel(float dt) {
-  rotHeliZ = StepTowards(rotHeliZ, goalRotHeliZ, MAX_ACCROTATION_HELIZ, MAX_ROTATION_Z, dt);
-  rotHeliY = StepTowards(rotHeliY, goalRotHeliY, MAX_ACCROTATION_HELIY, MAX_ROTATION_Y, dt);
-  if (modelHeli) modelHeli->SetLocalEulerAngles({rotHeliZ, modelHeli->LocalEulerAngles().y, -rotHeliY});
+float CopterPhysique::rotateHeliZ(float dt) {
+  if (Config::Pad != 0 && std::abs(goalRotHeliZ - rotHeliZ) < kRockNear && isStable) {
+    const Rocking rock{onceStable, countStableX, altitudeStable, initposStableX, sens};
+    rotHeliZ = Rock(rock, rotHeliZ, kNoseRock, kNoseRock1, kNoseRock2, dt);
+  } else {
+    onceStable = false;
+    rotHeliZ = StepTowards(rotHeliZ, goalRotHeliZ, MAX_ACCROTATION_HELIZ, MAX_ROTATION_Z, dt);
+  }
+  return rotHeliZ;
+}
+
+float CopterPhysique::rotateHeliY(float dt) {
+  if (Config::Pad != 0 && std::abs(goalRotHeliY - rotHeliY) < kRockNear && isStable &&
+      std::abs(vitesseXZ) < kRockSidewaysSpeed) {
+    const Rocking rock{onceStableZ, countStableZ, altitudeStableZ, initposStableZ, sensZ};
+    rotHeliY = Rock(rock, rotHeliY, kBankRock, kBankRock1, kBankRock2, dt);
+  } else {
+    onceStableZ = false;
+    rotHeliY = StepTowards(rotHeliY, goalRotHeliY, MAX_ACCROTATION_HELIY, MAX_ROTATION_Y, dt);
+  }
+  return rotHeliY;
 }
 
 void CopterPhysique::OnPhysicsStep() {
@@ -302,6 +349,7 @@ void PlayerMoveCopter::StopInputs(bool /*swerve*/) { Reset(); }
 void PlayerMoveCopter::Restore() {
   Body& body = *Get<Body>();
   body.useGravity = false;
+  body.constraints = Body::kFreezeRotation;
   body.drag = 0;
   body.angularDrag = 0.05f;
   body.kinematic = true;
