@@ -190,9 +190,9 @@ Template PlayerHelicopter() { return {"Player", BuildHelicopter}; }
 
 void FitCameraToHelicopter() {
   CameraMove& camera = *FindOn<CameraMove>("Main Camera");
-  camera.DistanceDefault = 17;
+  camera.DistanceDefault = camera.distance = 17;
   camera.UpDefault = 3.2f;
-  camera.AngleDefault = 14;
+  camera.SetAngle(14);
 }
 
 }  // namespace cs

@@ -584,14 +584,18 @@ void BuildTutorial(SceneObject& piece) {
 }
 
 KindScene HelicopterKind(std::string className, OneMission row, std::function<void(SceneObject&)> build) {
-  return {.className = std::move(className),
-          .row = std::move(row),
-          .start = PadPose(),
-          .buildPiece = std::move(build),
-          .vehicle = PlayerHelicopter(),
-          .buildControls = [](SceneObject& layer) {
-            BuildHelicopterPanel(layer, ControlsOf(*FindOn<PlayerMoveCopter2>("Player")));
-          }};
+  return {
+      .className = std::move(className),
+      .row = std::move(row),
+      .start = PadPose(),
+      .buildPiece =
+          [build = std::move(build)](SceneObject& piece) {
+            build(piece);
+            FitCameraToHelicopter();
+          },
+      .vehicle = PlayerHelicopter(),
+      .buildControls =
+          [](SceneObject& layer) { BuildHelicopterPanel(layer, ControlsOf(*FindOn<PlayerMoveCopter2>("Player"))); }};
 }
 
 void RegisterRescues() {
