@@ -30,8 +30,12 @@ constexpr float kClimbingTakesSideways = 0.5f;
 constexpr float kRockNear = 5;           // degrees from the wanted tilt
 constexpr float kRockSettle = 3;         // degrees a second, of the tilt it rocks about
 constexpr float kRockSidewaysSpeed = 2;  // m/s; faster sideways, the bank follows the stick
-constexpr float kNoseRock = 0.62f, kNoseRock1 = 3.3f, kNoseRock2 = 4.62f;  // degrees, rad/s
-constexpr float kBankRock = 0.4f, kBankRock1 = 2.7f, kBankRock2 = 4.59f;
+
+/// How one tilt rocks: degrees, and the rates of its two swings in radians a second.
+struct Swing {
+  float amplitude, rate1, rate2;
+};
+constexpr Swing kNoseSwing{0.62f, 3.3f, 4.62f}, kBankSwing{0.4f, 2.7f, 4.59f};
 
 /// The state of one rocking tilt.
 struct Rocking {
@@ -43,7 +47,7 @@ struct Rocking {
 };
 
 /// Rocks about the tilt it had when it began, which settles back to level.
-float Rock(const Rocking& rock, float current, float amplitude, float rate1, float rate2, float dt) {
+float Rock(const Rocking& rock, float current, const Swing& swing, float dt) {
   if (!rock.on) {
     rock.on = true;
     rock.time = 0;
@@ -52,14 +56,22 @@ float Rock(const Rocking& rock, float current, float amplitude, float rate1, flo
   }
   rock.time += dt;
   rock.base = MoveTowards(rock.base, 0, kRockSettle * dt);
-  const float swing = (1 - std::cos(rate1 * rock.time)) + (1 - std::cos(rate2 * rock.time));
-  return rock.base + float(rock.way) * amplitude * swing;
+  const float swung = (1 - std::cos(swing.rate1 * rock.time)) + (1 - std::cos(swing.rate2 * rock.time));
+  return rock.base + float(rock.way) * swing.amplitude * swung;
 }
 
 float StepTowards(float current, float goal, float maxRate, float limit, float dt) {
   const float distance = std::abs(goal - current);
   const float step = std::min(distance * dt * kTiltFollow, maxRate * dt);
   return Clamp(MoveTowards(current, goal, step), -limit, limit);
+}
+
+/// One frame of a model tilt: near its goal while the helicopter hovers it rocks, otherwise it follows the goal.
+float TiltOrRock(float current, float goal, bool hovering, const Rocking& rock, const Swing& swing, float maxRate,
+                 float limit, float dt) {
+  if (hovering && std::abs(goal - current) < kRockNear) return Rock(rock, current, swing, dt);
+  rock.on = false;
+  return StepTowards(current, goal, maxRate, limit, dt);
 }
 
 }  // namespace
@@ -176,25 +188,18 @@ void CopterPhysique::Turn(float dt) {
 }
 
 float CopterPhysique::rotateHeliZ(float dt) {
-  if (Config::Pad != 0 && std::abs(goalRotHeliZ - rotHeliZ) < kRockNear && isStable) {
-    const Rocking rock{onceStable, countStableX, altitudeStable, initposStableX, sens};
-    rotHeliZ = Rock(rock, rotHeliZ, kNoseRock, kNoseRock1, kNoseRock2, dt);
-  } else {
-    onceStable = false;
-    rotHeliZ = StepTowards(rotHeliZ, goalRotHeliZ, MAX_ACCROTATION_HELIZ, MAX_ROTATION_Z, dt);
-  }
+  const bool hovering = Config::Pad != 0 && isStable;
+  rotHeliZ =
+      TiltOrRock(rotHeliZ, goalRotHeliZ, hovering, {onceStable, countStableX, altitudeStable, initposStableX, sens},
+                 kNoseSwing, MAX_ACCROTATION_HELIZ, MAX_ROTATION_Z, dt);
   return rotHeliZ;
 }
 
 float CopterPhysique::rotateHeliY(float dt) {
-  if (Config::Pad != 0 && std::abs(goalRotHeliY - rotHeliY) < kRockNear && isStable &&
-      std::abs(vitesseXZ) < kRockSidewaysSpeed) {
-    const Rocking rock{onceStableZ, countStableZ, altitudeStableZ, initposStableZ, sensZ};
-    rotHeliY = Rock(rock, rotHeliY, kBankRock, kBankRock1, kBankRock2, dt);
-  } else {
-    onceStableZ = false;
-    rotHeliY = StepTowards(rotHeliY, goalRotHeliY, MAX_ACCROTATION_HELIY, MAX_ROTATION_Y, dt);
-  }
+  const bool hovering = Config::Pad != 0 && isStable && std::abs(vitesseXZ) < kRockSidewaysSpeed;
+  rotHeliY =
+      TiltOrRock(rotHeliY, goalRotHeliY, hovering, {onceStableZ, countStableZ, altitudeStableZ, initposStableZ, sensZ},
+                 kBankSwing, MAX_ACCROTATION_HELIY, MAX_ROTATION_Y, dt);
   return rotHeliY;
 }
 
