@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/render/lighting.h"
 #include "engine/scene/find.h"
 #include "game/core/helpers/utils.h"
 #include "tests/play/heli_pilot.h"
@@ -108,6 +109,18 @@ TEST(Helicopter, ScrapesTheHangarGentlyAndIsWreckedByAHardHit) {
   pilot.Wait(2);
   ASSERT_TRUE(pilot.FlyUntil(Key::Up, [&] { return pilot.Sees("WIPED OUT"); }));
   EXPECT_FALSE(pilot.Whole());
+}
+
+TEST(Helicopter, SeesTheGroundFarOffFromHighUp) {
+  Pilot pilot("Helipad");
+  const float nearGround = Environment::Current().hazeStart;
+  const float pad = pilot.Position().y;
+  ASSERT_TRUE(pilot.FlyUntil(Key::W, [&] { return pilot.Position().y > pad + 150; }));
+  pilot.Wait(1);
+  EXPECT_GT(Environment::Current().hazeStart, 2 * nearGround) << "the haze begins farther off";
+  EXPECT_FALSE(Environment::Current().fog);
+  ASSERT_TRUE(pilot.FlyUntil(Key::S, [&] { return pilot.Position().y < pad + 1 && pilot.Rests(); }));
+  EXPECT_FLOAT_EQ(Environment::Current().hazeStart, nearGround) << "and as before on the ground";
 }
 
 TEST(Helicopter, FallingIntoTheSeaIsLost) {
