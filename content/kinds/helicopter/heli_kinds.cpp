@@ -51,7 +51,8 @@
 namespace cs {
 namespace {
 
-constexpr float kPadHeading = 200;  // degrees, as on the Helipad scene
+constexpr float kPadHeading = 200;       // degrees, as on the Helipad scene
+constexpr Vec3 kBesideThePad{34, 0, 0};  // where a kind's own landing pad lies from the helipad
 
 Pose PadPose() { return {world::Island().sites.helipad.centre + kUp * 0.05f, Euler(0, kPadHeading, 0)}; }
 
@@ -75,7 +76,8 @@ SceneObject& Zone(SceneObject& parent, const char* name, Vec3 ground, Vec3 size)
   return zone;
 }
 
-/// A person waves in the meadow; the ladder goes down over the checkpoint beside him, and the base is the helipad.
+/// A person waves in the meadow; the ladder goes down over the checkpoint beside him, and the base is a pad beside the
+/// helipad, so that the helicopter does not start inside its light.
 void BuildRescue(SceneObject& piece) {
   heli_actors::KeepRopesOffThePlayer();
   const Vec3 meadow = world::Island().sites.meadow.centre;
@@ -94,7 +96,7 @@ void BuildRescue(SceneObject& piece) {
   rescue.CheckLadder->Add<LadderCheck>();
   rescue.CameraClimbLadder = mission.AddChild("CameraClimbLadder", man + Vec3(9, 4, -9));
 
-  const kinds::EndZone base = kinds::AddEndZone(piece, PadPose().position, false, 12);
+  const kinds::EndZone base = kinds::AddEndZone(piece, PadPose().position + kBesideThePad, false, 12);
   base.zone->onArrival.Add(rescue, &RescueHeli::MissionOK);
   rescue.Beacon = base.object->FindChild("Beacon");
   rescue.Beacon1pos = mission.AddChild("Beacon1pos", man);
@@ -138,8 +140,8 @@ void BuildHerd(SceneObject& piece) {
 
 /// An end pad near the helipad, closed until the task is done; its arrival counts the kind's stars first.
 template <class Kind>
-kinds::EndZone AddLandingPad(SceneObject& piece, Kind& kind, Vec3 offset = {34, 0, 0}) {
-  const kinds::EndZone end = kinds::AddEndZone(piece, PadPose().position + offset, false, 12);
+kinds::EndZone AddLandingPad(SceneObject& piece, Kind& kind) {
+  const kinds::EndZone end = kinds::AddEndZone(piece, PadPose().position + kBesideThePad, false, 12);
   end.zone->onArrival.Add(kind, &Kind::MissionOK);
   return end;
 }
@@ -399,6 +401,12 @@ void BuildBoatLanding(SceneObject& piece) {
   heli_variants::AddDeckhand(piece, quay.centre - Vec3(0.3f * quay.size.x, 0, 0));
 }
 
+/// The helipad turned about, so that the traitor's helicopter waits in front and sets off in view.
+Pose FacingTheTraitor() {
+  const Pose pad = PadPose();
+  return {pad.position, Euler(0, kPadHeading - 180, 0)};
+}
+
 /// A police helicopter flies a loop out over the meadow and back, clear of the town's towers: a minute of chase.
 void BuildFollowCopter(SceneObject& piece) {
   const world::Sites& sites = world::Island().sites;
@@ -551,7 +559,7 @@ void BuildMagnetChase(SceneObject& piece) {
   BuildGangsters<NoEscapeMagnet>(piece, true);
   const Ref<NoEscapeMagnet> kind = FindOn<NoEscapeMagnet>("Mission");
   kind->myRockets = heli_actors::AddMagnetOnChain(kind->Object(), LadderAnchor());
-  const kinds::EndZone end = kinds::AddEndZone(piece, PadPose().position + Vec3(34, 0, 0), false, 12);
+  const kinds::EndZone end = kinds::AddEndZone(piece, PadPose().position + kBesideThePad, false, 12);
   end.object->SetName("EndMissionCopter");
   kind->myBeacon = end.object->FindChild("Beacon");
 }
@@ -583,11 +591,12 @@ void BuildTutorial(SceneObject& piece) {
   kinds::AddForcedPose(course, PadPose());
 }
 
-KindScene HelicopterKind(std::string className, OneMission row, std::function<void(SceneObject&)> build) {
+KindScene HelicopterKind(std::string className, OneMission row, std::function<void(SceneObject&)> build,
+                         Pose start = PadPose()) {
   return {
       .className = std::move(className),
       .row = std::move(row),
-      .start = PadPose(),
+      .start = start,
       .buildPiece =
           [build = std::move(build)](SceneObject& piece) {
             build(piece);
@@ -665,7 +674,7 @@ void RegisterChases() {
                                     .star2 = 40,
                                     .line1 = "Follow The Traitor",
                                     .coin = 550},
-                                   BuildFollowCopter));
+                                   BuildFollowCopter, FacingTheTraitor()));
   RegisterKindScene(HelicopterKind("DemolitionHeli",
                                    {.Id = 230,
                                     .Type = Config::typeDemolitionCount,
