@@ -146,10 +146,13 @@ kinds::EndZone AddLandingPad(SceneObject& piece, Kind& kind) {
   return end;
 }
 
-/// A beacon the kinds move, show and hide: a column of light.
+/// A beacon the kinds move, show and hide: a tall column of light, seen from across the island, since the places the
+/// kinds send the helicopter to lie far from the helipad.
 Ref<SceneObject> AddBeacon(SceneObject& mission, Vec3 ground, Color color) {
+  constexpr float kHeight = 120, kSight = 2500;  // metres
   SceneObject& beacon = mission.AddChild("Beacon", kinds::Ground(ground));
-  AddLightColumn(beacon, color, 3, 40);
+  AddLightColumn(beacon, color, 3, kHeight);
+  beacon.FindChild("Column")->Get<MeshRenderer>()->maxDistance = kSight;
   return beacon;
 }
 
@@ -525,9 +528,10 @@ void BuildRoadClearing(SceneObject& piece) {
   demolition.myBeacon = AddBeacon(mission, track.line.PointAt(60), palette::kRed);
   const kinds::EndZone end = kinds::AddEndZone(piece, church, true, 12);
   end.zone->onArrival.Add(demolition, &DemolitionHeli::MissionOK);
+  // The fly-by looks down the road over the piles, high enough to see it past the roofs.
   demolition.CameraFirstPos =
-      mission.AddChild("CameraFirstPos", kinds::Ground(track.line.PointAt(20)) + Vec3(0, 25, 0));
-  demolition.CameraFirstPosEnd = mission.AddChild("CameraFirstPosEnd", kinds::Ground(church));
+      mission.AddChild("CameraFirstPos", kinds::Ground(track.line.PointAt(20)) + Vec3(0, 45, 0));
+  demolition.CameraFirstPosEnd = mission.AddChild("CameraFirstPosEnd", kinds::Ground(track.line.PointAt(105)));
   kinds::AddForcedPose(demolition, PadPose());
 }
 

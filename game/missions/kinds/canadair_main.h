@@ -51,6 +51,8 @@ class CanadairMain : public HeliKind {
   void Fill();
   void Drop();
   void CountFires();
+  /// The arrow points at a fire that still burns once the bucket holds enough water for it, else at the water.
+  void AimAtTheTask();
 
   Rect rectTexture{}, rectTextureFill{};
   float fillwaterMin = 0, fillwaterMax = 0;
