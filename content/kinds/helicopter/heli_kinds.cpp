@@ -337,6 +337,8 @@ TruckMain& AddLandingPlate(SceneObject& piece, const Ref<SceneObject>& mark) {
   pad.Add<BoxCollider>(Vec3(14, 8, 16), Vec3(0, 4, 0)).isTrigger = true;
   MeshBuilder mesh;
   mesh.Tint(palette::kGraphite).Box({0, 0, 0}, {5, 0.3f, 6});
+  // The mount under it, down to the roof or deck, so that the plate does not seem to float.
+  mesh.Tint(palette::kSteel).Box({0, -0.26f, 0}, {1.4f, 0.22f, 3.6f});
   mesh.Tint(palette::kYellow).Torus({0, 0.16f, 0}, 2.1f, 0.1f, 24, 4);
   mesh.Tint(kWhite).Box({0, 0.16f, 0}, {0.3f, 0.02f, 2.2f}).Box({0, 0.16f, 0}, {1.6f, 0.02f, 0.3f});
   pad.Add<MeshRenderer>(mesh.Build(), materials::Matte());
