@@ -94,7 +94,9 @@ void BuildRescue(SceneObject& piece) {
   // From half a metre under the hover up: a helicopter that comes in low, rotor and all, passes under it.
   rescue.CheckLadder->Add<BoxCollider>(Vec3(6, 3, 6), Vec3(0, 1, 0)).isTrigger = true;
   rescue.CheckLadder->Add<LadderCheck>();
-  rescue.CameraClimbLadder = mission.AddChild("CameraClimbLadder", man + Vec3(9, 4, -9));
+  // Behind the helicopter's right side, at its height: the climb's camera looks down ahead of it, and sees the
+  // helicopter, the ladder and the person climbing together near the middle of the screen.
+  rescue.CameraClimbLadder = mission.AddChild("CameraClimbLadder", hover + Euler(0, 30, 0) * Vec3(12, 0, -14));
 
   const kinds::EndZone base = kinds::AddEndZone(piece, PadPose().position + kBesideThePad, false, 12);
   base.zone->onArrival.Add(rescue, &RescueHeli::MissionOK);
