@@ -20,6 +20,7 @@
 #include "game/missions/kinds/rescue_heli.h"
 #include "game/missions/kinds/truck_main.h"
 #include "game/missions/kinds/tutorial.h"
+#include "game/missions/write.h"
 #include "tests/play/heli_pilot.h"
 
 namespace cs {
@@ -55,6 +56,9 @@ testing::AssertionResult CollectStars(HeliPilot& pilot, const std::vector<Vec3>&
   }
   return testing::AssertionSuccess();
 }
+
+/// What the objective's arrow points at.
+Ref<SceneObject> Arrow() { return FindOn<Write>("Main Camera")->radarTarget; }
 
 [[maybe_unused]] Vec3 Above(Vec3 point, float metres) { return point + Vec3(0, metres, 0); }
 
@@ -130,12 +134,15 @@ void FlyTheWaterBomber(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.TakeOff(20));
   const float dangle = Dangle(player, pilot, "Mission/Bucket");
   const Vec3 sea = At("Mission/Beacon");
+  EXPECT_TRUE(Arrow() == FindObject("Mission/Beacon")) << "to the water first";
   ASSERT_TRUE(pilot.FlyTo(Vec3(sea.x, world::Island().seaLevel + dangle + 8, sea.z)));
   ASSERT_TRUE(pilot.FlyTo(Vec3(sea.x, world::Island().seaLevel + dangle - 1, sea.z),
                           [&] { return bomber->myBucket->isWatter; }));
   ASSERT_TRUE(pilot.HoverUntil(
       Vec3(sea.x, world::Island().seaLevel + dangle - 1, sea.z), [&] { return bomber->FillwaterCL >= 1; }, 30));
   ASSERT_TRUE(pilot.TakeOff(40)) << "straight up, so that the bucket clears the shore";
+  ASSERT_TRUE(player.WaitUntil([&] { return Arrow() == &bomber->allChildren.front()->Object(); }, 2))
+      << "to the fires with a full bucket";
   ASSERT_TRUE(CollectStars(pilot, Stars("Mission")));
   for (const Ref<CanadairFire>& fire : bomber->allChildren) {
     const Vec3 over = fire->Object().Position() + Vec3(0, dangle + 6, 0);
@@ -285,6 +292,7 @@ void ShootTheGangsters(Player& player, HeliPilot& pilot) {
   for (int shot = 0; shot < 30 && !MissionOver(); ++shot) {
     SceneObject* car = nearest();
     if (!car) break;
+    EXPECT_TRUE(Arrow() == car) << "the arrow leads to the nearest car that still flees";
     const Ref<RocketTarget> target = car->Get<RocketTarget>();
     float settled = 0;
     const auto onItsTail = [&] {
