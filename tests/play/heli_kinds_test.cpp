@@ -373,6 +373,7 @@ void LandOnThePlate(Player& player, HeliPilot& pilot) {
   const Ref<TruckMain> truck = FindOn<TruckMain>("Mission");
   ASSERT_TRUE(truck);
   const SceneObject& pad = truck->Object();
+  EXPECT_TRUE(Arrow() == &pad) << "the arrow leads to the plate";
   // The way there crosses the town, whose tallest tower tops 130 m: up above it first, and over.
   pilot.clearance = 120;
   ASSERT_TRUE(pilot.TakeOff(115));

@@ -33,6 +33,8 @@ void TruckMain::OnFirstFrame() {
   KeepSpeed();
   ResetScores(true);
   Objective(isBoat ? "Land on the boat" : "Land on the truck", Write::kInkWhite, true);
+  // The arrow leads to the plate, which rides on the vehicle.
+  PointAt(Object());
   Story(isBoat ? "Intercept the boat, and land on it. Landing backwards will give you 3 stars !"
                : "Intercept the truck, and land on it. Landing backwards will give you 3 stars !",
         0, 0.5f);
