@@ -1,6 +1,7 @@
 #include "content/cars/car_layout.h"
 #include "content/cars/car_model.h"
 #include "content/driving/effects.h"
+#include "content/driving/pictures.h"
 #include "content/helicopter/helicopter_model.h"
 #include "content/helicopter/helicopter_panel.h"
 #include "content/helicopter/player_helicopter.h"
@@ -201,6 +202,8 @@ void BuildWaterBomber(SceneObject& piece) {
   bomber.audioWaterfall = AddSound(fall, sounds::Thud(), 0.6f);
   bomber.audioWaterfall->loop = true;
   bomber.audioOk = AddSound(mission, sounds::Coin());
+  bomber.JaugeWater = GaugeFramePicture("water_drop");
+  bomber.JaugeFill = PlainPicture(palette::kBlue);
   Zone(mission, "SlowModeCanadair", clearing, {60, 40, 60}).Add<SlowModeCanadair>();
   bomber.myBeacon = AddBeacon(mission, sites.openWater.centre, palette::kBlue);
   const kinds::EndZone end = AddLandingPad(piece, bomber);
