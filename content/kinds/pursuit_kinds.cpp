@@ -140,7 +140,7 @@ void BuildArrest(SceneObject& piece) {
   traitor.originalMaxSpeed = 62;
   traitor.nextWaypointPassRadius = 10;
   traitor.carCanCrash = true;
-  traitor.minSpdForCrash = 55;  // km/h of closing speed: a real ram, not a nudge from the start
+  traitor.minSpdForCrash = 55 / 3.6f;  // m/s of closing speed, 55 km/h: a real ram, not a nudge from the start
   arrest.aiCar = traitor;
   const Vec3 car = traitor.Object().Position();
   kinds::AddFlyBy(arrest, car + track.start.rotation * Vec3(12, 7, -16), car);
