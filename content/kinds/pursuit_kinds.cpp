@@ -123,6 +123,7 @@ void BuildShakeoff(SceneObject& piece) {
   police.waitBegin = kinds::kCountdown + 1;
   shake.aiCar = police;
   const kinds::EndZone safe = kinds::AddEndZone(piece, track.line.PointAt(0.55f * track.line.Length()), true, 10);
+  safe.object->SetActive(false);  // shown once the police are shaken off
   shake.Endmission = safe.object;
   kinds::AddForcedPose(shake, track.respawn);
 }
