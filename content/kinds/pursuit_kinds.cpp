@@ -1,5 +1,6 @@
 #include "content/driving/effects.h"
 #include "content/driving/pictures.h"
+#include "content/kinds/kind_actors.h"
 #include "content/kinds/kind_pieces.h"
 #include "content/kinds/kind_scene.h"
 #include "content/kinds/mission_cars.h"
@@ -208,6 +209,7 @@ void BuildRadar(SceneObject& piece) {
     previous = &one;
   }
   radar.myAICar = fleeing;
+  kinds::WhenAiGetsAway(fleeing, [&radar] { radar.MissionFailed(); });
   radar.myRadar = AddSpeedCamera(piece, Beside(track, start + 40, 0.5f * track.width + 2));
   for (const float share : {0.3f, 0.62f, 0.85f})
     kinds::AddStar<RadarStar>(radar.Object(), track.line.PointAt(std::fmod(start + share * length, length)));
