@@ -32,7 +32,9 @@ void Reshape(MeshRenderer& filter, std::vector<Vec3> vertices) {
 
 void Quorv1_CarControllerV3::OnCollisionEnter(const Collision& collision) {
   if (collision.contacts.empty() || Length(collision.relativeVelocity) < minimumCollisionForce) return;
-  if (!crashClips().empty()) {
+  // A car that rides on what it is parented to does not crash into its carrier.
+  const bool onCarrier = collision.own && Object().Parent() == &collision.own->Object();
+  if (!crashClips().empty() && !onCarrier) {
     PlayCrashSound();
     if (carPhysics) carPhysics->NewCarDamage();
   }

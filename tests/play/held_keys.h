@@ -33,4 +33,28 @@ class HeldKeys {
   std::vector<Key> m_down;
 };
 
+/// Tells a test driver when to back off: after the car has stood pinned for a while, as a driver would.
+class BackingOff {
+ public:
+  BackingOff(float pinnedFor, float backFor) : m_pinnedFor(pinnedFor), m_backFor(backFor) {}
+
+  /// Whether to back off this frame, given whether the car stands pinned.
+  bool Update(float frameSeconds, bool pinned) {
+    if (m_backing > 0) {
+      m_backing -= frameSeconds;
+      return true;
+    }
+    m_pinned = pinned ? m_pinned + frameSeconds : 0;
+    if (m_pinned < m_pinnedFor) return false;
+    m_pinned = 0;
+    m_backing = m_backFor;
+    return true;
+  }
+  void Reset() { m_pinned = m_backing = 0; }
+
+ private:
+  float m_pinnedFor, m_backFor;  // seconds
+  float m_pinned = 0, m_backing = 0;
+};
+
 }  // namespace cs

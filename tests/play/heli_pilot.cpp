@@ -13,8 +13,6 @@ constexpr float kNear = 25;              // metres from a goal where the pilot i
 constexpr float kDescent = 0.5f;         // metres of height a metre nearer
 constexpr float kFaced = 4;              // degrees
 
-float Flat(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
-
 }  // namespace
 
 void HeliPilot::Action() {
@@ -32,7 +30,7 @@ void HeliPilot::Steer(Vec3 goal, Vec3 goalVelocity, float speed, bool sink) {
   const float distance = Length(to);
 
   if (distance > turnFrom) {
-    const float off = std::fmod(std::atan2(to.x, to.z) * kRadToDeg - m_player.Heading() + 540.f, 360.f) - 180.f;
+    const float off = m_player.TurnTo(goal);
     m_keys.Set(Key::D, off > turnSlack);
     m_keys.Set(Key::A, off < -turnSlack);
   } else {
@@ -90,7 +88,7 @@ testing::AssertionResult HeliPilot::FlyThrough(const std::vector<Vec3>& points, 
     const Vec3 here = m_player.Position();
     const bool last = next + 1 == points.size();
     const Vec3 goal = points[next];
-    if (Flat(here, goal) < reach * (last ? 1.f : 1.5f) && std::abs(here.y - goal.y) < reach) {
+    if (m_player.FlatDistanceTo(goal) < reach * (last ? 1.f : 1.5f) && std::abs(here.y - goal.y) < reach) {
       if (last) return m_player.Speed() < 2 * speedSlack;
       ++next;
     }
@@ -117,9 +115,7 @@ testing::AssertionResult HeliPilot::Face(Vec3 point, float seconds) {
   // The turn stick alone, let go early so as not to swing past; the helicopter holds its height by itself.
   ReleaseKeys();
   const auto facing = [&] {
-    const Vec3 now = m_player.Position();
-    const float off =
-        std::fmod(std::atan2(point.x - now.x, point.z - now.z) * kRadToDeg - m_player.Heading() + 540.f, 360.f) - 180.f;
+    const float off = m_player.TurnTo(point);
     if (std::abs(off) < kFaced) return true;
     m_keys.Set(Key::D, off > 0);
     m_keys.Set(Key::A, off < 0);

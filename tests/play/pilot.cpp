@@ -4,14 +4,8 @@
 
 namespace cs {
 
-float Pilot::DegreesOff(Vec3 target) const {
-  const Vec3 to = target - m_player.Position();
-  const float wanted = std::atan2(to.x, to.z) * kRadToDeg;
-  return std::fmod(wanted - m_player.Heading() + 540.f, 360.f) - 180.f;
-}
-
 void Pilot::Steer(Vec3 target) {
-  const float off = DegreesOff(target);
+  const float off = m_player.TurnTo(target);
   m_keys.Set(Key::Right, off > steerSlack);
   m_keys.Set(Key::Left, off < -steerSlack);
 }
@@ -24,25 +18,21 @@ void Pilot::Throttle(float speed) {
 
 bool Pilot::BackOff() {
   // Pinned against something: back off a little and go again.
-  const float frame = m_player.FrameSeconds();
-  m_stuck = m_player.Speed() < 1 ? m_stuck + frame : 0;
-  if (m_stuck > 1.5f) m_reversing = 1.2f, m_stuck = 0;
-  if (m_reversing > 0) {
-    m_reversing -= frame;
-    m_keys.Set(Key::Up, false);
-    m_keys.Set(Key::Left, false);
-    m_keys.Set(Key::Right, false);
-    m_keys.Set(Key::Down, true);
-    return true;
+  if (!m_backingOff.Update(m_player.FrameSeconds(), m_player.Speed() < 1)) {
+    m_keys.Set(Key::Down, false);
+    return false;
   }
-  m_keys.Set(Key::Down, false);
-  return false;
+  m_keys.Set(Key::Up, false);
+  m_keys.Set(Key::Left, false);
+  m_keys.Set(Key::Right, false);
+  m_keys.Set(Key::Down, true);
+  return true;
 }
 
 testing::AssertionResult Pilot::Drive(const std::vector<Vec3>& points, float speed, float reach,
                                       const std::function<bool()>& until, float seconds) {
   std::size_t next = 0;
-  m_stuck = m_reversing = 0;
+  m_backingOff.Reset();
   const auto arrived = [&] {
     if (until && until()) return true;
     const Vec3 here = m_player.Position();
@@ -60,7 +50,7 @@ testing::AssertionResult Pilot::Drive(const std::vector<Vec3>& points, float spe
     if (bendLookAhead > 0) {
       std::size_t bend = aim;
       while (bend < last && flat(points[bend]) < bendLookAhead) ++bend;
-      const float turn = std::min(std::abs(DegreesOff(points[bend])), 90.f) / 90;
+      const float turn = std::min(std::abs(m_player.TurnTo(points[bend])), 90.f) / 90;
       Throttle(Lerp(speed, bendSpeed, turn));
     } else {
       Throttle(speed);
@@ -79,7 +69,7 @@ testing::AssertionResult Pilot::Drive(const std::vector<Vec3>& points, float spe
 
 testing::AssertionResult Pilot::Chase(const std::function<std::optional<Vec3>()>& target, float speed,
                                       const std::function<bool()>& until, float seconds) {
-  m_stuck = m_reversing = 0;
+  m_backingOff.Reset();
   testing::AssertionResult result = m_player.WaitUntil(
       [&] {
         if (until()) return true;

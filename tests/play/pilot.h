@@ -34,16 +34,14 @@ class Pilot {
   void ReleaseKeys() { m_keys.ReleaseAll(); }
 
  private:
-  /// From the nose to the point, positive to the right.
-  float DegreesOff(Vec3 target) const;
   void Steer(Vec3 target);
-  /// Counts the time stood still; pinned for long, it holds the reverse key a while. Whether it is backing off.
+  /// Pinned for long, it holds the reverse key a while. Whether it is backing off.
   bool BackOff();
   void Throttle(float speed);
 
   Player& m_player;
   HeldKeys m_keys{m_player};
-  float m_stuck = 0, m_reversing = 0;
+  BackingOff m_backingOff{1.5f, 1.2f};  // stood still for, backs off for (seconds)
 };
 
 }  // namespace cs

@@ -60,6 +60,11 @@ bool Player::Shows(std::string_view text) const {
   return std::ranges::any_of(Texts(), [&](const std::string& shown) { return shown.find(text) != shown.npos; });
 }
 
+float Player::TurnTo(Vec3 point) const {
+  const Vec3 to = point - Position();
+  return std::remainder(std::atan2(to.x, to.z) * kRadToDeg - Heading(), 360.f);
+}
+
 std::string Player::DescribeScreen() const {
   std::string description = Concat("Scene ", Scene(), ", step ", Config::Step, "/", Config::MissionStep, ".\nTexts:");
   for (const std::string& text : Texts()) description += " [" + text + "]";

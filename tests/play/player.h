@@ -37,6 +37,10 @@ class Player : public WatchesErrors, public Driver {
   Vec3 Velocity() const { return PlayerVehicle().value().velocity; }
   float Speed() const { return Length(Velocity()); }  // m/s
   float Heading() const { return PlayerVehicle().value().euler.y; }
+  /// Degrees the vehicle must turn to face the point, positive to the right, seen from above.
+  float TurnTo(Vec3 point) const;
+  /// Metres to the point, seen from above.
+  float FlatDistanceTo(Vec3 point) const { return Distance(Flat(point), Flat(Position())); }
 
   /// The scene, the mission's step, and the texts and controls on the screen.
   std::string DescribeScreen() const;

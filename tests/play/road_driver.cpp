@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kArrived = 8;        // metres
 constexpr float kDriftBend = 5;      // degrees of the line ahead that call for a drift
-constexpr float kStuckAfter = 2;     // seconds below walking pace with the gas down
+constexpr float kStuckAfter = 2;     // seconds below walking pace
 constexpr float kBackingUp = 1.5f;   // seconds
 constexpr std::size_t kWindow = 12;  // points ahead that may be nearer
 
@@ -46,7 +46,7 @@ void RoadDriver::LetGo() {
 bool RoadDriver::Follow(const std::vector<Vec3>& points, float seconds, const std::function<bool()>& aside) {
   if (points.empty()) return true;
   std::size_t next = 0;
-  float stuck = 0, backing = 0;
+  BackingOff backingOff{kStuckAfter, kBackingUp};
   for (float time = 0; time < seconds; time += m_player.FrameSeconds()) {
     if (aside && !aside()) break;
     const Vec3 here = m_player.Position();
@@ -67,14 +67,11 @@ bool RoadDriver::Follow(const std::vector<Vec3>& points, float seconds, const st
     const float bend = AngleBetween(DirectionAt(points, next), DirectionAt(points, bendAt)) * kRadToDeg;
     const float wanted = Lerp(topSpeed, bendSpeed, std::min(1.f, std::max(bend, std::abs(AngleTo(points[aim]))) / 60));
 
-    if (backing > 0) {
-      backing -= m_player.FrameSeconds();
+    if (backingOff.Update(m_player.FrameSeconds(), KmH() < 3)) {
       m_keys.Set(Key::Up, false);
       m_keys.Set(Key::Down, true);
       Steer(-AngleTo(points[aim]));
     } else {
-      stuck = KmH() < 3 ? stuck + m_player.FrameSeconds() : 0;
-      if (stuck > kStuckAfter) backing = kBackingUp, stuck = 0;
       m_keys.Set(Key::Up, KmH() < wanted);
       m_keys.Set(Key::Down, KmH() > wanted + 10 && ForwardSpeed() > 2);
       Steer(AngleTo(points[aim]));

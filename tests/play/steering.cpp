@@ -1,28 +1,13 @@
 #include "tests/play/steering.h"
 
 namespace cs {
-namespace {
 
-/// Degrees clockwise from +Z, seen from above.
-float Bearing(Vec3 from, Vec3 to) { return std::atan2(to.x - from.x, to.z - from.z) * 180 / std::numbers::pi_v<float>; }
+void Steering::Press(Key key, bool down) { m_keys.Set(key, down); }
 
-/// Degrees that the car must turn to face `target`, positive to the right.
-float TurnTo(Vec3 position, float heading, Vec3 target) {
-  return std::remainder(Bearing(position, target) - heading, 360.f);
-}
-
-float FlatDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
-
-}  // namespace
-
-void Steering::Press(Key key, bool down) { m_player.SetKey(key, down); }
-
-void Steering::Release() {
-  for (const Key key : {Key::Left, Key::Right, Key::Up, Key::Down}) Press(key, false);
-}
+void Steering::Release() { m_keys.ReleaseAll(); }
 
 void Steering::SteerAt(Vec3 target) {
-  const float turn = TurnTo(m_player.Position(), m_player.Heading(), target);
+  const float turn = m_player.TurnTo(target);
   Press(Key::Left, turn < -deadAngle);
   Press(Key::Right, turn > deadAngle);
 }
@@ -35,21 +20,12 @@ void Steering::Hold(float speed) {
 
 // Against a wall or a car, it backs off a moment with the wheel turned the other way, as a driver would.
 bool Steering::Unsticks(float wanted, Vec3 target) {
-  const float step = m_player.FrameSeconds();
-  if (m_reversing > 0) {
-    m_reversing -= step;
-    const float turn = TurnTo(m_player.Position(), m_player.Heading(), target);
-    Press(Key::Up, false);
-    Press(Key::Down, true);
-    Press(Key::Left, turn > 0);
-    Press(Key::Right, turn < 0);
-    if (m_reversing <= 0) Release();
-    return true;
-  }
-  m_stuck = wanted > 2 && m_player.Speed() < 1 ? m_stuck + step : 0;
-  if (m_stuck < 1.5f) return false;
-  m_stuck = 0;
-  m_reversing = 1.6f;
+  if (!m_backingOff.Update(m_player.FrameSeconds(), wanted > 2 && m_player.Speed() < 1)) return false;
+  const float turn = m_player.TurnTo(target);
+  Press(Key::Up, false);
+  Press(Key::Down, true);
+  Press(Key::Left, turn > 0);
+  Press(Key::Right, turn < 0);
   return true;
 }
 
@@ -59,19 +35,18 @@ testing::AssertionResult Steering::Follow(const std::vector<Vec3>& points, bool 
   const std::size_t count = points.size();
   const auto at = [&](std::size_t i) { return points[closed ? i % count : std::min(i, count - 1)]; };
   m_next = !closed ? 0
-                   : std::size_t(std::ranges::min_element(
-                                     points, {}, [&](Vec3 point) { return FlatDistance(point, m_player.Position()); }) -
+                   : std::size_t(std::ranges::min_element(points, {},
+                                                          [&](Vec3 point) { return m_player.FlatDistanceTo(point); }) -
                                  points.begin());
   const testing::AssertionResult result = m_player.WaitUntil(
       [&] {
         if (done()) return true;
-        const Vec3 car = m_player.Position();
-        while (FlatDistance(at(m_next), car) < lookAhead && (closed || m_next + 1 < count)) ++m_next;
+        while (m_player.FlatDistanceTo(at(m_next)) < lookAhead && (closed || m_next + 1 < count)) ++m_next;
         // How far the line bends away from the car's nose over the stretch ahead sets the speed.
         const Vec3 a = at(m_next);
         float bend = 0;
         for (std::size_t k = 0; k < brakingPoints; ++k)
-          bend = std::max(bend, std::abs(TurnTo(car, m_player.Heading(), at(m_next + k))));
+          bend = std::max(bend, std::abs(m_player.TurnTo(at(m_next + k))));
         const float cornering = std::lerp(topSpeed, bendSpeed, std::clamp(bend / 60.f, 0.f, 1.f));
         const std::optional<Vec3> quarry = closeTarget ? closeTarget() : std::nullopt;
         const float wanted = quarry ? topSpeed : pace ? pace(cornering) : cornering;

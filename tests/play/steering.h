@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "tests/play/held_keys.h"
 #include "tests/play/player.h"
 
 namespace cs {
@@ -43,8 +44,9 @@ class Steering {
   bool Unsticks(float wanted, Vec3 target);
 
   Player& m_player;
+  HeldKeys m_keys{m_player};
+  BackingOff m_backingOff{1.5f, 1.6f};  // stood still for, backs off for (seconds)
   std::size_t m_next = 0;
-  float m_stuck = 0, m_reversing = 0;
 };
 
 }  // namespace cs
