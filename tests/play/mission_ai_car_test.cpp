@@ -80,6 +80,30 @@ TEST(MissionAiCar, ChasesThePlayersCarFromBehindItsBack) {
   EXPECT_FALSE(car->IsCrashed);
 }
 
+// Far behind, it passes through the world at half as fast again; near, it is solid on its own layer at its own speed.
+TEST(MissionAiCar, CatchesUpThroughTheWorldAndIsSolidAgainOnceNear) {
+  std::optional<Player> player;
+  const Ref<AICarController> car =
+      Enter(player, {"Mission Car Catch-up", [](SceneObject& ground, AICarController& car) {
+                       SceneObject& quarry = ground.AddChild("Quarry", {0, 0, -100});
+                       quarry.SetTag("Player");
+                       car._AIType = AICarController::AIType::ChasePlayer;
+                       car.targetChase = quarry;
+                       car.canTroughObject = true;
+                     }});
+  ASSERT_TRUE(car);
+  const SceneObject& body = car->Object();
+  ASSERT_TRUE(player->WaitUntil([&] { return car->IsTransparent; }, 2));
+  EXPECT_EQ(body.Layer(), Layer::Ghost);
+  EXPECT_EQ(car->currentMaxSpeed, 150);
+  EXPECT_LT(body.Forward().z, -0.99f) << "turned to face its quarry";
+  ASSERT_TRUE(player->WaitUntil([&] { return !car->IsTransparent; }, 20));
+  // It aims 3 m ahead of its quarry, and is solid again within 70 m of that point.
+  EXPECT_NEAR(Distance(body.Position(), FindObject("Quarry")->Position()), 73.f, 2.f);
+  EXPECT_EQ(body.Layer(), Layer::Load);
+  EXPECT_EQ(car->currentMaxSpeed, 100);
+}
+
 TEST(MissionAiCar, SteersRoundABarrierOnItsRoute) {
   std::optional<Player> player;
   const Ref<AICarController> car = Enter(player, {"Mission Car Barrier", [](SceneObject& ground, AICarController& car) {
