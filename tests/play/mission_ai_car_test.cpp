@@ -104,6 +104,42 @@ TEST(MissionAiCar, CatchesUpThroughTheWorldAndIsSolidAgainOnceNear) {
   EXPECT_EQ(car->currentMaxSpeed, 100);
 }
 
+// A car that can crash is wrecked by a ram faster than its limit, in m/s, and shrugs off a nudge.
+TEST(MissionAiCar, IsWreckedByAHardRamButNotByANudge) {
+  struct Case {
+    const char* name;
+    float closing;  // m/s
+    bool wrecked;
+  };
+  for (const Case& one : {Case{"Mission Car Nudge", 6, false}, Case{"Mission Car Ram", 16, true}}) {
+    std::optional<Player> player;
+    const Ref<AICarController> car = Enter(player, {one.name, [](SceneObject& ground, AICarController& car) {
+                                                      SceneObject& rammer = ground.AddChild("Rammer", {0, 0.9f, 6});
+                                                      rammer.SetTag("Player");
+                                                      rammer.Add<BoxCollider>(Vec3{2, 1.4f, 4.4f});
+                                                      rammer.Add<Body>().mass = 1200;
+                                                      const Vec3 ahead[] = {{0, 0, 150}};
+                                                      car.waypointsContainer = kinds::AddRoute(ground, ahead);
+                                                      car.waitBegin = 10;  // it stands and waits
+                                                      car.carCanCrash = true;
+                                                    }});
+    ASSERT_TRUE(car);
+    ASSERT_TRUE(player->WaitUntil([&] { return car->Object().Position().y < 1; }, 5)) << "dropped onto the yard";
+    player->Wait(1);
+    const Ref<SceneObject> rammer = FindObject("Rammer");
+    rammer->Get<Body>()->SetVelocity({0, 0, -one.closing});
+    float nearest = INFINITY;
+    (void)player->WaitUntil(
+        [&] {
+          nearest = std::min(nearest, Distance(rammer->Position(), car->Object().Position()));
+          return false;
+        },
+        3);
+    EXPECT_LT(nearest, 5.f) << one.name << ": they met";
+    EXPECT_EQ(car->IsCrashed, one.wrecked) << one.name;
+  }
+}
+
 TEST(MissionAiCar, SteersRoundABarrierOnItsRoute) {
   std::optional<Player> player;
   const Ref<AICarController> car = Enter(player, {"Mission Car Barrier", [](SceneObject& ground, AICarController& car) {
