@@ -41,14 +41,4 @@ class SlowMode : public SlowZone {
   SlowMode() { HandlesExit = false; }
 };
 
-class SlowModeCanadair : public SlowZone {};
-class TempestSlowmode : public SlowZone {};
-class WreckSlowmode : public SlowZone {};
-
-/// The container kind's zones: leaving one only forgets the count; the kind ends its slow mode itself.
-class DockerBslow : public SlowZone {
- public:
-  DockerBslow() { ExitCallsKind = false; }
-};
-
 }  // namespace cs
