@@ -179,7 +179,8 @@ void AddLoadingPanels(SceneObject& canvas, GyroManage& lights) {
   ui::Label(panel, "Loading", ui::Fill(8));
   auto& closer = column.Add<LoadingOffwithbtn>();
   closer.Loading = panel;
-  ui::Button(column, "Continue", ui::Sized(300, 44)).OnClick(closer, &LoadingOffwithbtn::ContinueBtn);
+  closer.Loadingbtn =
+      ui::Button(column, "Continue", ui::Sized(300, 44)).OnClick(closer, &LoadingOffwithbtn::ContinueBtn).object;
 
   SceneObject& screen = ui::Panel(column, "Ready", ui::Sized(300, 44));
   ui::Label(screen, "Ready", ui::Fill(4));

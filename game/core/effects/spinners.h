@@ -5,6 +5,9 @@
 // Speeds are degrees a second.
 namespace cs {
 
+/// Turns an object about an axis of its own.
+void TurnAbout(SceneObject& object, Vec3 axis, float speed);
+
 /// A mill wheel.
 class Muehlenrad : public Component {
  public:
@@ -49,7 +52,7 @@ class RotationModel : public Component {
   float speed = 1;
   float initSpeed = 800;
 
-  void OnFrame() override { Object().Rotate(direction * speed * Clock::Delta()); }
+  void OnFrame() override { TurnAbout(Object(), direction, speed); }
 
   void setSpeed(float s) { speed = initSpeed + s; }
   void setSpeedAbs(float s) { speed = s; }
@@ -61,7 +64,7 @@ class RotationWheel : public Component {
   Vec3 direction = kRight;
   float speed = 60;
 
-  void OnFrame() override { Object().Rotate(direction * speed * Clock::Delta()); }
+  void OnFrame() override { TurnAbout(Object(), direction, speed); }
 };
 
 /// Copies another object's world rotation.
@@ -76,6 +79,7 @@ class Rotatewh : public Component {
 class RotateObjectAround : public Component {
  public:
   float SensitivityX = 2;
+  Ref<SceneObject> RotateObject;  // not used
 
   void OnFrame() override;
 
@@ -97,7 +101,7 @@ class RotateHeliMenu : public Component {
   void OnFrame() override;
 
  private:
-  Vec3 OriginalRotate1{}, OriginalRotate2{};
+  Vec3 OriginalRotate1{}, OriginalRotate2{}, OriginalRotate3{};
   float rotateDegree1 = 0, rotateDegree2 = 0, rotateDegree3 = 0;
 };
 

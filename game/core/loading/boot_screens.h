@@ -21,6 +21,7 @@ class Loading : public Component {
   static inline Ref<Loading> instance;
 
   Ref<UiImage> loadingImage;
+  float seconds = 0;  // the bar's fill
   int SceneIndex = 0;
   bool startFakeLoading = false;  // shows ContinueBtn instead of loading
   Ref<SceneObject> ContinueBtn;
@@ -35,7 +36,7 @@ class Loading : public Component {
   void ChangePanels();
 
  private:
-  Routine LoadingBar(float seconds);
+  Routine LoadingBar(float start);
   void LoadNextScene() const;
 };
 
@@ -45,6 +46,8 @@ class GraphicPanel : public Component {
   enum Choice : int { kHigh = 1, kMedium, kLow };
 
   Ref<SceneObject> Loadings;
+  Ref<SceneObject> UserProfile;                 // not used
+  Ref<SceneObject> HighOn, MadiumOn, LowOn;     // not used
   Ref<SceneObject> HighOff, MadiumOff, LowOff;  // each marks its choice
 
   void Btn();
