@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/terrain.h"
 #include "game/core/config.h"
 #include "game/core/layers.h"
 #include "game/core/quality/distance_switches.h"
@@ -10,11 +11,12 @@ namespace {
 
 class Quality : public EngineTest {
  protected:
-  /// A camera and a backdrop, then the quality manager.
+  /// A camera, a backdrop and the ground, then the quality manager.
   ManageQuality& AddQuality() {
     camera = SceneObject::Create("Main Camera").SetTag("MainCamera").Add<Camera>();
     camera->farClip = 123;
     sky = SceneObject::Create("Sky");
+    ground = SceneObject::Create("Ground").Add<Terrain>();
     auto& quality = SceneObject::Create("Quality").Add<ManageQuality>();
     quality.SkyboxCube = sky;
     return quality;
@@ -22,6 +24,7 @@ class Quality : public EngineTest {
 
   Ref<Camera> camera;
   Ref<SceneObject> sky;
+  Ref<Terrain> ground;
 };
 
 TEST_F(Quality, EachPresetSetsTheViewAndNoneIsAppliedOutsideTheirRange) {
@@ -54,6 +57,12 @@ TEST_F(Quality, EachPresetSetsTheViewAndNoneIsAppliedOutsideTheirRange) {
   Config::Quality = 2;
   AddQuality().SetQuality(0.25f);
   EXPECT_EQ(camera->farClip, 1300);
+  EXPECT_EQ(ground->pixelError, 120);
+  EXPECT_EQ(ground->treeDistance, 525);
+  EXPECT_EQ(ground->treeBillboardDistance, 17.5f);
+  EXPECT_EQ(ground->treeCrossFadeLength, 12.5f);
+  EXPECT_EQ(ground->detailDistance, 150);
+  EXPECT_EQ(ground->detailDensity, 1);
   const Vec3 scale = sky->LocalScale();
   EXPECT_NEAR(scale.x, 676.6f, 0.1f);
   EXPECT_NEAR(scale.y, 845.7f, 0.1f);
