@@ -185,8 +185,10 @@ void AddLoadingPanels(SceneObject& canvas, GyroManage& lights) {
   SceneObject& screen = ui::Panel(column, "Ready", ui::Sized(300, 44));
   ui::Label(screen, "Ready", ui::Fill(4));
   screen.SetActive(false);
-  auto& fake = column.Add<FakeLoadingScreen>();
-  fake.filBar = ui::Bar(column, "FakeBar", ui::Sized(300, 16));
+  // The bar hides itself once it is full, and the panel takes its place.
+  UiImage& fakeBar = ui::Bar(column, "FakeBar", ui::Sized(300, 16));
+  auto& fake = fakeBar.Object().Parent()->Add<FakeLoadingScreen>();
+  fake.filBar = fakeBar;
   fake.Screen = screen;
 
   SceneObject& cut = ui::Panel(column, "CutScene", ui::Sized(300, 44));
