@@ -22,7 +22,7 @@ void Muehlenrad::OnFrame() {
 }
 
 void RotateYMenu::OnFrame() {
-  if (thisTransform) thisTransform->Rotate(kUp * rotationSpeedInit * Clock::Delta());
+  if (thisTransform) thisTransform->Rotate(rotation * Clock::Delta());
 }
 
 void RotateYMenu::SetCarActive(int i) {

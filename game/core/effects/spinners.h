@@ -40,9 +40,13 @@ class RotateYMenu : public Component {
   Ref<SceneObject> Car1, Car2, Car3;
   Ref<SceneObject> thisTransform;  // the one that turns
 
+  void OnFirstFrame() override { rotation = kUp * rotationSpeedInit; }
   void OnFrame() override;
 
   void SetCarActive(int i);
+
+ private:
+  Vec3 rotation{};
 };
 
 /// The rotor of the older helicopter.
