@@ -1,6 +1,7 @@
 #include "content/menu/menu_pieces.h"
 #include "content/modelling/painter.h"
 #include "content/modelling/palette.h"
+#include "game/frontend/menu/menu46.h"
 #include "game/frontend/menu/panel_behaviours.h"
 #include "game/frontend/profile/user_profile.h"
 
@@ -98,14 +99,15 @@ void FillBadge(SceneObject& badge, UserProfile& profile) {
 }
 
 /// A line that greets the first visit, and goes by itself.
-SceneObject& Greeting(SceneObject& home) {
-  SceneObject& pill = ui::Panel(home, "Greeting", ui::At(Align::Top, {0, 116}, {440, 52}), ui::kGlass, 26);
+SceneObject& Greeting(const MenuFrame& frame) {
+  SceneObject& pill = ui::Panel(frame.home, "Greeting", ui::At(Align::Top, {0, 116}, {440, 52}), ui::kGlass, 26);
   ui::Label(pill, "Welcome to the island, driver!", ui::Fill(), ui::kHeading.Sized(26));
   pill.SetActive(false);
   ui::PopIn(pill);
-  ui::EachFrame(pill, [&pill, shownFor = 0.f]() mutable {
+  // It belongs to the home screen: another panel, such as the credits, would be written over it.
+  ui::EachFrame(pill, [&pill, &menu = frame.menu, shownFor = 0.f]() mutable {
     shownFor += Clock::Delta();
-    if (shownFor > kGreetingSeconds) pill.SetActive(false);
+    if (shownFor > kGreetingSeconds || !menu.uiMenu->IsActiveSelf()) pill.SetActive(false);
   });
   return pill;
 }
@@ -119,7 +121,7 @@ SceneObject& BuildProfile(const MenuFrame& frame, const ui::ButtonParts& badge) 
   profile.profileSelection = Drivers();
   auto& cover = panel.Add<EnableDisableObjects>();
   cover.EnableDisableGObjects = {frame.root};
-  cover.MainMenuPanel = Greeting(frame.home);
+  cover.MainMenuPanel = Greeting(frame);
 
   ui::Card card(panel, "CHOOSE YOUR DRIVER", 1020);
   SceneObject& line = card.Line(344);

@@ -82,7 +82,9 @@ StatLine Statistic(SceneObject& column, const char* caption, float most) {
   bar.maxValue = most;
   const ui::ButtonParts upgrade =
       ui::Button(line, "", ui::At(Align::TopRight, {0, 30}, {150, 46})).Named(Concat("Upgrade", caption));
-  upgrade.label.size = 20;
+  // The longest of the three prices sets one size for all.
+  ui::Put(upgrade.label.Object(), ui::Fill(6, 4, 6, 4));
+  upgrade.label.size = 18;
   UiText& maxed = ui::Label(upgrade.object, "MAXED", ui::Fill(), ui::kCaption);
   ui::EachFrame(upgrade.object, [&upgrade = upgrade.button, &label = upgrade.label, &maxed] {
     maxed.Object().SetActive(label.text.empty());
@@ -157,7 +159,8 @@ void StickerCells(SceneObject& grid, VehicleSelection& garage, bool bonnet) {
     const ui::ButtonParts cell =
         PartCell(grid, Concat(prefix, item + 1), markers, owned, VehicleSelection::kStickerPrice);
     const TexturePtr& picture = bonnet ? cars::BonnetSticker(item) : cars::SideSticker(item);
-    UiImage& sticker = ui::Picture(cell.object, "Sticker", ui::Fill(8), {picture});
+    // Above the price tag, which it would otherwise cover.
+    UiImage& sticker = ui::Picture(cell.object, "Sticker", ui::Fill(8, 3, 8, 22), {picture});
     sticker.keepAspect = true;
     sticker.Object().Add<ScaleImage>();
     cell.OnClick(
@@ -214,7 +217,9 @@ void BuildPartsSide(SceneObject& body, VehicleSelection& garage) {
   std::vector<ui::ButtonParts> buttons;
   for (int tab = 0; tab < int(std::size(kTabs)); ++tab) {
     const ui::ButtonParts button = ui::Button(tabs, kTabs[tab].second, {}).Named(kTabs[tab].first);
-    button.label.size = 18;
+    // One size that the longest caption fits at, so that no tab's text is shrunk below its neighbours'.
+    ui::Put(button.label.Object(), ui::Fill(3, 4, 3, 4));
+    button.label.size = 16;
     buttons.push_back(button);
     garage.lockedBtns.emplace_back(button.button);
   }

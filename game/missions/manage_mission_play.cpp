@@ -176,6 +176,7 @@ void ManageMission::onClickRetryingMission() {
 }
 
 void ManageMission::onClickLostEndAbort() {
+  m_vehicle->Restore();
   myLostGui->showLost(false);
   onClickAbortMission();
 }

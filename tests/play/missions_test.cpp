@@ -277,5 +277,55 @@ TEST(Missions, StartOnTheGasAloneInEveryControlMode) {
   }
 }
 
+// The pause dialog's choices are the player's settings: each is stored as it is made and read back at the next start.
+TEST(Missions, ThePauseDialogsChoicesAreStoredAndShownAgainAfterARestart) {
+  MissionPlayer player;
+  const bool wasLeftHanded = Config::leftHand;
+  player.TapWhenReady("Pause");
+  const Rect slider = player.FindControl("Quality").value().rect;
+  const auto slideTo = [&](float share) { player.TapAt({slider.x + share * slider.width, slider.Center().y}); };
+
+  struct Choice {
+    const char* tap;
+    int pad;
+    const char* caption;
+  };
+  for (const Choice& choice : {Choice{"Wheel", 2, "Control : Wheel"}, Choice{"Buttons", 1, "Control : Buttons"},
+                               Choice{"Gyro", 0, "Control : Gyro"}}) {
+    player.Tap(choice.tap);
+    player.RunFrame();
+    EXPECT_EQ(SettingsStore::GetInt("pad"), choice.pad) << choice.tap;
+    EXPECT_TRUE(player.Sees(choice.caption));
+  }
+  struct Quality {
+    float share;
+    int quality;
+    const char* caption;
+  };
+  for (const Quality& quality : {Quality{0.02f, -1, "Quality : Low"}, Quality{0.5f, 0, "Quality : Normal"},
+                                 Quality{0.98f, 1, "Quality : High"}}) {
+    slideTo(quality.share);
+    player.RunFrame();
+    EXPECT_EQ(SettingsStore::GetInt("quality"), quality.quality) << quality.caption;
+    EXPECT_TRUE(player.Sees(quality.caption));
+  }
+  player.Tap("Left-handed");
+  player.RunFrame();
+  EXPECT_EQ(SettingsStore::GetInt("lefthand"), wasLeftHanded ? 0 : 1);
+  player.Tap("Resume");
+  EXPECT_EQ(Clock::Scale(), 1.f);
+
+  player.Restart();
+  EXPECT_TRUE(player.WaitUntil([&] { return player.PlayerVehicle().has_value(); }));
+  player.DeclineOffers(7);
+  EXPECT_EQ(Config::PadMode, Config::padTilt);
+  EXPECT_EQ(Config::Quality, Config::qualityHigh);
+  EXPECT_NE(Config::leftHand, wasLeftHanded);
+  player.TapWhenReady("Pause");
+  EXPECT_TRUE(player.Sees("Control : Gyro"));
+  EXPECT_TRUE(player.Sees("Quality : High"));
+  player.Tap("Resume");
+}
+
 }  // namespace
 }  // namespace cs

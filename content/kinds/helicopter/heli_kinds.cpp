@@ -194,7 +194,7 @@ void BuildWaterBomber(SceneObject& piece) {
   bomber.audioWaterfall = AddSound(fall, sounds::Thud(), 0.6f);
   bomber.audioWaterfall->loop = true;
   bomber.audioOk = AddSound(mission, sounds::Coin());
-  Zone(mission, "SlowModeCanadair", clearing, {60, 40, 60}).Add<SlowZone>();
+  Zone(mission, "SlowModeCanadair", clearing, {60, 40, 60}).Add<SlowModeCanadair>();
   bomber.myBeacon = AddBeacon(mission, sites.openWater.centre, palette::kBlue);
   const kinds::EndZone end = AddLandingPad(piece, bomber);
   AddAirStar<CanadairStar>(mission, Lerp(sites.openWater.centre, clearing, 0.5f), 30);
@@ -222,7 +222,7 @@ void BuildStorm(SceneObject& piece) {
   }
   AddLightColumn(colis, palette::kYellow, 1.5f, 10);
   storm.Colis = colis;
-  Zone(mission, "TempestSlowmode", top, {24, 20, 24}).Add<SlowZone>();
+  Zone(mission, "TempestSlowmode", top, {24, 20, 24}).Add<TempestSlowmode>();
   storm.myBeacon = AddBeacon(mission, top, palette::kYellow);
   const kinds::EndZone end = AddLandingPad(piece, storm);
   storm.beaconPos2 = end.object;
@@ -282,12 +282,12 @@ void BuildWreck(SceneObject& piece) {
   for (int i = 0; i < 2; ++i) AddLoad(loads, clearing + Vec3(8.f * float(i), 0, 0), 30.f + 50.f * float(i), false, i);
   wreck.myAimant = heli_actors::AddMagnetOnChain(mission, LadderAnchor());
   wreck.audioOk = AddSound(mission, sounds::Coin());
-  auto& grab = Zone(mission, "WreckSlowmode", clearing, {50, 40, 50}).Add<SlowZone>();
+  auto& grab = Zone(mission, "WreckSlowmode", clearing, {50, 40, 50}).Add<WreckSlowmode>();
   grab.ID = 0;
   wreck.SlowModeGrab = grab.Object();
   const Vec3 yard = sites.carPark.centre;
   AddDropZone(mission, "WreckEnd", yard, {16, 6, 16}, false);
-  Zone(mission, "WreckDropSlowmode", yard, {50, 40, 50}).Add<SlowZone>().ID = 1;
+  Zone(mission, "WreckDropSlowmode", yard, {50, 40, 50}).Add<WreckSlowmode>().ID = 1;
   wreck.myBeacon = AddBeacon(mission, clearing, palette::kOrange);
   wreck.beaconPos2 = mission.AddChild("BeaconPos2", kinds::Ground(yard));
   AddLandingPad(piece, wreck);
@@ -307,15 +307,13 @@ void BuildDocker(SceneObject& piece) {
   for (int i = 0; i < 3; ++i) AddLoad(loads, edge + Vec3(0, 0, -8 + 8.f * float(i)), 0, true, i);
   docker.myAimant = heli_actors::AddMagnetOnChain(mission, LadderAnchor());
   docker.audioOk = AddSound(mission, sounds::Coin());
-  auto& grab = Zone(mission, "DockerBslowGrab", edge, {40, 40, 40}).Add<SlowZone>();
-  grab.ExitCallsKind = false;
+  auto& grab = Zone(mission, "DockerBslowGrab", edge, {40, 40, 40}).Add<DockerBslow>();
   docker.slowModeGrab = grab.Object();
   const Vec3 platform = quay.centre + Vec3(0.3f * quay.size.x, 0, 0);
   // Low, so that a container is let go only just over the floor, and lands flat.
   AddDropZone(mission, "DockerBend", platform, {14, 1, 14}, true);
-  auto& drop = Zone(mission, "DockerBslowDrop", platform, {40, 40, 40}).Add<SlowZone>();
+  auto& drop = Zone(mission, "DockerBslowDrop", platform, {40, 40, 40}).Add<DockerBslow>();
   drop.ID = 1;
-  drop.ExitCallsKind = false;
   docker.slowModeDrop = drop.Object();
   AddLandingPad(piece, docker);
   AddAirStar<DockerBstar>(mission, Lerp(PadPose().position, edge, 0.5f), 25);
@@ -586,14 +584,18 @@ void BuildTutorial(SceneObject& piece) {
 }
 
 KindScene HelicopterKind(std::string className, OneMission row, std::function<void(SceneObject&)> build) {
-  return {.className = std::move(className),
-          .row = std::move(row),
-          .start = PadPose(),
-          .buildPiece = std::move(build),
-          .vehicle = PlayerHelicopter(),
-          .buildControls = [](SceneObject& layer) {
-            BuildHelicopterPanel(layer, ControlsOf(*FindOn<PlayerMoveCopter2>("Player")));
-          }};
+  return {
+      .className = std::move(className),
+      .row = std::move(row),
+      .start = PadPose(),
+      .buildPiece =
+          [build = std::move(build)](SceneObject& piece) {
+            build(piece);
+            FitCameraToHelicopter();
+          },
+      .vehicle = PlayerHelicopter(),
+      .buildControls =
+          [](SceneObject& layer) { BuildHelicopterPanel(layer, ControlsOf(*FindOn<PlayerMoveCopter2>("Player"))); }};
 }
 
 void RegisterRescues() {

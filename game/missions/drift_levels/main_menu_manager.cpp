@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
+#include "engine/physics/body.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/settings_store.h"
@@ -10,6 +11,7 @@
 #include "game/core/save/data_handler.h"
 #include "game/missions/drift_levels/level_stats.h"
 #include "game/missions/drift_levels/timer.h"
+#include "game/missions/drift_world/track_components.h"
 
 namespace cs {
 namespace {
@@ -17,6 +19,7 @@ namespace {
 constexpr auto kLevelScene = "FreeFlight3";
 constexpr float kCountSeconds = 3;
 constexpr float kBarSeconds = 1.5f, kBarNearlyFull = 0.9f;
+constexpr float kLoadingDrag = 0.01f;
 
 int Balance() { return DataHandler::Instance->data.balance; }
 
@@ -109,6 +112,9 @@ void MainMenuManager::GoToNextLevel() {
   const bool wasLast = next == std::ssize(DriftMissions);
   if (!wasLast) SettingsStore::SetInt("Mission", next);
   Scenes::LoadAsync(wasLast ? "MainMenu" : kLevelScene);
+  if (const Ref<TrackComponents> world = TrackComponents::instance; world && world->PlayerCar) {
+    world->PlayerCar->Get<Body>()->drag = kLoadingDrag;
+  }
 }
 
 void MainMenuManager::Get2xReward() { OfferRewardedVideo(*this, &MainMenuManager::GiveReward2x); }

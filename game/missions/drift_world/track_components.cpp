@@ -103,7 +103,7 @@ void TrackComponents::Reject() {
 }
 
 Routine TrackComponents::CountDown() {
-  GuiControls->SetActive(m_stage == Stage::Roaming);
+  if (m_stage != Stage::Roaming) GuiControls->SetActive(false);
   SetCarDrag(PlayerCar, kHoldingDrag);
   co_await Wait(1);
   for (const Ref<SceneObject>& image : CountdownImages()) {

@@ -83,6 +83,7 @@ void TrackComponents::EndChase() {
 
 void TrackComponents::ChaseCompleted() {
   OpenPanel(*MissionChaseWin);
+  timer->SetActive(false);
   SetCarDrag(PlayerCar, kResultDrag);
   Clock::SetScale(kResultTimeScale);
 
