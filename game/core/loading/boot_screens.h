@@ -21,7 +21,6 @@ class Loading : public Component {
   static inline Ref<Loading> instance;
 
   Ref<UiImage> loadingImage;
-  float seconds = 0;  // the bar's fill
   int SceneIndex = 0;
   bool startFakeLoading = false;  // shows ContinueBtn instead of loading
   Ref<SceneObject> ContinueBtn;
@@ -38,6 +37,8 @@ class Loading : public Component {
  private:
   Routine LoadingBar(float start);
   void LoadNextScene() const;
+
+  float seconds = 0;  // the bar's fill
 };
 
 /// The first run's choice of graphics.
