@@ -181,7 +181,8 @@ SceneObject& BuildFreeRace(const MenuFrame& frame, UiSlider& loadingBar) {
             ui::kBody.Sized(24).Colored(ui::kMuted).Right());
 
   SceneObject& column = ui::Column(page.body, "Choices", ui::At(Align::Top, {0, 30}, {860, 400}), 12);
-  const std::string firstTrack = race.tracksNames.empty() ? "No track yet" : race.tracksNames.front();
+  const std::string firstTrack =
+      race.tracksNames.empty() ? "No track yet" : FreeMode::TrackLabel(race.tracksNames.front());
   const Choice track = ChoiceRow(column, "Track", "TRACK", firstTrack);
   const Choice kind = ChoiceRow(column, "RaceType", "RACE", race.racetypeNames.front());
   const Choice traffic = ChoiceRow(column, "Traffic", "TRAFFIC", race.Traffic.front());

@@ -61,10 +61,18 @@ SceneObject& AddStandings(SceneObject& canvas, PlayerCanvas& hud) {
   hud.playerPositionTxt = position;
   hud.playerLapTxt = laps;
   position.richText = false;
-  // Empty until the race gives the first standings, after the countdown.
+  // Empty until the race gives the first standings, after the countdown; a race run alone has laps and no position.
   auto& group = panel.Add<UiGroup>();
-  ui::EachFrame(panel,
-                [&group, &position, &laps] { group.alpha = position.text.empty() && laps.text.empty() ? 0.f : 1.f; });
+  UiRect& rect = *panel.Get<UiRect>();
+  UiRect& lapsRect = *laps.Object().Get<UiRect>();
+  const ui::Place twoLines = ui::Fill(18, 62, 18, 12), oneLine = ui::Fill(18, 8, 18, 8);
+  ui::EachFrame(panel, [&group, &position, &laps, &rect, &lapsRect, twoLines, oneLine] {
+    group.alpha = position.text.empty() && laps.text.empty() ? 0.f : 1.f;
+    const bool alone = position.text.empty();
+    rect.size.y = alone ? kOneLine : kTwoLines;
+    lapsRect.position = (alone ? oneLine : twoLines).position;
+    lapsRect.size = (alone ? oneLine : twoLines).size;
+  });
   return panel;
 }
 

@@ -20,6 +20,9 @@ void Quorv1_TruckTrailer::OnFirstFrame() {
   for (const Ref<WheelCollider>& wheel : wheelColliders) {
     (wheel->Object().LocalPosition().x < 0 ? m_leftWheels : m_rightWheels).push_back(wheel);
   }
+  // The hitch and the wheels are built again from where the trailer stands now.
+  Object().SetActive(false);
+  Object().SetActive(true);
 }
 
 void Quorv1_TruckTrailer::OnPhysicsStep() {

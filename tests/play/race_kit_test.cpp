@@ -190,12 +190,17 @@ TEST(RaceMenus, TheCareerAndAFreeRaceEachLoadTheirTrack) {
   player.Restart("MainMenu");
   ReachHomeScreen(player);
   player.TapWhenReady("FreeRace");
+  EXPECT_TRUE(player.Sees("Harbour Circuit"));
+  player.TapWhenReady("TrackRight");
+  EXPECT_TRUE(player.WaitToSee("Alpine Pass")) << "the track is named as a player reads it";
+  EXPECT_FALSE(player.Sees("AlpinePass"));
   player.TapWhenReady("LapsRight");
   player.TapWhenReady("LapsRight");
   player.TapWhenReady("StartFreeRace");
-  ASSERT_TRUE(player.WaitForScene(RuntimeData::Instance().levels.back().sceneName));
+  ASSERT_TRUE(player.WaitForScene("AlpinePass"));
   EXPECT_TRUE(DataHandler::Instance->freeMode);
   const LevelData& race = RuntimeData::Instance().levels.back();
+  EXPECT_EQ(race.sceneName, "AlpinePass");
   EXPECT_EQ(race.laps, 3);
   EXPECT_FLOAT_EQ(race.levelTime, 220);
   EXPECT_EQ(race.driftAmount, 1500);

@@ -101,6 +101,51 @@ TEST(Workshop, ADriverPressesEveryButtonFilmsEveryWayAndGetsOut) {
   EXPECT_TRUE(player.WaitForScene("Workshop"));
 }
 
+TEST(Workshop, TheDashboardStepsTheLightsIndicatorsClockAndGearLever) {
+  Player player("Workshop");
+  GetIntoTheFirstCar(player);
+  const Ref<Quorv1_CarControllerV3> car = FindOfType<Quorv1_Camera>()->playerCar->Get<Quorv1_CarControllerV3>();
+  ASSERT_FALSE(car->lowBeamHeadLightsOn || car->highBeamHeadLightsOn);
+
+  struct Beams {
+    bool low, high;
+  };
+  for (const Beams beams : {Beams{true, false}, {true, true}, {false, false}}) {
+    player.Tap("Lights");
+    EXPECT_EQ(car->lowBeamHeadLightsOn, beams.low);
+    EXPECT_EQ(car->highBeamHeadLightsOn, beams.high);
+  }
+
+  using enum Quorv1_CarControllerV3::IndicatorsOn;
+  player.Tap("Left");
+  player.Tap("Right");
+  EXPECT_EQ(car->indicatorsOn, Right) << "one side takes over from the other";
+  player.Tap("Right");
+  EXPECT_EQ(car->indicatorsOn, Off);
+
+  player.Tap("Slow");
+  EXPECT_FLOAT_EQ(Clock::Scale(), 0.2f);
+  player.Tap("Slow");
+  EXPECT_FLOAT_EQ(Clock::Scale(), 1);
+
+  // The lever reads drive, neutral and reverse from left to right.
+  const Rect lever = player.FindControl("Gear Lever").value().rect;
+  const auto moveLever = [&](float from, float to) {
+    player.Drag({lever.x + from * lever.width, lever.Center().y}, {lever.x + to * lever.width, lever.Center().y});
+    player.Wait(1);
+  };
+  moveLever(0.02f, 0.5f);
+  EXPECT_TRUE(car->NGear);
+  EXPECT_TRUE(player.Sees("N"));
+  moveLever(0.5f, 0.98f);
+  EXPECT_FALSE(car->NGear);
+  EXPECT_EQ(car->direction, -1);
+  EXPECT_TRUE(player.Sees("R"));
+  moveLever(0.98f, 0.02f);
+  EXPECT_EQ(car->direction, 1);
+  EXPECT_EQ(car->currentGear, 0);
+}
+
 TEST(Workshop, TheTowCarPullsItsTrailer) {
   Player player("Workshop");
   player.Wait(1);

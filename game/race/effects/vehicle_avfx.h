@@ -46,9 +46,11 @@ class VehicleAVFX : public Component, public IUpdateOptimizer {
   int skidding = 0;
   Ref<PlayerInput> input;
   Ref<VehicleMovement> movement;
+  float thrusterStartLife = 0;  // not used
   float lightStartIntensity = 2;
   bool grinding = false;
   std::array<Ref<ParticleSystem>, 4> asphaltSkids, dirtSkids;
+  std::vector<Ref<MeshRenderer>> renders;  // not used
 
   void OnFirstFrame() override { FirstFrame(); }
   void OnCollisionStay(const Collision&) override {}

@@ -116,13 +116,19 @@ void GameManager::GivePosition() {
   cars = std::move(sorted);
 }
 
-void GameManager::GivePlayerPosition() {
+bool GameManager::FindPlayerPosition() {
   for (std::size_t i = 0; i < cars.size(); ++i) {
     if (cars[i] && cars[i]->CarType == Car::type::player) {
       playerPosition = int(i) + 1;
-      break;
+      return true;
     }
   }
+  return false;
+}
+
+void GameManager::GivePlayerPosition() {
+  // A knocked-out player keeps the place shown when the car dropped out.
+  if (!FindPlayerPosition()) return;
   if (const Ref<PlayerCanvas> hud = PlayerCanvas::Instance(); hud && playerCar)
     hud->DisplayPlayerPosition(playerPosition, int(cars.size()), playerCar->currentLap, lapsCount);
 }

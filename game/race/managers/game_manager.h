@@ -63,6 +63,7 @@ class GameManager : public Component {
   bool IsActiveGame() const { return false; }
   void ChangeVirtualCameraState(int index);
   void HandlePerfectRun();
+  /// Ranks the player in `cars` and shows the laps and the position.
   void GivePlayerPosition();
   /// Orders `cars` by distance, leader first; equals keep their order.
   void GivePosition();
@@ -86,6 +87,8 @@ class GameManager : public Component {
   void FailRace(bool activatePanel);
   void StartEnemyCars(int firstTemplate);
   void ShowDistanceProgress();
+  /// False when the player's car is no longer in the race.
+  bool FindPlayerPosition();
   void HandleTime(float& timeLeft);
   void DisableEveryCar();
   void ShowEndLevelPanel();
@@ -139,6 +142,8 @@ class TimeTrailManager : public GameManager {
   void CountDown() override { GameManager::CountDown(); }
   void OnFrame() override;
 
+  /// The player's rank, which alone is always first; the HUD shows the laps only.
+  void GivePlayerPosition();
   void HandleTime();
   void TimeTrailFail();
 };

@@ -44,7 +44,7 @@ void RaceManager::OnFrame() {
   GivePlayerPosition();
   ShowDistanceProgress();
   if (playerCar && playerCar->currentLap >= lapsCount) EndRace();
-  if (!gameover) HandlePerfectRun();
+  HandlePerfectRun();
 }
 
 // The knockout.
@@ -117,6 +117,12 @@ void TimeTrailManager::OnFrame() {
   GivePlayerPosition();
   ShowDistanceProgress();
   if (playerCar && playerCar->currentLap >= lapsCount) EndRace();
+}
+
+void TimeTrailManager::GivePlayerPosition() {
+  FindPlayerPosition();
+  if (const Ref<PlayerCanvas> hud = PlayerCanvas::Instance(); hud && playerCar)
+    hud->DisplayPlayerLaps(playerCar->currentLap, lapsCount);
 }
 
 void TimeTrailManager::HandleTime() {

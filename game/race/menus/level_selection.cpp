@@ -91,7 +91,19 @@ void FreeMode::RightLaps() {
 }
 
 void FreeMode::ChangeTrack() {
-  if (currentTrack < int(tracksNames.size())) trackText->text = tracksNames[currentTrack];
+  if (currentTrack < int(tracksNames.size())) trackText->text = TrackLabel(tracksNames[currentTrack]);
+}
+
+std::string FreeMode::TrackLabel(std::string_view sceneName) {
+  const auto startsWord = [](char before, char c) {
+    return c >= 'A' && c <= 'Z' && ((before >= 'a' && before <= 'z') || (before >= '0' && before <= '9'));
+  };
+  std::string label;
+  for (std::size_t i = 0; i < sceneName.size(); ++i) {
+    if (i > 0 && startsWord(sceneName[i - 1], sceneName[i])) label += ' ';
+    label += sceneName[i];
+  }
+  return label;
 }
 
 void FreeMode::ChangeRaceType() {

@@ -58,6 +58,9 @@ class FreeMode : public RaceMenu {
   void ChangeLaps();
   void StartLevel();
 
+  /// A track's scene name as a player reads it: "HarbourCircuit" is "Harbour Circuit".
+  static std::string TrackLabel(std::string_view sceneName);
+
  private:
   int currentTrack = 0, currentRaceType = 0, currentTraffic = 0;
   int currentLaps = kMinLaps;

@@ -32,8 +32,7 @@ void NosPickup::OnTriggerEnter(Collider& other) {
 
 void Obstacles::OnTriggerEnter(Collider& other) {
   const Ref<Car> car = CarOf(other);
-  if (!car || m_hit) return;
-  m_hit = true;
+  if (!car) return;
   if (car->CarType == Car::type::player) SmallToast("Obsticles Destroyed");
   const Ref<Body> carBody = car->Get<Body>();
   for (const Ref<Body>& piece : rigids) {

@@ -27,9 +27,6 @@ class Obstacles : public Component {
   std::vector<Ref<Body>> rigids;
 
   void OnTriggerEnter(Collider& other) override;
-
- private:
-  bool m_hit = false;
 };
 
 /// Sparks where a wreck grinds along.

@@ -33,7 +33,8 @@ class Quorv1_Camera : public Component, private ReadsVehicleSettings {
   // Chase.
   float TPSDistance = 6;  // also the orbit's radius
   float TPSHeight = 1.5f;
-  float TPSHeightDamping = 5;  // a second
+  float TPSHeightDamping = 5;    // a second
+  float TPSRotationDamping = 3;  // a second; the chase sets it from the speed
   float TPSMinimumFOV = 50, TPSMaximumFOV = 60;
   float maximumTilt = 15;
 

@@ -55,7 +55,7 @@ void Quorv1_Camera::Chase() {
   const float slide = Dot(playerRigid->Velocity(), playerCar->Right());
   tiltAngle = maximumTilt * Clamp(std::trunc(-slide), -1, 1) * Clamp01(std::abs(slide) / kFullTiltSlide);
 
-  const float TPSRotationDamping = Clamp01(pace / kTightestFollowSpeed) * kFollowRate;
+  TPSRotationDamping = Clamp01(pace / kTightestFollowSpeed) * kFollowRate;
   const float wantedYaw = HeadingOf(playerCar->Forward()) + (speed < kLookBackSpeed ? 180 : 0);
   PlaceBehind(LerpAngle(HeadingOf(Object().Forward()), wantedYaw, TPSRotationDamping * dt),
               Lerp(Object().Position().y, playerCar->Position().y + TPSHeight, TPSHeightDamping * dt));

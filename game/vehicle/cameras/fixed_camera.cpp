@@ -21,6 +21,8 @@ constexpr float kZoomSteepness = 1.5f;
 
 }  // namespace
 
+void Quorv1_FixedCamera::OnFirstFrame() { m_rig = FindOfType<Quorv1_Camera>(); }
+
 void Quorv1_FixedCamera::OnLateFrame() {
   if (!canTrackNow) return;
   if (!m_rig) {

@@ -17,6 +17,7 @@ class Quorv1_FixedCamera : public Component {
   bool canTrackNow = false;
   Ref<SceneObject> currentCar;
 
+  void OnFirstFrame() override;
   void OnLateFrame() override;
 
   /// Starts on this car from a fresh spot.

@@ -1,6 +1,7 @@
 #include "game/vehicle/dashboard/ui_dashboard_button.h"
 
 #include "engine/render/lighting.h"
+#include "engine/scene/find.h"
 #include "engine/ui/controls.h"
 #include "game/vehicle/car_controller.h"
 
@@ -30,11 +31,12 @@ bool* AidOf(Car& car, Kind kind) {
   }
 }
 
-/// Dark, low beam, both beams.
-void StepHeadlights(Car& car) {
+/// Dark, low beam, both beams. False once the high beam came on: the cars after this one keep theirs.
+bool StepHeadlights(Car& car) {
   const bool wasHigh = car.highBeamHeadLightsOn;
   car.highBeamHeadLightsOn = car.lowBeamHeadLightsOn && !wasHigh;
   car.lowBeamHeadLightsOn = !wasHigh;
+  return !car.highBeamHeadLightsOn;
 }
 
 }  // namespace
@@ -50,15 +52,19 @@ void Quorv1_UIDashboardButton::OnDisable() {
 }
 
 void Quorv1_UIDashboardButton::OnClicked() {
+  carControllers = FindAllOfType<Car>();
   SwitchGame();
-  for (const Ref<Car>& car : FindPlayerDrivenCars()) SwitchCar(*car);
+  for (const Ref<Car>& car : PlayerDriven()) {
+    if (!SwitchCar(*car)) break;
+  }
   Check();
 }
 
 void Quorv1_UIDashboardButton::Check() {
+  carControllers = FindAllOfType<Car>();
   const Ref<UiImage> image = Get<UiImage>();
   if (!image) return;
-  for (const Ref<Car>& car : FindPlayerDrivenCars()) {
+  for (const Ref<Car>& car : PlayerDriven()) {
     if (const bool* aid = AidOf(*car, _buttonType)) {
       image->color = *aid ? kWhite : kSwitchedOff;
     } else if (_buttonType == Kind::Headlights) {
@@ -70,7 +76,7 @@ void Quorv1_UIDashboardButton::Check() {
 void Quorv1_UIDashboardButton::ChangeGear() {
   const int lever = TruncateToInt(std::ceil(gearSlider->Value() * 2));
   if (std::exchange(gearDirection, lever) == lever) return;
-  for (const Ref<Car>& car : FindPlayerDrivenCars()) {
+  for (const Ref<Car>& car : PlayerDriven()) {
     car->semiAutomaticGear = true;
     car->NGear = lever == kNeutral;
     if (lever != kNeutral) car->Start(car->ChangingGear(lever == kReverse ? Car::kReverse : 0));
@@ -92,25 +98,41 @@ void Quorv1_UIDashboardButton::SwitchGame() const {
   }
 }
 
-void Quorv1_UIDashboardButton::SwitchCar(Car& car) const {
+bool Quorv1_UIDashboardButton::SwitchCar(Car& car) const {
   switch (_buttonType) {
     case Kind::Start:
-      return car.KillOrStartEngine();
+      car.KillOrStartEngine();
+      break;
     case Kind::Headlights:
       return StepHeadlights(car);
     case Kind::LeftIndicator:
-      return car.ToggleIndicators(Car::IndicatorsOn::Left);
+      car.ToggleIndicators(Car::IndicatorsOn::Left);
+      break;
     case Kind::RightIndicator:
-      return car.ToggleIndicators(Car::IndicatorsOn::Right);
+      car.ToggleIndicators(Car::IndicatorsOn::Right);
+      break;
     case Kind::HazardLights:
-      return car.ToggleIndicators(Car::IndicatorsOn::All);
+      car.ToggleIndicators(Car::IndicatorsOn::All);
+      break;
     case Kind::GearUp:
-      return car.ShiftUp();
+      car.ShiftUp();
+      break;
     case Kind::GearDown:
-      return car.ShiftDown();
+      car.ShiftDown();
+      break;
     default:
       if (bool* aid = AidOf(car, _buttonType)) *aid = !*aid;
   }
+  return true;
+}
+
+/// Those of `carControllers` that are still there and driven by the player.
+std::vector<Ref<Car>> Quorv1_UIDashboardButton::PlayerDriven() const {
+  std::vector<Ref<Car>> cars;
+  for (const Ref<Car>& car : carControllers) {
+    if (car && car->IsPlayerDriven()) cars.push_back(car);
+  }
+  return cars;
 }
 
 }  // namespace cs

@@ -32,9 +32,12 @@ class Quorv1_UIDashboardButton : public Component {
 
  private:
   void SwitchGame() const;
-  void SwitchCar(Quorv1_CarControllerV3& car) const;
+  /// False when the pass over the cars ends with this one.
+  bool SwitchCar(Quorv1_CarControllerV3& car) const;
+  std::vector<Ref<Quorv1_CarControllerV3>> PlayerDriven() const;
 
   Ref<UiSlider> gearSlider;
+  std::vector<Ref<Quorv1_CarControllerV3>> carControllers;  // the cars of the last check or click
   int gearDirection = 0;
 };
 

@@ -54,14 +54,16 @@ void SetDistance(Car& car, WheelCollider& wheel, float distance) {
 void SetSuspension(Car& car, const Axle& axle, float WheelCollider::*field, float value) {
   const auto [left, right] = axle;
   Tune(car, left->*field, value);
+  if (!std::isfinite(value)) return;
   right->spring = left->spring;
   right->damper = left->damper;
   right->targetPosition = left->targetPosition;
 }
 
-void UseRig(Quorv1_Camera::CameraMode mode, bool onlyWhenHeld) {
+/// `again` also resets the rig when it already is in that mode.
+void UseRig(Quorv1_Camera::CameraMode mode, bool onlyWhenHeld, bool again) {
   if (const Ref<Quorv1_Camera> rig = FindOfType<Quorv1_Camera>()) {
-    if (rig->cameraMode != mode) rig->ChangeCamera(mode);
+    if (again || rig->cameraMode != mode) rig->ChangeCamera(mode);
     rig->useOnlyWhenHold = onlyWhenHeld;
   }
 }
@@ -78,7 +80,7 @@ void Quorv1_Customization::SetCustomizationMode(const Ref<Car>& car, bool state)
     SetExhaustFlame(*car, false);
   }
   car->canControl = !state;
-  UseRig(state ? Quorv1_Camera::CameraMode::ORBIT : Quorv1_Camera::CameraMode::TPS, state);
+  UseRig(state ? Quorv1_Camera::CameraMode::ORBIT : Quorv1_Camera::CameraMode::TPS, state, /*again=*/true);
 }
 
 void Quorv1_Customization::SetSmokeParticle(Car& car, bool state) { car.PreviewSmokeParticle(state); }
@@ -88,7 +90,7 @@ void Quorv1_Customization::SetExhaustFlame(Car& car, bool state) {
 }
 
 void Quorv1_Customization::SetCameraOrbitOnDrag(const PointerEvent& pointerData) {
-  UseRig(Quorv1_Camera::CameraMode::ORBIT, true);
+  UseRig(Quorv1_Camera::CameraMode::ORBIT, true, /*again=*/false);
   if (const Ref<Quorv1_Camera> rig = FindOfType<Quorv1_Camera>()) rig->OnDrag(pointerData);
 }
 

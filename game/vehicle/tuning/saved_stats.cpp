@@ -118,6 +118,7 @@ void Quorv1_Customization::ResetStats(Car& car, const Car& defaultCar) {
   SetSmokeColor(car, 0, kWhite);
   SetHeadlightsColor(car, kWhite);
   SaveStats(car);
+  UpdateQuorv(car);
 }
 
 }  // namespace cs

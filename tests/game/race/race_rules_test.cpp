@@ -1,9 +1,12 @@
+#include "engine/physics/body.h"
+#include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "game/core/assets/runtime_data.h"
 #include "game/core/save/data_handler.h"
 #include "game/race/car/car.h"
 #include "game/race/car/vehicle_movement.h"
 #include "game/race/managers/game_manager.h"
+#include "game/race/props/track_props.h"
 #include "tests/play/menu.h"
 #include "tests/play/race_driving.h"
 
@@ -52,6 +55,7 @@ TEST(RaceRules, AKnockoutDropsTheLastCarEachTimeAnyCarClearsALap) {
   EXPECT_EQ(race.cars.size(), 3u);
   EXPECT_FALSE(race.playerCar->Object().IsActiveSelf()) << "the player, still on the grid, was last";
   EXPECT_TRUE(player.CanTap("Menu")) << "the end panel offers the way out";
+  EXPECT_TRUE(player.Sees("4/4")) << "the place the player dropped out in, not a place among the cars left";
   ASSERT_TRUE(player.WaitUntil([&] { return lapsCleared == 2; }, 30));
   player.RunFrame();
   EXPECT_EQ(race.cars.size(), 2u) << "the next car to clear a lap knocks out another";
@@ -67,6 +71,8 @@ TEST(RaceRules, ATimeTrialsClockRunsDownFromTheLevelsTimeThroughTheCountdown) {
   const auto& trial = dynamic_cast<const TimeTrailManager&>(RunningRace());
   EXPECT_NEAR(trial.timeFoRace, levelTime - GameManager::kCountdown - 10, 0.5f);
   EXPECT_FALSE(trial.gameover);
+  EXPECT_TRUE(player.Sees("Laps 0/2"));
+  EXPECT_FALSE(player.Sees("POS")) << "alone on the track, the player has no position to be told";
   ASSERT_TRUE(player.WaitUntil([&] { return trial.gameover; }, trial.timeFoRace + 1));
   EXPECT_EQ(Record().chapters[0].completeLevels[kTimeTrial], 0);
 }
@@ -85,6 +91,28 @@ TEST(RaceRules, ADriftRaceIsWonWhenTheDriftReachesItsTarget) {
   ASSERT_TRUE(player.WaitUntil([&] { return drift.gameover; }, 60));
   EXPECT_GE(drift.currentDriftAmount, drift.targetDrifAmount);
   EXPECT_EQ(Record().chapters[1].completeLevels[0], 1);
+}
+
+TEST(RaceProps, AnObstacleScattersForEveryCarThatHitsItAndOnlyThePlayerIsTold) {
+  Player player("MainMenu");
+  EnterLevel(player, 0);
+  ASSERT_TRUE(WaitForTheStart(player));
+  const Ref<Obstacles> obstacles = FindOfType<Obstacles>();
+  ASSERT_TRUE(obstacles);
+  const Vec3 place = obstacles->Object().Position() + kUp;
+  GameManager& race = RunningRace();
+  const auto driveInto = [&](Car& car) {
+    car.Object().SetPosition(place);
+    car.Get<Body>()->SetVelocity({});
+    player.Wait(0.2f);
+    car.Object().SetPosition(place + kRight * 40.f);
+    player.Wait(0.2f);
+  };
+  driveInto(*race.enemyCars.front());
+  for (const Ref<Body>& piece : obstacles->rigids) EXPECT_FALSE(piece->kinematic);
+  EXPECT_FALSE(player.Sees("Obsticles Destroyed")) << "a rival's hit goes untold";
+  driveInto(*race.playerCar);
+  EXPECT_TRUE(player.Sees("Obsticles Destroyed")) << "the player is told even after a rival got there first";
 }
 
 TEST(RaceHover, TheCarRidesLevelOnTheRoadAndTopsOutAtItsTerminalVelocity) {

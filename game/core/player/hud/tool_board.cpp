@@ -69,6 +69,10 @@ void ToolBoard::OnGui() {
   Gui::DrawTexture(rectImgSpeed, SpeedTxt);
 }
 
+void ToolBoard::OnDisable() {
+  if (countDisable <= 0) ++countDisable;
+}
+
 void ToolBoard::SizeFonts() const {
   GuiSkin& skin = Gui::Skin();
   skin.Style("GameLabelSpeed").fontSize = tailleTexte;

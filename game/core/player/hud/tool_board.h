@@ -26,11 +26,13 @@ class ToolBoard : public Component {
   float FillFuelCL = 1;
   bool IspopUpShowOnce = false;
   bool isInit = false;
+  int countDisable = -1;  // the board's hidings, counted up to the second
   Rect rectLabelSpeed, rectMissions;
 
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnGui() override;
+  void OnDisable() override;
 
   void OnClickMission();
   void WatchRewardVideoFuel();
