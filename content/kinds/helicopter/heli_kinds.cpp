@@ -1,5 +1,6 @@
 #include "content/cars/car_layout.h"
 #include "content/cars/car_model.h"
+#include "content/content.h"
 #include "content/driving/effects.h"
 #include "content/driving/pictures.h"
 #include "content/helicopter/helicopter_model.h"
@@ -88,8 +89,7 @@ void BuildRescue(SceneObject& piece) {
   rescue.myMan = heli_actors::AddPerson(mission, man, 30, false);
   rescue.myLadder = heli_actors::AddLadder(mission, LadderAnchor());
 
-  auto& zone = Zone(mission, "SlowMode", meadow, {80, 60, 80}).Add<SlowZone>();
-  zone.HandlesExit = false;
+  Zone(mission, "SlowMode", meadow, {80, 60, 80}).Add<SlowMode>();
   const Vec3 hover = man + Vec3(0, 5.2f, 0) + Euler(0, 30, 0) * kForward * 0.6f;
   rescue.CheckLadder = mission.AddChild("CheckLadder", hover, Euler(0, 30, 0));
   // From half a metre under the hover up: a helicopter that comes in low, rotor and all, passes under it.
@@ -595,6 +595,7 @@ void BuildTutorial(SceneObject& piece) {
   // The course's own type does not link its rings: the tutorial's are linked here.
   for (const Ref<CheckWarn>& ring : rings.GetAllInChildren<CheckWarn>()) ring->myCheckmain = course;
   AddSound(mission, sounds::Coin());
+  Config::GameName = kGameTitle;  // the greeting names the game
   auto& tutorial = mission.Add<Tutorial>();
   tutorial.ForceHeliPos = mission.AddChild("ForceHeliPos", pad + kUp * 0.3f, PadPose().rotation);
   const kinds::EndZone end = kinds::AddEndZone(piece, meadow + Vec3(0, 0, 30), false, 12);
