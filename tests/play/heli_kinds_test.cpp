@@ -133,6 +133,8 @@ void FlyTheWaterBomber(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(bomber);
   ASSERT_TRUE(pilot.TakeOff(20));
   const float dangle = Dangle(player, pilot, "Mission/Bucket");
+  EXPECT_FALSE(bomber->myBucket->isWatter) << "nothing scooped over the pad";
+  EXPECT_EQ(bomber->FillwaterCL, 0);
   const Vec3 sea = At("Mission/Beacon");
   EXPECT_TRUE(Arrow() == FindObject("Mission/Beacon")) << "to the water first";
   ASSERT_TRUE(pilot.FlyTo(Vec3(sea.x, world::Island().seaLevel + dangle + 8, sea.z)));

@@ -199,6 +199,8 @@ void BuildWaterBomber(SceneObject& piece) {
   SceneObject& fall = bomber.myBucket->Object().AddChild("FallingWater", {0, -3.5f, 0});
   fall.SetLayer(Layer::MagnetRange);
   fall.Add<BoxCollider>(Vec3(3, 6, 3)).isTrigger = true;
+  // The falling water belongs to the bucket's body, whose component would take the sea it reaches for a scoop.
+  Physics::SetLayersCollide(Layer::MagnetRange, Layer::Water, false);
   bomber.audioWaterfall = AddSound(fall, sounds::Thud(), 0.6f);
   bomber.audioWaterfall->loop = true;
   bomber.audioOk = AddSound(mission, sounds::Coin());
