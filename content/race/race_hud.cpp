@@ -26,7 +26,8 @@ Template Toast(bool main) {
                            .anchorMax = Vec2(main ? 0.5f : 0, 0.5f),
                            .pivot = Vec2(main ? 0.5f : 0, 0.5f),
                            .size = size});
-            SceneObject& face = ui::Panel(root, "Face", ui::Fill(), main ? ui::kAccent.WithAlpha(0.92f) : ui::kGlass);
+            // Opaque: a new toast slides up over the older ones, and two texts seen through each other read as none.
+            SceneObject& face = ui::Panel(root, "Face", ui::Fill(), main ? ui::kAccent : ui::kPanel);
             const ui::TextStyle style = main ? ui::kTitle.Colored(ui::kOnAccent) : ui::kStrong;
             UiText& text = ui::Label(face, "", ui::Fill(16, 4, 16, 4), style);
             GameplayNotification& toast =
@@ -83,15 +84,26 @@ void AddClocks(SceneObject& canvas, PlayerCanvas& hud) {
                             ui::kStrong.Colored(ui::kGold));
   hud.timeTillStart = clock;
   hud.timerText = timer;
-  // A lap race has no time limit: the panel holds the race clock alone.
+  // A lap race has no time limit: the panel holds the race clock alone. A knockout's countdown to the next
+  // elimination stops at nought until a car clears the lap; a nought that nothing follows is left out.
   UiRect& rect = *panel.Get<UiRect>();
-  ui::EachFrame(panel, [&rect, &timer] { rect.size.y = timer.text.empty() ? kOneLine : kTwoLines; });
+  auto& timerGroup = timer.Object().Add<UiGroup>();
+  ui::EachFrame(panel, [&rect, &timer, &timerGroup] {
+    const bool shown = !timer.text.empty() && timer.text != "0:0";
+    rect.size.y = shown ? kTwoLines : kOneLine;
+    timerGroup.alpha = shown ? 1.f : 0.f;
+  });
 }
 
 void AddProgress(SceneObject& canvas, PlayerCanvas& hud) {
   SceneObject& panel =
       ui::Panel(canvas, "Progress", ui::At(Align::TopRight, {ui::kMargin + 90, ui::kMargin}, {150, 68}), ui::kGlass);
   hud.disPercentage = ui::Label(panel, "0%", ui::Fill(10, 6, 10, 6), ui::kNumber);
+  // A knockout ends on the eliminations, not on a share of the distance, and never fills this in.
+  auto& group = panel.Add<UiGroup>();
+  ui::EachFrame(panel, [&group] {
+    group.alpha = dynamic_cast<const KnockoutManager*>(GameManager::instance.Pointer()) ? 0.f : 1.f;
+  });
   ui::IconButton(canvas, "Pause", "pause", ui::At(Align::TopRight, Vec2(ui::kMargin), {68, 68}))
       .OnClick(hud, &PlayerCanvas::Pause)
       .OnBackKey();
@@ -151,6 +163,11 @@ SceneObject& AddLeaderboard(SceneObject& canvas, PlayerCanvas& hud) {
   panel.SetActive(false);
   panel.Add<UiGroup>();
   ui::Card card(panel, "LEADERBOARD", 720);
+  // Over the rows' columns (LeaderboardRow).
+  SceneObject& heads = ui::Node(card.Line(26, "Headings"), "Columns", ui::Sized(680, 26));
+  ui::Label(heads, "DRIVER", ui::Fill(70, 0, 330, 0), ui::kCaption.Sized(16).Left());
+  ui::Label(heads, "LAP TIME", ui::Fill(360, 0, 170, 0), ui::kCaption.Sized(16));
+  ui::Label(heads, "TOP SPEED", ui::Fill(520, 0, 16, 0), ui::kCaption.Sized(16).Right());
   SceneObject& rows = card.Line(5 * 50, "Rows");
   hud.leaderboardContainer = ui::Column(rows, "Leaderboard", ui::Fill(), 6);
   card.Button("Menu").Named("Back To Menu").OnClick([&hud] { hud.ChangeScene("MainMenu"); });
