@@ -5,6 +5,7 @@
 #include "content/ui/confetti.h"
 #include "content/ui/kit.h"
 #include "engine/animation/animator.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
@@ -18,6 +19,8 @@ namespace cs::race {
 namespace {
 
 constexpr float kSmallToastSeconds = 1.6f, kMainToastSeconds = 2.2f;
+constexpr float kHelpAfterStart = 3;                          // seconds the controls stay told after "GO!"
+constexpr float kToastFadeInRate = 3, kToastFadeOutRate = 8;  // of the alpha, a second
 
 Template Toast(bool main) {
   return {main ? "MainNotification" : "SmallNotification", [main](SceneObject& root) {
@@ -26,8 +29,7 @@ Template Toast(bool main) {
                            .anchorMax = Vec2(main ? 0.5f : 0, 0.5f),
                            .pivot = Vec2(main ? 0.5f : 0, 0.5f),
                            .size = size});
-            // Opaque: a new toast slides up over the older ones, and two texts seen through each other read as none.
-            SceneObject& face = ui::Panel(root, "Face", ui::Fill(), main ? ui::kAccent : ui::kPanel);
+            SceneObject& face = ui::Panel(root, "Face", ui::Fill(), main ? ui::kAccent.WithAlpha(0.92f) : ui::kGlass);
             const ui::TextStyle style = main ? ui::kTitle.Colored(ui::kOnAccent) : ui::kStrong;
             UiText& text = ui::Label(face, "", ui::Fill(16, 4, 16, 4), style);
             GameplayNotification& toast =
@@ -35,6 +37,16 @@ Template Toast(bool main) {
             toast.lifeTime = main ? kMainToastSeconds : kSmallToastSeconds;
             toast.notifText = text;
             ui::PopIn(face);
+            // Toasts slide over each other: a new one rises from the bottom place over the older ones, and one that
+            // has had its time stays until it goes while the next slides into its place. Fading in as it rises and
+            // out at once when done keeps two texts from being read over each other.
+            auto& group = root.Add<UiGroup>();
+            group.alpha = 0;
+            ui::EachFrame(root, [&toast, &group] {
+              const float step = Clock::UnscaledDelta();
+              group.alpha = toast.ended ? std::max(0.f, group.alpha - kToastFadeOutRate * step)
+                                        : std::min(1.f, group.alpha + kToastFadeInRate * step);
+            });
           }};
 }
 
@@ -49,6 +61,20 @@ void AddCountdown(SceneObject& canvas) {
     number.text = !started && left > 0 ? std::to_string(int(std::ceil(std::min(left, 5.f)))) : left > -1 ? "GO!" : "";
     if (!started && left > 5) number.text = "";
     caption.text = !started && left > 5 ? "Get ready: " + std::to_string(int(std::ceil(left))) + " s" : "";
+  });
+  // How to drive, while the grid waits and a little after the start. On a phone the car runs flat out by itself.
+  SceneObject& help =
+      ui::Panel(canvas, "Controls Help", ui::At(Align::Bottom, {0, ui::kMargin}, {560, 70}), ui::kGlass);
+  UiText& lines = ui::Label(help, "", ui::Fill(14, 6, 14, 6), ui::kBody.Sized(21));
+  lines.text =
+      Platform::IsAndroid()
+          ? "<b>Tilt</b> the phone to steer\nHold the <b>left half</b> to brake, tap the <b>right half</b> for nitro"
+          : "<b>Arrow keys</b> or <b>W A S D</b> to drive\n<b>Space</b> brakes and drifts, <b>Shift</b> fires the "
+            "nitro";
+  auto& group = help.Add<UiGroup>();
+  ui::EachFrame(help, [&group] {
+    const float sinceStart = Clock::SceneTime() - GameManager::kCountdown;
+    group.alpha = Clamp01(1 - (sinceStart - kHelpAfterStart));
   });
 }
 
