@@ -146,6 +146,15 @@ void AddBoost(SceneObject& canvas, PlayerCanvas& hud) {
   hud.drifObject = drift;
 }
 
+/// The way home takes a few seconds before the loading screen comes up; the button says at once that it was heard.
+void LeadsToTheMenu(const ui::ButtonParts& button, PlayerCanvas& hud) {
+  button.OnClick([&hud, &button = button.button, &label = button.label] {
+    label.text = "Leaving...";
+    button.interactable = false;
+    hud.ChangeScene("MainMenu");
+  });
+}
+
 void AddPauseNote(SceneObject& canvas, PlayerCanvas& hud) {
   SceneObject& note = ui::Node(canvas, "Paused");
   note.SetActive(false);
@@ -155,9 +164,7 @@ void AddPauseNote(SceneObject& canvas, PlayerCanvas& hud) {
   ui::Button(buttons, "Resume", ui::Sized(240, ui::kButtonHeight), ui::Look::Primary)
       .OnClick(hud, &PlayerCanvas::Pause)
       .Hides(note);
-  ui::Button(buttons, "Menu", ui::Sized(240, ui::kButtonHeight)).Named("Leave").OnClick([&hud] {
-    hud.ChangeScene("MainMenu");
-  });
+  LeadsToTheMenu(ui::Button(buttons, "Menu", ui::Sized(240, ui::kButtonHeight)).Named("Leave"), hud);
   ui::EachFrame(canvas, [&note] {
     const Ref<GameManager> manager = GameManager::instance;
     note.SetActive(manager && manager->pause && !manager->gameover);
@@ -179,7 +186,7 @@ SceneObject& AddEndPanel(SceneObject& canvas, PlayerCanvas& hud, SceneObject& le
   hud.positionReward = card.Row("Position reward");
   hud.takeDownText = card.Row("Take-downs");
   hud.totalText = card.Row("Total");
-  card.Button("Menu").OnClick([&hud] { hud.ChangeScene("MainMenu"); });
+  LeadsToTheMenu(card.Button("Menu").OnBackKey(), hud);
   card.Button("Leaderboard").Shows(leaderboard).Hides(panel);
   return panel;
 }
@@ -196,7 +203,7 @@ SceneObject& AddLeaderboard(SceneObject& canvas, PlayerCanvas& hud) {
   ui::Label(heads, "TOP SPEED", ui::Fill(520, 0, 16, 0), ui::kCaption.Sized(16).Right());
   SceneObject& rows = card.Line(5 * 50, "Rows");
   hud.leaderboardContainer = ui::Column(rows, "Leaderboard", ui::Fill(), 6);
-  card.Button("Menu").Named("Back To Menu").OnClick([&hud] { hud.ChangeScene("MainMenu"); });
+  LeadsToTheMenu(card.Button("Menu").Named("Back To Menu").OnBackKey(), hud);
   ui::WhenShown(panel, [&hud] { hud.ShowLeaderboard(); });
   return panel;
 }
