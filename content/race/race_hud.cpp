@@ -68,7 +68,8 @@ void AddCountdown(SceneObject& canvas) {
   UiText& lines = ui::Label(help, "", ui::Fill(14, 6, 14, 6), ui::kBody.Sized(21));
   lines.text =
       Platform::IsAndroid()
-          ? "<b>Tilt</b> the phone to steer\nHold the <b>left half</b> to brake, tap the <b>right half</b> for nitro"
+          ? "<b>Tilt</b> the phone to steer, hold the <b>left half</b> to brake\nor back up, tap the <b>right half</b> "
+            "for nitro"
           : "<b>Arrow keys</b> or <b>W A S D</b> to drive\n<b>Space</b> brakes and drifts, <b>Shift</b> fires the "
             "nitro";
   auto& group = help.Add<UiGroup>();
