@@ -89,13 +89,17 @@ SceneObject& AddStandings(SceneObject& canvas, PlayerCanvas& hud) {
   hud.playerPositionTxt = position;
   hud.playerLapTxt = laps;
   position.richText = false;
+  // A drift race shows its points where the laps would be, which says nothing without a name.
+  UiText& driftCaption = ui::Label(panel, "DRIFT POINTS", ui::Fill(18, 8, 16, 8), ui::kCaption.Right());
+  auto& driftGroup = driftCaption.Object().Add<UiGroup>();
   // Empty until the race gives the first standings, after the countdown; a race run alone has laps and no position.
   auto& group = panel.Add<UiGroup>();
   UiRect& rect = *panel.Get<UiRect>();
   UiRect& lapsRect = *laps.Object().Get<UiRect>();
   const ui::Place twoLines = ui::Fill(18, 62, 18, 12), oneLine = ui::Fill(18, 8, 18, 8);
-  ui::EachFrame(panel, [&group, &position, &laps, &rect, &lapsRect, twoLines, oneLine] {
+  ui::EachFrame(panel, [&group, &driftGroup, &position, &laps, &rect, &lapsRect, twoLines, oneLine] {
     group.alpha = position.text.empty() && laps.text.empty() ? 0.f : 1.f;
+    driftGroup.alpha = dynamic_cast<const DriftManagers*>(GameManager::instance.Pointer()) ? 1.f : 0.f;
     const bool alone = position.text.empty();
     rect.size.y = alone ? kOneLine : kTwoLines;
     lapsRect.position = (alone ? oneLine : twoLines).position;
