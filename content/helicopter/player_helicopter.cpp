@@ -6,8 +6,11 @@
 #include "content/modelling/mesh_builder.h"
 #include "content/modelling/palette.h"
 #include "content/sound/sounds.h"
+#include "content/world/layout.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/scene/find.h"
@@ -25,6 +28,29 @@ namespace {
 constexpr float kMass = 1100;               // kg
 constexpr Vec3 kInertia{2600, 3300, 1800};  // pitch, yaw, roll
 constexpr float kAngularDrag = 3;
+
+/// The higher the camera rides over the ground, the farther off the haze begins, so that the ground stays readable
+/// from the heights that helicopters fly at; near the ground the scene's own haze holds. Weather fog is left alone.
+class HazeAloft : public Component {
+ public:
+  void OnFirstFrame() override { m_nearGround = Environment::Current().hazeStart; }
+
+  void OnLateFrame() override {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Vec3 eye = camera->Object().Position();
+    const float height = eye.y - world::Island().Ground({eye.x, eye.z}).y;
+    Environment::Current().hazeStart = Lerp(m_nearGround, kAloft, SmoothStep(kLow, kHigh, height));
+  }
+
+  void OnDisable() override { Environment::Current().hazeStart = m_nearGround; }
+
+ private:
+  static constexpr float kAloft = 0.7f;           // of the far clip
+  static constexpr float kLow = 20, kHigh = 150;  // metres over the ground
+
+  float m_nearGround = 0.25f;
+};
 
 void AddCollider(SceneObject& root, const char* name, const char* tag, Vec3 centre, Vec3 size) {
   root.AddChild(name, centre).SetTag(tag).Add<BoxCollider>(size);
@@ -46,7 +72,9 @@ SceneObject& AddRotorCollider(SceneObject& root) {
 
 SparksEffect& AddSparks(SceneObject& root) {
   SceneObject& sparks = root.AddChild("Sparks");
-  AddBurst(sparks, palette::kYellow, palette::kOrange, 24, 7).loop = true;
+  ParticleSystem& burst = AddBurst(sparks, palette::kYellow, palette::kOrange, 24, 7);
+  burst.loop = true;
+  burst.rate = 40;  // and on for as long as the grinding lasts
   AudioSource& grind = AddSound(sparks, sounds::Grind(), 0.8f);
   grind.loop = true;
   sparks.SetActive(false);
@@ -108,6 +136,7 @@ void BuildHelicopter(SceneObject& root) {
   heli.audioCrash = sounds::Explosion();
 
   root.Add<PlayerMoveCopter2>();
+  root.Add<HazeAloft>();
   root.SetLayerOfAll(Layer::Player);
 }
 
@@ -149,6 +178,7 @@ void BuildOlderHelicopter(SceneObject& root) {
   rotor.playOnEnable = true;
   root.Add<CopterPhysique>();
   root.Add<PlayerMoveCopter>();
+  root.Add<HazeAloft>();
   root.SetLayerOfAll(Layer::Player);
 }
 
@@ -160,9 +190,9 @@ Template PlayerHelicopter() { return {"Player", BuildHelicopter}; }
 
 void FitCameraToHelicopter() {
   CameraMove& camera = *FindOn<CameraMove>("Main Camera");
-  camera.DistanceDefault = 17;
+  camera.DistanceDefault = camera.distance = 17;
   camera.UpDefault = 3.2f;
-  camera.AngleDefault = 14;
+  camera.SetAngle(14);
 }
 
 }  // namespace cs

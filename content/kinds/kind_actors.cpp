@@ -16,6 +16,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/config.h"
 #include "game/core/layers.h"
 #include "game/missions/actors/ai_main.h"
 #include "game/missions/actors/simple_car_physic.h"
@@ -32,6 +33,19 @@ struct PlayerContact : Component {
     if (collision.OtherObject().Layer() == Layer::Player) call();
   }
   std::function<void()> call;
+};
+
+struct Getaway : Component {
+  explicit Getaway(std::function<void()> call) : call(std::move(call)) {}
+  void OnFirstFrame() override { car = Get<AIMain>(); }
+  void OnFrame() override {
+    if (told || Config::Step != Config::stepInGame || !car->isFinnish || car->inOUT) return;
+    told = true;
+    call();
+  }
+  std::function<void()> call;
+  Ref<AIMain> car;
+  bool told = false;
 };
 
 void AddWheels(SceneObject& car, const cars::CarLayout& layout, const cars::CarModel& model, SimpleCarPhysic& physic) {
@@ -146,6 +160,8 @@ void AddGangsters(SceneObject& piece, SceneObject& gang, const std::function<voi
 }
 
 void WhenAiTouchesPlayer(AIMain& car, std::function<void()> call) { car.Object().Add<PlayerContact>(std::move(call)); }
+
+void WhenAiGetsAway(AIMain& car, std::function<void()> call) { car.Object().Add<Getaway>(std::move(call)); }
 
 namespace {
 

@@ -43,6 +43,8 @@ void AddGangsters(SceneObject& piece, SceneObject& gang, const std::function<voi
 
 /// Calls back each time the car runs into the player's vehicle.
 void WhenAiTouchesPlayer(AIMain& car, std::function<void()> call);
+/// Calls back once when the car, in play, reaches its route's end rather than being stopped on the way.
+void WhenAiGetsAway(AIMain& car, std::function<void()> call);
 
 /// A wild boar that idles, and walks or runs off turning when the player comes near.
 SanglierOne& AddBoar(SceneObject& parent, Vec3 ground, float heading, int id);

@@ -1,5 +1,6 @@
 #include "content/driving/effects.h"
 #include "content/driving/pictures.h"
+#include "content/kinds/kind_actors.h"
 #include "content/kinds/kind_pieces.h"
 #include "content/kinds/kind_scene.h"
 #include "content/kinds/mission_cars.h"
@@ -123,6 +124,7 @@ void BuildShakeoff(SceneObject& piece) {
   police.waitBegin = kinds::kCountdown + 1;
   shake.aiCar = police;
   const kinds::EndZone safe = kinds::AddEndZone(piece, track.line.PointAt(0.55f * track.line.Length()), true, 10);
+  safe.object->SetActive(false);  // shown once the police are shaken off
   shake.Endmission = safe.object;
   kinds::AddForcedPose(shake, track.respawn);
 }
@@ -140,7 +142,7 @@ void BuildArrest(SceneObject& piece) {
   traitor.originalMaxSpeed = 62;
   traitor.nextWaypointPassRadius = 10;
   traitor.carCanCrash = true;
-  traitor.minSpdForCrash = 55;  // km/h of closing speed: a real ram, not a nudge from the start
+  traitor.minSpdForCrash = 55 / 3.6f;  // m/s of closing speed, 55 km/h: a real ram, not a nudge from the start
   arrest.aiCar = traitor;
   const Vec3 car = traitor.Object().Position();
   kinds::AddFlyBy(arrest, car + track.start.rotation * Vec3(12, 7, -16), car);
@@ -207,6 +209,7 @@ void BuildRadar(SceneObject& piece) {
     previous = &one;
   }
   radar.myAICar = fleeing;
+  kinds::WhenAiGetsAway(fleeing, [&radar] { radar.MissionFailed(); });
   radar.myRadar = AddSpeedCamera(piece, Beside(track, start + 40, 0.5f * track.width + 2));
   for (const float share : {0.3f, 0.62f, 0.85f})
     kinds::AddStar<RadarStar>(radar.Object(), track.line.PointAt(std::fmod(start + share * length, length)));

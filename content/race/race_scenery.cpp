@@ -211,108 +211,118 @@ void Plant(world::StageSet& set, const TrackLand& land, const std::vector<world:
 
 void TrackLand::Dress(world::StageSet& set, const world::CentreLine& line) const {
   Random random(int(m_setting) + 40);
-  const Vec2 middle = (m_low + m_high) / 2.f;
   switch (m_setting) {
-    case Setting::Harbour: {
-      const float quay = m_low.y - kQuayMargin;
-      // The quay's edge, its cranes and the boxes they have unloaded.
-      MeshBuilder& wall = set.Mesh(world::Fabric::Structure, {middle.x, 0, quay});
-      wall.Tint(palette::kConcrete.Shaded(0.85f)).Block({middle.x, kSeaLevel - 4, quay - 1}, {2600, 4.2f, 2});
-      for (float x = m_low.x - 200; x < m_high.x + 200; x += 75) {
-        set.Place(world::props::QuayCrane(), {x, 0, quay + 14}, 180, 1, kWhite);
-        for (int stack = 0; stack < 3; ++stack) {
-          const Vec2 at{x + 30 + random.Float(-4, 4), quay + 30 + float(stack) * 3};
-          for (int level = 0; level < random.Int(1, 3); ++level) {
-            set.Place(world::props::Container(), world::AtHeight(at, float(level) * world::props::kContainerSize.y), 90,
-                      1, random.Pick(world::props::ContainerColors()));
-          }
-        }
+    case Setting::Harbour:
+      return DressHarbour(set, random);
+    case Setting::Alps:
+      return DressAlps(set, line, random);
+    case Setting::City:
+      return DressCity(set, random);
+    case Setting::Moor:
+      return DressMoor(set, random);
+  }
+}
+
+void TrackLand::DressHarbour(world::StageSet& set, Random& random) const {
+  const Vec2 middle = (m_low + m_high) / 2.f;
+  const float quay = m_low.y - kQuayMargin;
+  // The quay's edge, its cranes and the boxes they have unloaded.
+  MeshBuilder& wall = set.Mesh(world::Fabric::Structure, {middle.x, 0, quay});
+  wall.Tint(palette::kConcrete.Shaded(0.85f)).Block({middle.x, kSeaLevel - 4, quay - 1}, {2600, 4.2f, 2});
+  for (float x = m_low.x - 200; x < m_high.x + 200; x += 75) {
+    set.Place(world::props::QuayCrane(), {x, 0, quay + 14}, 180, 1, kWhite);
+    for (int stack = 0; stack < 3; ++stack) {
+      const Vec2 at{x + 30 + random.Float(-4, 4), quay + 30 + float(stack) * 3};
+      for (int level = 0; level < random.Int(1, 3); ++level) {
+        set.Place(world::props::Container(), world::AtHeight(at, float(level) * world::props::kContainerSize.y), 90, 1,
+                  random.Pick(world::props::ContainerColors()));
       }
-      for (float x = m_low.x - 150; x < m_high.x + 150; x += 130)
-        Stand(set, *this, random.Pick(world::props::Warehouses()), {x + 60, quay + 62}, 180);
-      set.Place(world::props::CargoShip(), {middle.x + 120, kSeaLevel, quay - 55}, 90);
-      set.Place(world::props::CargoShip(), {m_low.x - 500, kSeaLevel, quay - 420}, 60);
-      for (int i = 0; i < 10; ++i) {
-        const Vec3 at{random.Float(m_low.x - 600, m_high.x + 600), kSeaLevel, quay - random.Float(140, 700)};
-        set.Place(random.Pick(world::props::SailingBoats()), at, random.Float(0, 360));
-      }
-      set.Place(world::props::Lighthouse(), {m_high.x + 380, 0, quay + 10});
-      set.Place(world::props::OilTank(), {m_high.x + 260, 0, quay + 60});
-      set.Place(world::props::OilTank(), {m_high.x + 300, 0, quay + 100});
-      Plant(set, *this, world::props::Palms(), random, 44, 0.25f, 60);
-      Plant(set, *this, world::props::Broadleaves(), random, 40, 0.2f, 90);
-      for (int i = 0; i < 14; ++i) {
-        const Vec2 at{random.Float(m_low.x, m_high.x), m_high.y + random.Float(140, 360)};
-        Stand(set, *this, random.Pick(world::props::FamilyHouses()), at, random.Float(150, 210));
-      }
-      break;
     }
-    case Setting::Alps: {
-      Plant(set, *this, world::props::SnowyPines(), random, 26, 0.45f, 40, 220);
-      // The lodge: chalets round a car park above the lap line.
-      const Pose lodge = line.PoseAt(90, 95);
-      for (int i = 0; i < 5; ++i) {
-        const Vec2 at = world::OnMap(lodge.position) + Vec2(float(i % 3) * 28 - 28, float(i / 3) * 30);
-        Stand(set, *this, random.Pick(world::props::Chalets()), at, HeadingOf(lodge.rotation * -kRight), 1.3f);
+  }
+  for (float x = m_low.x - 150; x < m_high.x + 150; x += 130)
+    Stand(set, *this, random.Pick(world::props::Warehouses()), {x + 60, quay + 62}, 180);
+  set.Place(world::props::CargoShip(), {middle.x + 120, kSeaLevel, quay - 55}, 90);
+  set.Place(world::props::CargoShip(), {m_low.x - 500, kSeaLevel, quay - 420}, 60);
+  for (int i = 0; i < 10; ++i) {
+    const Vec3 at{random.Float(m_low.x - 600, m_high.x + 600), kSeaLevel, quay - random.Float(140, 700)};
+    set.Place(random.Pick(world::props::SailingBoats()), at, random.Float(0, 360));
+  }
+  set.Place(world::props::Lighthouse(), {m_high.x + 380, 0, quay + 10});
+  set.Place(world::props::OilTank(), {m_high.x + 260, 0, quay + 60});
+  set.Place(world::props::OilTank(), {m_high.x + 300, 0, quay + 100});
+  Plant(set, *this, world::props::Palms(), random, 44, 0.25f, 60);
+  Plant(set, *this, world::props::Broadleaves(), random, 40, 0.2f, 90);
+  for (int i = 0; i < 14; ++i) {
+    const Vec2 at{random.Float(m_low.x, m_high.x), m_high.y + random.Float(140, 360)};
+    Stand(set, *this, random.Pick(world::props::FamilyHouses()), at, random.Float(150, 210));
+  }
+}
+
+void TrackLand::DressAlps(world::StageSet& set, const world::CentreLine& line, Random& random) const {
+  const Vec2 middle = (m_low + m_high) / 2.f;
+  Plant(set, *this, world::props::SnowyPines(), random, 26, 0.45f, 40, 220);
+  // The lodge: chalets round a car park above the lap line.
+  const Pose lodge = line.PoseAt(90, 95);
+  for (int i = 0; i < 5; ++i) {
+    const Vec2 at = world::OnMap(lodge.position) + Vec2(float(i % 3) * 28 - 28, float(i / 3) * 30);
+    Stand(set, *this, random.Pick(world::props::Chalets()), at, HeadingOf(lodge.rotation * -kRight), 1.3f);
+  }
+  Stand(set, *this, world::props::PlaceSign("ALPINE LODGE", palette::kWood), world::OnMap(line.PointAt(18, 60)),
+        HeadingOf(lodge.rotation * -kRight));
+  Stand(set, *this, world::props::FireLookout(), {m_high.x + 120, middle.y}, 0);
+  for (int i = 0; i < 12; ++i) {
+    const Vec2 at{random.Float(m_low.x, m_high.x), random.Float(m_low.y, m_high.y)};
+    if (DistanceToTrack(at) > 40) Stand(set, *this, world::props::LogPile(), at, random.Float(0, 360));
+  }
+  for (int i = 0; i < 30; ++i) {
+    const Vec2 at{random.Float(m_low.x - 300, m_high.x + 300), random.Float(m_low.y - 300, m_high.y + 300)};
+    if (DistanceToTrack(at) > 50) Stand(set, *this, random.Pick(world::props::Crags()), at, random.Float(0, 360));
+  }
+}
+
+void TrackLand::DressCity(world::StageSet& set, Random& random) const {
+  // A skyline against the setting sun: towers in the middle, blocks round them.
+  for (const District& district : Districts(m_low, m_high)) {
+    constexpr float kLot = 44;
+    for (float x = -district.radius; x <= district.radius; x += kLot) {
+      for (float z = -district.radius; z <= district.radius; z += kLot) {
+        const Vec2 at = district.centre + Vec2(x, z);
+        const float out = Length(Vec2(x, z)) / district.radius;
+        if (out > 1 || DistanceToTrack(at) < 90 || random.Chance(0.2f)) continue;
+        const bool tower = out < district.towers || random.Chance(0.15f);
+        const auto& kinds = tower ? world::props::Towers() : world::props::CityBlocks();
+        set.Place(random.Pick(kinds), world::AtHeight(at, 0), 90 * float(random.Int(0, 3)),
+                  tower ? random.Float(1.1f, 1.8f - out * 0.6f) : 1.2f);
       }
-      Stand(set, *this, world::props::PlaceSign("ALPINE LODGE", palette::kWood), world::OnMap(line.PointAt(18, 60)),
-            HeadingOf(lodge.rotation * -kRight));
-      Stand(set, *this, world::props::FireLookout(), {m_high.x + 120, middle.y}, 0);
-      for (int i = 0; i < 12; ++i) {
-        const Vec2 at{random.Float(m_low.x, m_high.x), random.Float(m_low.y, m_high.y)};
-        if (DistanceToTrack(at) > 40) Stand(set, *this, world::props::LogPile(), at, random.Float(0, 360));
-      }
-      for (int i = 0; i < 30; ++i) {
-        const Vec2 at{random.Float(m_low.x - 300, m_high.x + 300), random.Float(m_low.y - 300, m_high.y + 300)};
-        if (DistanceToTrack(at) > 50) Stand(set, *this, random.Pick(world::props::Crags()), at, random.Float(0, 360));
-      }
-      break;
     }
-    case Setting::City: {
-      // A skyline against the setting sun: towers in the middle, blocks round them.
-      for (const District& district : Districts(m_low, m_high)) {
-        constexpr float kLot = 44;
-        for (float x = -district.radius; x <= district.radius; x += kLot) {
-          for (float z = -district.radius; z <= district.radius; z += kLot) {
-            const Vec2 at = district.centre + Vec2(x, z);
-            const float out = Length(Vec2(x, z)) / district.radius;
-            if (out > 1 || DistanceToTrack(at) < 90 || random.Chance(0.2f)) continue;
-            const bool tower = out < district.towers || random.Chance(0.15f);
-            const auto& kinds = tower ? world::props::Towers() : world::props::CityBlocks();
-            set.Place(random.Pick(kinds), world::AtHeight(at, 0), 90 * float(random.Int(0, 3)),
-                      tower ? random.Float(1.1f, 1.8f - out * 0.6f) : 1.2f);
-          }
-        }
-      }
-      Plant(set, *this, world::props::Palms(), random, 40, 0.15f, 40);
-      Plant(set, *this, world::props::Cypresses(), random, 40, 0.15f, 60);
-      for (int i = 0; i < 24; ++i) {
-        const Vec2 at{random.Float(m_low.x - 200, m_high.x + 300), random.Float(m_low.y - 300, m_high.y + 300)};
-        if (DistanceToTrack(at) > 70)
-          Stand(set, *this, random.Pick(world::props::DryBushes()), at, random.Float(0, 360), 2);
-      }
-      break;
-    }
-    case Setting::Moor: {
-      Plant(set, *this, world::props::Pines(), random, 30, 0.35f, 40);
-      for (int i = 0; i < 40; ++i) {
-        const Vec2 at{random.Float(m_low.x - 400, m_high.x + 400), random.Float(m_low.y - 400, m_high.y + 400)};
-        if (DistanceToTrack(at) > 50) Stand(set, *this, random.Pick(world::props::Boulders()), at, 0, 2);
-      }
-      const Vec2 farm{m_high.x + 160, m_high.y - 40};
-      Stand(set, *this, world::props::Barn(), farm, 200);
-      Stand(set, *this, world::props::Silo(), farm + Vec2(26, 10), 0);
-      for (int i = 0; i < 6; ++i) {
-        const Vec2 at = middle + Vec2(float(i) * 170 - 420, m_high.y - middle.y + 420 + float(i % 2) * 80);
-        Stand(set, *this, world::props::TurbineMast(), at, 180);
-        const Vec3 hub = world::AtHeight(at, HeightAt(at) - 0.1f) + AngleAxis(180, kUp) * world::props::kTurbineHub;
-        set.AddFixture([hub, turn = float(i) * 37](SceneObject& root) {
-          root.AddChild("Rotor", hub, AngleAxis(180, kUp) * AngleAxis(turn, kForward))
-              .Add<MeshRenderer>(world::props::TurbineRotor(), materials::Matte());
-        });
-      }
-      break;
-    }
+  }
+  Plant(set, *this, world::props::Palms(), random, 40, 0.15f, 40);
+  Plant(set, *this, world::props::Cypresses(), random, 40, 0.15f, 60);
+  for (int i = 0; i < 24; ++i) {
+    const Vec2 at{random.Float(m_low.x - 200, m_high.x + 300), random.Float(m_low.y - 300, m_high.y + 300)};
+    if (DistanceToTrack(at) > 70)
+      Stand(set, *this, random.Pick(world::props::DryBushes()), at, random.Float(0, 360), 2);
+  }
+}
+
+void TrackLand::DressMoor(world::StageSet& set, Random& random) const {
+  const Vec2 middle = (m_low + m_high) / 2.f;
+  Plant(set, *this, world::props::Pines(), random, 30, 0.35f, 40);
+  for (int i = 0; i < 40; ++i) {
+    const Vec2 at{random.Float(m_low.x - 400, m_high.x + 400), random.Float(m_low.y - 400, m_high.y + 400)};
+    if (DistanceToTrack(at) > 50) Stand(set, *this, random.Pick(world::props::Boulders()), at, 0, 2);
+  }
+  const Vec2 farm{m_high.x + 160, m_high.y - 40};
+  Stand(set, *this, world::props::Barn(), farm, 200);
+  Stand(set, *this, world::props::Silo(), farm + Vec2(26, 10), 0);
+  for (int i = 0; i < 6; ++i) {
+    const Vec2 at = middle + Vec2(float(i) * 170 - 420, m_high.y - middle.y + 420 + float(i % 2) * 80);
+    Stand(set, *this, world::props::TurbineMast(), at, 180);
+    const Vec3 hub = world::AtHeight(at, HeightAt(at) - 0.1f) + AngleAxis(180, kUp) * world::props::kTurbineHub;
+    set.AddFixture([hub, turn = float(i) * 37](SceneObject& root) {
+      root.AddChild("Rotor", hub, AngleAxis(180, kUp) * AngleAxis(turn, kForward))
+          .Add<MeshRenderer>(world::props::TurbineRotor(), materials::Matte());
+    });
   }
 }
 

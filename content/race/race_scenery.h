@@ -2,6 +2,7 @@
 
 #include "content/world/layout/centre_line.h"
 #include "content/world/stage_set.h"
+#include "engine/math/random.h"
 #include "engine/render/terrain.h"
 
 namespace cs::race {
@@ -33,6 +34,11 @@ class TrackLand {
  private:
   float Shape(Vec2 point, float nearTrack) const;
   Color32 LayersAt(Vec2 point) const;
+  // The scenery of each setting.
+  void DressHarbour(world::StageSet& set, Random& random) const;
+  void DressAlps(world::StageSet& set, const world::CentreLine& line, Random& random) const;
+  void DressCity(world::StageSet& set, Random& random) const;
+  void DressMoor(world::StageSet& set, Random& random) const;
 
   Setting m_setting;
   float m_clear;

@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
+#include "engine/render/lighting.h"
 #include "engine/scene/find.h"
+#include "game/core/helpers/utils.h"
 #include "tests/play/heli_pilot.h"
 #include "tests/play/player.h"
 
@@ -92,6 +94,9 @@ TEST(Helicopter, ScrapesTheHangarGentlyAndIsWreckedByAHardHit) {
     return false;
   };
   ASSERT_TRUE(pilot.WaitUntil(creep, 30));
+  const float rotorHeight = pilot.VehicleObject()->FindChild("Rotor Collider")->Position().y;
+  EXPECT_NEAR(pilot.VehicleObject()->FindChild("Sparks")->Position().y, rotorHeight, 0.5f)
+      << "the sparks fly from the rotor from the first";
   pilot.Wait(0.3f);
   pilot.Shot(testing::TempDir() + "scrape.png");
   pilot.KeyUp(Key::Up);
@@ -104,6 +109,18 @@ TEST(Helicopter, ScrapesTheHangarGentlyAndIsWreckedByAHardHit) {
   pilot.Wait(2);
   ASSERT_TRUE(pilot.FlyUntil(Key::Up, [&] { return pilot.Sees("WIPED OUT"); }));
   EXPECT_FALSE(pilot.Whole());
+}
+
+TEST(Helicopter, SeesTheGroundFarOffFromHighUp) {
+  Pilot pilot("Helipad");
+  const float nearGround = Environment::Current().hazeStart;
+  const float pad = pilot.Position().y;
+  ASSERT_TRUE(pilot.FlyUntil(Key::W, [&] { return pilot.Position().y > pad + 150; }));
+  pilot.Wait(1);
+  EXPECT_GT(Environment::Current().hazeStart, 2 * nearGround) << "the haze begins farther off";
+  EXPECT_FALSE(Environment::Current().fog);
+  ASSERT_TRUE(pilot.FlyUntil(Key::S, [&] { return pilot.Position().y < pad + 1 && pilot.Rests(); }));
+  EXPECT_FLOAT_EQ(Environment::Current().hazeStart, nearGround) << "and as before on the ground";
 }
 
 TEST(Helicopter, FallingIntoTheSeaIsLost) {
@@ -121,6 +138,19 @@ TEST(OlderHelicopter, TakesOffFliesAndLands) {
   const Vec3 pad = pilot.Position();
   pilot.Climb(2);
   EXPECT_GT(pilot.Position().y, pad.y + 6);
+  pilot.Wait(3);
+  const Ref<SceneObject> model = pilot.VehicleObject()->FindChild("ApacheModele");
+  float least = kInfinity, most = -kInfinity;
+  for (int sample = 0; sample < 30; ++sample) {
+    pilot.Wait(0.1f);
+    const Vec3 angles = model->LocalEulerAngles();
+    for (const float angle : {Utils::Angle180(angles.x), Utils::Angle180(angles.z)}) {
+      least = std::min(least, angle);
+      most = std::max(most, angle);
+    }
+  }
+  EXPECT_GT(most - least, 0.5f) << "hovering, it rocks";
+  EXPECT_LT(std::max(most, -least), 3) << "gently";
   pilot.FlyForward(3);
   EXPECT_GT(Distance(Flat(pilot.Position()), Flat(pad)), 15);
   ASSERT_TRUE(pilot.FlyUntil(Key::S, [&] { return pilot.Rests(); }));

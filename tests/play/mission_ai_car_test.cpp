@@ -80,6 +80,66 @@ TEST(MissionAiCar, ChasesThePlayersCarFromBehindItsBack) {
   EXPECT_FALSE(car->IsCrashed);
 }
 
+// Far behind, it passes through the world at half as fast again; near, it is solid on its own layer at its own speed.
+TEST(MissionAiCar, CatchesUpThroughTheWorldAndIsSolidAgainOnceNear) {
+  std::optional<Player> player;
+  const Ref<AICarController> car =
+      Enter(player, {"Mission Car Catch-up", [](SceneObject& ground, AICarController& car) {
+                       SceneObject& quarry = ground.AddChild("Quarry", {0, 0, -100});
+                       quarry.SetTag("Player");
+                       car._AIType = AICarController::AIType::ChasePlayer;
+                       car.targetChase = quarry;
+                       car.canTroughObject = true;
+                     }});
+  ASSERT_TRUE(car);
+  const SceneObject& body = car->Object();
+  ASSERT_TRUE(player->WaitUntil([&] { return car->IsTransparent; }, 2));
+  EXPECT_EQ(body.Layer(), Layer::Ghost);
+  EXPECT_EQ(car->currentMaxSpeed, 150);
+  EXPECT_LT(body.Forward().z, -0.99f) << "turned to face its quarry";
+  ASSERT_TRUE(player->WaitUntil([&] { return !car->IsTransparent; }, 20));
+  // It aims 3 m ahead of its quarry, and is solid again within 70 m of that point.
+  EXPECT_NEAR(Distance(body.Position(), FindObject("Quarry")->Position()), 73.f, 2.f);
+  EXPECT_EQ(body.Layer(), Layer::Load);
+  EXPECT_EQ(car->currentMaxSpeed, 100);
+}
+
+// A car that can crash is wrecked by a ram faster than its limit, in m/s, and shrugs off a nudge.
+TEST(MissionAiCar, IsWreckedByAHardRamButNotByANudge) {
+  struct Case {
+    const char* name;
+    float closing;  // m/s
+    bool wrecked;
+  };
+  for (const Case& one : {Case{"Mission Car Nudge", 6, false}, Case{"Mission Car Ram", 16, true}}) {
+    std::optional<Player> player;
+    const Ref<AICarController> car = Enter(player, {one.name, [](SceneObject& ground, AICarController& car) {
+                                                      SceneObject& rammer = ground.AddChild("Rammer", {0, 0.9f, 6});
+                                                      rammer.SetTag("Player");
+                                                      rammer.Add<BoxCollider>(Vec3{2, 1.4f, 4.4f});
+                                                      rammer.Add<Body>().mass = 1200;
+                                                      const Vec3 ahead[] = {{0, 0, 150}};
+                                                      car.waypointsContainer = kinds::AddRoute(ground, ahead);
+                                                      car.waitBegin = 10;  // it stands and waits
+                                                      car.carCanCrash = true;
+                                                    }});
+    ASSERT_TRUE(car);
+    ASSERT_TRUE(player->WaitUntil([&] { return car->Object().Position().y < 1; }, 5)) << "dropped onto the yard";
+    player->Wait(1);
+    const Ref<SceneObject> rammer = FindObject("Rammer");
+    rammer->Get<Body>()->SetVelocity({0, 0, -one.closing});
+    float nearest = INFINITY;
+    (void)player->WaitUntil(
+        [&] {
+          nearest = std::min(nearest, Distance(rammer->Position(), car->Object().Position()));
+          return false;
+        },
+        3);
+    EXPECT_LT(nearest, 5.f) << one.name << ": they met";
+    EXPECT_EQ(car->IsCrashed, one.wrecked) << one.name;
+  }
+}
+
 TEST(MissionAiCar, SteersRoundABarrierOnItsRoute) {
   std::optional<Player> player;
   const Ref<AICarController> car = Enter(player, {"Mission Car Barrier", [](SceneObject& ground, AICarController& car) {

@@ -263,60 +263,77 @@ Body& AddChain(SceneObject& parent, const ChainLayout& layout, Ref<SceneObject>&
 
 constexpr float kChainLength = kChainLinks * kLinkLength;
 
+/// What hangs at a chain's foot, and how.
+struct ChainFoot {
+  const char* name;
+  float reach;   // of chain and tool below the anchor: more than stands free of the ground lays them back
+  float centre;  // the tool's centre below the chain's top
+  MeshPtr mesh;
+  Vec3 size;       // of its box collider
+  float mass;      // kg
+  Vec3 hangsFrom;  // the hinge on the chain's last link, from the tool's centre
+};
+
+/// The chain and the tool at its foot, which takes the `Tool` component that keeps the chain's top under the anchor.
+template <class Tool>
+Tool& HangOnChain(SceneObject& parent, const Ref<SceneObject>& anchor, const ChainFoot& foot,
+                  const std::function<void(SceneObject&)>& fit = {}) {
+  Ref<SceneObject> firstJoin;
+  const ChainLayout layout = LayOut(*anchor, foot.reach);
+  Body& lastLink = AddChain(parent, layout, firstJoin);
+  SceneObject& object = parent.AddChild(foot.name, layout.Below(foot.centre), layout.turn);
+  object.SetLayer(Layer::Rope);
+  object.Add<MeshRenderer>(foot.mesh, materials::Glossy());
+  object.Add<BoxCollider>(foot.size);
+  auto& body = object.Add<Body>();
+  body.mass = foot.mass;
+  body.drag = kLinkDrag;
+  auto& hinge = object.Add<HingeJoint>();
+  hinge.anchor = foot.hangsFrom;
+  hinge.connectedBody = lastLink;
+  if (fit) fit(object);
+  auto& tool = object.Add<Tool>();
+  tool.firstJoin = firstJoin;
+  tool.Target = anchor;
+  return tool;
+}
+
 }  // namespace
 
 Aimant& AddMagnetOnChain(SceneObject& parent, const Ref<SceneObject>& anchor) {
-  Ref<SceneObject> firstJoin;
-  const ChainLayout layout = LayOut(*anchor, kChainLength + 1);
-  Body& foot = AddChain(parent, layout, firstJoin);
-  SceneObject& magnet = parent.AddChild("Magnet", layout.Below(kChainLength + 0.2f), layout.turn);
-  magnet.SetLayer(Layer::Rope);
   MeshBuilder mesh;
   mesh.Smooth().Tint(palette::kGraphite).Cylinder({0, 0.15f, 0}, {0, -0.15f, 0}, 0.75f, 16);
   mesh.Tint(palette::kRed).Cylinder({0, -0.1f, 0}, {0, -0.22f, 0}, 0.78f, 16);
   mesh.Tint(palette::kSteel).Cone({0, 0.15f, 0}, {0, 0.2f + 0.15f, 0}, 0.3f, 0.06f, 8);
-  magnet.Add<MeshRenderer>(mesh.Build(), materials::Glossy());
-  magnet.Add<BoxCollider>(Vec3(1.3f, 0.45f, 1.3f));
-  auto& body = magnet.Add<Body>();
-  body.mass = 10;
-  body.drag = kLinkDrag;
-  auto& hinge = magnet.Add<HingeJoint>();
-  hinge.anchor = {0, kLinkLength / 2 - 0.05f, 0};
-  hinge.connectedBody = foot;
-  SceneObject& range = magnet.AddChild("MagnetRange", {0, -1.2f, 0});
-  range.SetLayer(Layer::MagnetRange);
-  range.Add<SphereCollider>(3.f).isTrigger = true;
-  auto& clunk = magnet.Add<AudioSource>();
-  clunk.clip = sounds::Thud();
-  auto& aimant = magnet.Add<Aimant>();
-  aimant.firstJoin = firstJoin;
-  aimant.Target = anchor;
-  return aimant;
+  const ChainFoot magnet{.name = "Magnet",
+                         .reach = kChainLength + 1,
+                         .centre = kChainLength + 0.2f,
+                         .mesh = mesh.Build(),
+                         .size = {1.3f, 0.45f, 1.3f},
+                         .mass = 10,
+                         .hangsFrom = {0, kLinkLength / 2 - 0.05f, 0}};
+  return HangOnChain<Aimant>(parent, anchor, magnet, [](SceneObject& object) {
+    SceneObject& range = object.AddChild("MagnetRange", {0, -1.2f, 0});
+    range.SetLayer(Layer::MagnetRange);
+    range.Add<SphereCollider>(3.f).isTrigger = true;
+    object.Add<AudioSource>().clip = sounds::Thud();
+  });
 }
 
 Bucket& AddBucketOnChain(SceneObject& parent, const Ref<SceneObject>& anchor) {
-  Ref<SceneObject> firstJoin;
-  const ChainLayout layout = LayOut(*anchor, kChainLength + 1.5f);
-  Body& foot = AddChain(parent, layout, firstJoin);
-  SceneObject& object = parent.AddChild("Bucket", layout.Below(kChainLength + 0.5f), layout.turn);
-  object.SetLayer(Layer::Rope);
   MeshBuilder mesh;
   mesh.Smooth().Tint(palette::kOrange).Lathe({{0.35f, -0.45f}, {0.55f, 0.4f}, {0.58f, 0.45f}}, 14);
   mesh.Tint(palette::kRubber).Torus({0, 0.45f, 0}, 0.58f, 0.03f, 14, 4);
   mesh.Tint(palette::kGraphite).Disc({0, -0.45f, 0}, 0.35f, -kUp, 14);
   mesh.Tint(palette::kSteel).BothSides([&] { mesh.Beam({0.55f, 0.45f, 0}, {0.02f, 1.05f, 0}, {0.03f, 0.03f}); });
-  object.Add<MeshRenderer>(mesh.Build(), materials::Glossy());
-  object.Add<BoxCollider>(Vec3(1, 0.9f, 1));
-  auto& body = object.Add<Body>();
-  body.mass = 15;
-  body.drag = kLinkDrag;
-  auto& hinge = object.Add<HingeJoint>();
-  hinge.anchor = {0, 1.0f, 0};
-  hinge.connectedBody = foot;
-  auto& bucket = object.Add<Bucket>();
-  bucket.firstJoin = firstJoin;
-  bucket.Target = anchor;
-  return bucket;
+  const ChainFoot bucket{.name = "Bucket",
+                         .reach = kChainLength + 1.5f,
+                         .centre = kChainLength + 0.5f,
+                         .mesh = mesh.Build(),
+                         .size = {1, 0.9f, 1},
+                         .mass = 15,
+                         .hangsFrom = {0, 1.0f, 0}};
+  return HangOnChain<Bucket>(parent, anchor, bucket);
 }
 
 ManBrain& AddPerson(SceneObject& parent, Vec3 position, float heading, bool woman) {

@@ -1,5 +1,6 @@
 #include "content/cars/car_layout.h"
 #include "content/cars/car_model.h"
+#include "content/content.h"
 #include "content/driving/effects.h"
 #include "content/helicopter/helicopter_model.h"
 #include "content/helicopter/helicopter_panel.h"
@@ -85,8 +86,7 @@ void BuildRescue(SceneObject& piece) {
   rescue.myMan = heli_actors::AddPerson(mission, man, 30, false);
   rescue.myLadder = heli_actors::AddLadder(mission, LadderAnchor());
 
-  auto& zone = Zone(mission, "SlowMode", meadow, {80, 60, 80}).Add<SlowZone>();
-  zone.HandlesExit = false;
+  Zone(mission, "SlowMode", meadow, {80, 60, 80}).Add<SlowMode>();
   const Vec3 hover = man + Vec3(0, 5.2f, 0) + Euler(0, 30, 0) * kForward * 0.6f;
   rescue.CheckLadder = mission.AddChild("CheckLadder", hover, Euler(0, 30, 0));
   // From half a metre under the hover up: a helicopter that comes in low, rotor and all, passes under it.
@@ -194,7 +194,7 @@ void BuildWaterBomber(SceneObject& piece) {
   bomber.audioWaterfall = AddSound(fall, sounds::Thud(), 0.6f);
   bomber.audioWaterfall->loop = true;
   bomber.audioOk = AddSound(mission, sounds::Coin());
-  Zone(mission, "SlowModeCanadair", clearing, {60, 40, 60}).Add<SlowZone>();
+  Zone(mission, "SlowModeCanadair", clearing, {60, 40, 60}).Add<SlowModeCanadair>();
   bomber.myBeacon = AddBeacon(mission, sites.openWater.centre, palette::kBlue);
   const kinds::EndZone end = AddLandingPad(piece, bomber);
   AddAirStar<CanadairStar>(mission, Lerp(sites.openWater.centre, clearing, 0.5f), 30);
@@ -222,7 +222,7 @@ void BuildStorm(SceneObject& piece) {
   }
   AddLightColumn(colis, palette::kYellow, 1.5f, 10);
   storm.Colis = colis;
-  Zone(mission, "TempestSlowmode", top, {24, 20, 24}).Add<SlowZone>();
+  Zone(mission, "TempestSlowmode", top, {24, 20, 24}).Add<TempestSlowmode>();
   storm.myBeacon = AddBeacon(mission, top, palette::kYellow);
   const kinds::EndZone end = AddLandingPad(piece, storm);
   storm.beaconPos2 = end.object;
@@ -282,12 +282,12 @@ void BuildWreck(SceneObject& piece) {
   for (int i = 0; i < 2; ++i) AddLoad(loads, clearing + Vec3(8.f * float(i), 0, 0), 30.f + 50.f * float(i), false, i);
   wreck.myAimant = heli_actors::AddMagnetOnChain(mission, LadderAnchor());
   wreck.audioOk = AddSound(mission, sounds::Coin());
-  auto& grab = Zone(mission, "WreckSlowmode", clearing, {50, 40, 50}).Add<SlowZone>();
+  auto& grab = Zone(mission, "WreckSlowmode", clearing, {50, 40, 50}).Add<WreckSlowmode>();
   grab.ID = 0;
   wreck.SlowModeGrab = grab.Object();
   const Vec3 yard = sites.carPark.centre;
   AddDropZone(mission, "WreckEnd", yard, {16, 6, 16}, false);
-  Zone(mission, "WreckDropSlowmode", yard, {50, 40, 50}).Add<SlowZone>().ID = 1;
+  Zone(mission, "WreckDropSlowmode", yard, {50, 40, 50}).Add<WreckSlowmode>().ID = 1;
   wreck.myBeacon = AddBeacon(mission, clearing, palette::kOrange);
   wreck.beaconPos2 = mission.AddChild("BeaconPos2", kinds::Ground(yard));
   AddLandingPad(piece, wreck);
@@ -307,15 +307,13 @@ void BuildDocker(SceneObject& piece) {
   for (int i = 0; i < 3; ++i) AddLoad(loads, edge + Vec3(0, 0, -8 + 8.f * float(i)), 0, true, i);
   docker.myAimant = heli_actors::AddMagnetOnChain(mission, LadderAnchor());
   docker.audioOk = AddSound(mission, sounds::Coin());
-  auto& grab = Zone(mission, "DockerBslowGrab", edge, {40, 40, 40}).Add<SlowZone>();
-  grab.ExitCallsKind = false;
+  auto& grab = Zone(mission, "DockerBslowGrab", edge, {40, 40, 40}).Add<DockerBslow>();
   docker.slowModeGrab = grab.Object();
   const Vec3 platform = quay.centre + Vec3(0.3f * quay.size.x, 0, 0);
   // Low, so that a container is let go only just over the floor, and lands flat.
   AddDropZone(mission, "DockerBend", platform, {14, 1, 14}, true);
-  auto& drop = Zone(mission, "DockerBslowDrop", platform, {40, 40, 40}).Add<SlowZone>();
+  auto& drop = Zone(mission, "DockerBslowDrop", platform, {40, 40, 40}).Add<DockerBslow>();
   drop.ID = 1;
-  drop.ExitCallsKind = false;
   docker.slowModeDrop = drop.Object();
   AddLandingPad(piece, docker);
   AddAirStar<DockerBstar>(mission, Lerp(PadPose().position, edge, 0.5f), 25);
@@ -578,6 +576,7 @@ void BuildTutorial(SceneObject& piece) {
   // The course's own type does not link its rings: the tutorial's are linked here.
   for (const Ref<CheckWarn>& ring : rings.GetAllInChildren<CheckWarn>()) ring->myCheckmain = course;
   AddSound(mission, sounds::Coin());
+  Config::GameName = kGameTitle;  // the greeting names the game
   auto& tutorial = mission.Add<Tutorial>();
   tutorial.ForceHeliPos = mission.AddChild("ForceHeliPos", pad + kUp * 0.3f, PadPose().rotation);
   const kinds::EndZone end = kinds::AddEndZone(piece, meadow + Vec3(0, 0, 30), false, 12);
@@ -586,14 +585,18 @@ void BuildTutorial(SceneObject& piece) {
 }
 
 KindScene HelicopterKind(std::string className, OneMission row, std::function<void(SceneObject&)> build) {
-  return {.className = std::move(className),
-          .row = std::move(row),
-          .start = PadPose(),
-          .buildPiece = std::move(build),
-          .vehicle = PlayerHelicopter(),
-          .buildControls = [](SceneObject& layer) {
-            BuildHelicopterPanel(layer, ControlsOf(*FindOn<PlayerMoveCopter2>("Player")));
-          }};
+  return {
+      .className = std::move(className),
+      .row = std::move(row),
+      .start = PadPose(),
+      .buildPiece =
+          [build = std::move(build)](SceneObject& piece) {
+            build(piece);
+            FitCameraToHelicopter();
+          },
+      .vehicle = PlayerHelicopter(),
+      .buildControls =
+          [](SceneObject& layer) { BuildHelicopterPanel(layer, ControlsOf(*FindOn<PlayerMoveCopter2>("Player"))); }};
 }
 
 void RegisterRescues() {

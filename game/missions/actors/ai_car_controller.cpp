@@ -309,7 +309,7 @@ void AICarController::OnTriggerExit(Collider& other) {
 
 void AICarController::OnCollisionEnter(const Collision& collision) {
   if (!IsPlayer(collision)) return;
-  if (carCanCrash && Length(collision.relativeVelocity) * kMsToKmh > minSpdForCrash) GoingCrash();
+  if (carCanCrash && Length(collision.relativeVelocity) > minSpdForCrash) GoingCrash();
   if (myShakeMain) ForceBrakeDelay = float(Utils::nbRandom(8)) / 10 + 0.2f;
 }
 

@@ -41,7 +41,7 @@ class AICarController : public Component {
   int OffsetCheckpointPos = 0;  // metres of random sideways offset of the route points
   bool carCanCrash = false;
   Ref<ParticleSystem> crashedSmokes;  // with its sound on its object
-  float minSpdForCrash = 10;          // km/h of closing speed
+  float minSpdForCrash = 10;          // m/s of closing speed
 
   // State.
   int lap = 0;

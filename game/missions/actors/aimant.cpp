@@ -22,7 +22,7 @@ bool IsFlipped(float angle) { return angle > kFlipFrom && angle < kFlipTo; }
 
 /// A fleeing car on the magnet stops fleeing, and its mission counts it as stopped.
 void CatchEscapingCar(CanMagnet& c) {
-  const Ref<AIMain> ai = c.Get<AIMain>();
+  const Ref<AIMain> ai = c.myAi;
   if (!ai) return;
   c.RemoveCarAIScript();
   ai->CarDestroy();
@@ -44,7 +44,10 @@ void DropChainTop(const Ref<SceneObject>& firstJoin) {
   if (const Ref<Body> body = firstJoin->Get<Body>(); body && body->kinematic) body->kinematic = false;
 }
 
-void CanMagnet::OnCreate() { thisT = Object(); }
+void CanMagnet::OnCreate() {
+  thisT = Object();
+  myAi = Get<AIMain>();
+}
 
 void CanMagnet::OnPhysicsStep() {
   if (isConnect) return;

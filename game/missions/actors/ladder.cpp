@@ -71,11 +71,11 @@ void Ladder::SetTargetSpeed(float speed) {
 void Ladder::OnPhysicsStep() {
   if (!Target || !ladderRoot) return;
   PlaceRoot();
-  ladderSpeed = Lerp(ladderSpeed, m_targetSpeed, AccSpeed * Clock::Delta());
+  ladderSpeed = Lerp(ladderSpeed, m_targetSpeed, Clamp01(AccSpeed * Clock::Delta()));
   if (IsStill(ladderSpeed)) return;
 
   const bool extending = ladderSpeed > 0;
-  if (extending && MaxLadders == Segments() + 1 && m_targetSpeed != 0) {
+  if (extending && MaxLadders == Segments() + 1) {
     SetTargetSpeed(0);
     isLadderReady = true;
   }

@@ -21,7 +21,7 @@ class SimpleCarPhysic : public Component {
   float brakeTorque = 1500;   // N m on each wheel at full brake
   std::vector<float> GearRatio{3.5f, 2.5f, 2.0f, 1.5f, 1.0f};
   float MaxEngineRPM = 3000, MinEngineRPM = 1000;
-  float direction = 1;  // kept for the editor; nothing reads it
+  float direction = 1;  // 1 forward, -1 reversing: set and read by its driver, the body itself ignores it
 
   // Written by the driver.
   float speed = 0;  // as its driver gives it: the mission AI car's in km/h

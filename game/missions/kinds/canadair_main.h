@@ -78,6 +78,9 @@ class CanadairFire : public Component {
   Ref<SceneObject> colfire;
 };
 
+/// The slow zone near the fires.
+class SlowModeCanadair : public SlowZone {};
+
 class CanadairStar : public StarPickup {};
 
 }  // namespace cs

@@ -22,7 +22,7 @@ void DriverMain::OnDisable() {
 
 void DriverMain::OnFirstFrame() {
   Story(
-      "Hey, you\u2019re now the official driver of the big boss. Don't commit any violations, don't go too quick or "
+      "Hey, you’re now the official driver of the big boss. Don't commit any violations, don't go too quick or "
       "damage the car!",
       10, 0.5f);
   Objective("City speed 100 km/h - Otherwise 150 km/h\nGo to the GPS location", Write::kInkWhite, true);

@@ -69,7 +69,7 @@ void FollowCar::GetCarDamage() {
 }
 
 void FollowCar::OnFrame() {
-  if (isFinnish || HoldsBack(waitBegin, countBegin) || !InGame()) return;
+  if (isFinnish || !InGame() || HoldsBack(waitBegin, countBegin)) return;
   distance = GroundGap(Config::MyPlayer->Object().Position(), aiCar->Object().Position());
   if (distance > DistanceFailed) {
     aiCar->ForceFinnish();

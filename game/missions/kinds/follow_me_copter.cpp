@@ -7,6 +7,7 @@
 #include "game/core/player/helicopter/helicopter_controller.h"
 #include "game/core/player/helicopter/helicopter_effects.h"
 #include "game/missions/actors/ai_heli.h"
+#include "game/missions/kinds/follow_car.h"
 #include "game/missions/manage_mission.h"
 #include "game/missions/write.h"
 
@@ -41,20 +42,12 @@ void FollowMeCopter::OnFirstFrame() {
   Story("It was the wrong car. The traitor is in the copter. Follow the copter !", 10, 0.5f);
 }
 
-bool FollowMeCopter::StartDelayOver() {
-  if (waitBegin == 0 || countBegin == waitBegin) return true;
-  countBegin += Clock::Delta();
-  if (countBegin <= waitBegin) return false;
-  countBegin = waitBegin;
-  return true;
-}
-
 void FollowMeCopter::OnFrame() {
   if (isFinnished) {
     SlowRotors();
     return;
   }
-  if (!InGame() || !StartDelayOver()) return;
+  if (!InGame() || HoldsBack(waitBegin, countBegin)) return;
   if (!std::exchange(once, true)) {
     if (const Ref<AudioSource> engine = aiHeli->Get<AudioSource>()) engine->Play();
   }
@@ -65,8 +58,7 @@ void FollowMeCopter::OnFrame() {
 }
 
 void FollowMeCopter::Judge() {
-  const Vec3 gap = myHeli->Object().Position() - aiHeli->Position();
-  distance = std::floor(Length(Vec2(gap.x, gap.z))) / kGapScale;
+  distance = GroundGap(myHeli->Object().Position(), aiHeli->Position());
   if (wait1sec < kGrace) {
     wait1sec += Clock::Delta();
     return;

@@ -18,19 +18,18 @@ class HeliRotateY;
 class ParcoursInit : public Component {
  public:
   std::vector<Ref<ParcoursInit>> nextId;
-  float minDistanceOK = 8;  // metres: reached within this
+  float minDistanceOK = 10;  // metres: reached within this
 };
 
 /// Follow the AI helicopter along its waypoints without falling behind. It sits on the AI helicopter "AI".
 class FollowMeCopter : public HeliKind {
  public:
-  static constexpr float kGapScale = 1.5f;
   static constexpr float kGrace = 3;  // seconds of play in which no gap is judged
 
-  float DistanceFailed = 60;
-  float waitBegin = 0;  // seconds of play before the AI sets off
+  float DistanceFailed = 2;  // the largest gap, in the units of the HUD
+  float waitBegin = 0;       // seconds of play before the AI sets off
   std::string Msg1 = "Try to follow the copter !";
-  std::string Msg10 = "Good job, you followed the traitor !";
+  std::string Msg10 = "Good job";
   AudioClipPtr heliStop;  // the AI's engine winding down
 
   float distance = 1000, maxDistance = 0;
@@ -45,7 +44,6 @@ class FollowMeCopter : public HeliKind {
   void Endmission();
 
  private:
-  bool StartDelayOver();
   void Judge();
   void FlyOn();
   void EndRoute();

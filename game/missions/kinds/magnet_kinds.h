@@ -82,6 +82,14 @@ class WreckEnd : public Component {
 
 class DockerBend : public WreckEnd {};
 
+/// The wreck kind's grab zone (ID 0) and drop zone.
+class WreckSlowmode : public SlowZone {};
+/// The docker kind's grab zone (ID 0) and drop zone; they count the helicopter in and out but never end a slow mode.
+class DockerBslow : public SlowZone {
+ public:
+  DockerBslow() { ExitCallsKind = false; }
+};
+
 class WreckStar : public StarPickup {};
 class DockerBstar : public StarPickup {};
 

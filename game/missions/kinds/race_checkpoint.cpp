@@ -1,5 +1,6 @@
 #include "game/missions/kinds/race_checkpoint.h"
 
+#include "engine/audio/audio.h"
 #include "game/core/helpers/utils.h"
 #include "game/core/player/my_player_manager.h"
 #include "game/missions/actors/ai_car_controller.h"
@@ -21,6 +22,7 @@ void RaceCheckpoint::OnCreate() {
   Config::currentScore = 0;  // laps completed
   Config::currentScore2 = kPositionBeforeStart;
   currentCheck = firstCheck;
+  myAudioOk = Get<AudioSource>();
 }
 
 void RaceCheckpoint::OnFirstFrame() {
@@ -60,7 +62,7 @@ int RaceCheckpoint::Position() const {
 void RaceCheckpoint::missionFailed() { Fail("You lost the race"); }
 
 void RaceCheckpoint::MoveTo(const Ref<CheckWarn>& ring) {
-  PlayOwnSound();
+  if (myAudioOk) myAudioOk->Play();
   currentCheck = ring;
   ring->startClignote();
   PointAt(ring->Object());

@@ -15,6 +15,7 @@ class RaceCheckpoint : public OlderMission {
   Ref<SceneObject> HideDecor;  // removed 5 s into the race
 
   Ref<CheckWarn> currentCheck;
+  Ref<AudioSource> myAudioOk;  // its own: a ring passed
 
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -28,6 +29,11 @@ class RaceCheckpoint : public OlderMission {
   int Position() const;
 
   bool destroyOnce = false;
+};
+
+/// A position in the race and the AI cars that hold it; nothing in the game fills one.
+struct RacePosition {
+  std::vector<Ref<AICarController>> listAiCar;
 };
 
 }  // namespace cs

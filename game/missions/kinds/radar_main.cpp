@@ -49,8 +49,6 @@ void RadarMain::OnFirstFrame() {
 }
 
 void RadarMain::OnFrame() {
-  // The fleeing car at its route's end has got away; stopped on the way, it has not.
-  if (!isFinnished && InGame() && myAICar && myAICar->isFinnish && !myAICar->inOUT) MissionFailed();
   if (waitBeforeStart < 0) return;
   waitBeforeStart -= Clock::Delta();
   if (playerMove) playerMove->Reset(false);

@@ -38,7 +38,7 @@ class RadarMain : public OlderMission {
   /// The player's car touches the fleeing car: the arrest gauge fills.
   void currentlyCollide();
   void MissionOK();
-  /// Called when the fleeing car reaches its route's end.
+  /// The piece calls it when the fleeing car has got away.
   void MissionFailed();
 };
 

@@ -15,7 +15,6 @@ constexpr float kArrestRate = 0.15f;  // of the gauge, a second of contact
 void ShakeoffMain::OnCreate() {
   OlderMission::OnCreate();
   StepIntro = false;
-  if (Endmission) Endmission->SetActive(false);
 }
 
 void ShakeoffMain::OnEnable() {

@@ -80,6 +80,9 @@ class TempestSimple : public Component {
   Ref<HelicopterController> myHeli;
 };
 
+/// The zone round the oxygen cylinders on the mountain top.
+class TempestSlowmode : public SlowZone {};
+
 class TempestStar : public StarPickup {};
 
 }  // namespace cs

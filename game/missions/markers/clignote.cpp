@@ -10,18 +10,20 @@ constexpr float kWarnSeconds = 1, kWhiteSeconds = 0.6f;
 }  // namespace
 
 void Clignote::OnFirstFrame() {
-  if (isWarning) setWarning(true);
+  trigger = false;
+  allRenderer = Get<MeshRenderer>();
+  if (isWarning) Warn1();
 }
 
+// Switched off, the pending blink finds the marker no longer warning and stops there.
 void Clignote::setWarning(bool iswarn) {
   isWarning = iswarn;
-  CancelCalls();
-  trigger = false;
-  if (isWarning) {
-    Warn1();
-  } else {
+  if (!isWarning) {
     changeColor(kWhite);
+    return;
   }
+  CancelCalls();
+  Warn1();
 }
 
 void Clignote::Warn1() {
@@ -31,6 +33,10 @@ void Clignote::Warn1() {
   After(trigger ? kWarnSeconds : kWhiteSeconds, &Clignote::Warn1);
 }
 
-void Clignote::changeColor(Color color) { Get<MeshRenderer>()->OwnMaterial().SetColor(color); }
+void Clignote::changeColor(Color color) {
+  // A kind may switch the marker before the marker's own first frame.
+  if (!allRenderer) allRenderer = Get<MeshRenderer>();
+  allRenderer->OwnMaterial().SetColor(color);
+}
 
 }  // namespace cs

@@ -5,6 +5,8 @@
 
 namespace cs {
 
+class MeshRenderer;
+
 /// Blinks the mesh on its object between white and a warning colour: the sign of an open end zone.
 class Clignote : public Component {
  public:
@@ -18,7 +20,8 @@ class Clignote : public Component {
   void changeColor(Color color);
 
  private:
-  bool trigger = false;
+  Ref<MeshRenderer> allRenderer;
+  bool trigger = false;  // the blink's phase: true while the warning colour shows
 };
 
 }  // namespace cs

@@ -27,10 +27,51 @@ constexpr float kOtherStickTakes = 0.4f, kLeastLift = 0.25f, kLiftGain = 1.9f, k
 constexpr float kForwardGain = 1.3f;
 constexpr float kClimbingTakesSideways = 0.5f;
 
+constexpr float kRockNear = 5;           // degrees from the wanted tilt
+constexpr float kRockSettle = 3;         // degrees a second, of the tilt it rocks about
+constexpr float kRockSidewaysSpeed = 2;  // m/s; faster sideways, the bank follows the stick
+
+/// How one tilt rocks: degrees, and the rates of its two swings in radians a second.
+struct Swing {
+  float amplitude, rate1, rate2;
+};
+constexpr Swing kNoseSwing{0.62f, 3.3f, 4.62f}, kBankSwing{0.4f, 2.7f, 4.59f};
+
+/// The state of one rocking tilt.
+struct Rocking {
+  bool& on;
+  float& time;
+  float& base;
+  float& start;
+  int& way;
+};
+
+/// Rocks about the tilt it had when it began, which settles back to level.
+float Rock(const Rocking& rock, float current, const Swing& swing, float dt) {
+  if (!rock.on) {
+    rock.on = true;
+    rock.time = 0;
+    rock.base = rock.start = current;
+    rock.way = Utils::nbRandomSens();
+  }
+  rock.time += dt;
+  rock.base = MoveTowards(rock.base, 0, kRockSettle * dt);
+  const float swung = (1 - std::cos(swing.rate1 * rock.time)) + (1 - std::cos(swing.rate2 * rock.time));
+  return rock.base + float(rock.way) * swing.amplitude * swung;
+}
+
 float StepTowards(float current, float goal, float maxRate, float limit, float dt) {
   const float distance = std::abs(goal - current);
   const float step = std::min(distance * dt * kTiltFollow, maxRate * dt);
   return Clamp(MoveTowards(current, goal, step), -limit, limit);
+}
+
+/// One frame of a model tilt: near its goal while the helicopter hovers it rocks, otherwise it follows the goal.
+float TiltOrRock(float current, float goal, bool hovering, const Rocking& rock, const Swing& swing, float maxRate,
+                 float limit, float dt) {
+  if (hovering && std::abs(goal - current) < kRockNear) return Rock(rock, current, swing, dt);
+  rock.on = false;
+  return StepTowards(current, goal, maxRate, limit, dt);
 }
 
 }  // namespace
@@ -120,14 +161,15 @@ float CopterPhysique::attenuation(float value, float amount) {
 void CopterPhysique::TakeOff() {
   Atterissage = 0;
   thisRigidbody->kinematic = false;
-  thisRigidbody->useGravity = false;
-  thisRigidbody->constraints = Body::kFreezeRotation;
 }
 
 void CopterPhysique::OnFrame() {
+  // A helicopter that falls is left to the physics.
+  if (thisRigidbody->useGravity) return;
   const float dt = Clock::Delta();
-  if (IsFlying() && !thisRigidbody->useGravity) Turn(dt);
-  TiltModel(dt);
+  if (IsFlying()) Turn(dt);
+  const float nose = rotateHeliZ(dt), bank = rotateHeliY(dt);
+  if (modelHeli) modelHeli->SetLocalEulerAngles({nose, modelHeli->LocalEulerAngles().y, -bank});
 }
 
 void CopterPhysique::Turn(float dt) {
@@ -145,10 +187,20 @@ void CopterPhysique::Turn(float dt) {
   Object().Rotate(kUp * (vitesseX * dt), Space::World);
 }
 
-void CopterPhysique::TiltModel(float dt) {
-  rotHeliZ = StepTowards(rotHeliZ, goalRotHeliZ, MAX_ACCROTATION_HELIZ, MAX_ROTATION_Z, dt);
-  rotHeliY = StepTowards(rotHeliY, goalRotHeliY, MAX_ACCROTATION_HELIY, MAX_ROTATION_Y, dt);
-  if (modelHeli) modelHeli->SetLocalEulerAngles({rotHeliZ, modelHeli->LocalEulerAngles().y, -rotHeliY});
+float CopterPhysique::rotateHeliZ(float dt) {
+  const bool hovering = Config::Pad != 0 && isStable;
+  rotHeliZ =
+      TiltOrRock(rotHeliZ, goalRotHeliZ, hovering, {onceStable, countStableX, altitudeStable, initposStableX, sens},
+                 kNoseSwing, MAX_ACCROTATION_HELIZ, MAX_ROTATION_Z, dt);
+  return rotHeliZ;
+}
+
+float CopterPhysique::rotateHeliY(float dt) {
+  const bool hovering = Config::Pad != 0 && isStable && std::abs(vitesseXZ) < kRockSidewaysSpeed;
+  rotHeliY =
+      TiltOrRock(rotHeliY, goalRotHeliY, hovering, {onceStableZ, countStableZ, altitudeStableZ, initposStableZ, sensZ},
+                 kBankSwing, MAX_ACCROTATION_HELIY, MAX_ROTATION_Y, dt);
+  return rotHeliY;
 }
 
 void CopterPhysique::OnPhysicsStep() {
@@ -302,6 +354,7 @@ void PlayerMoveCopter::StopInputs(bool /*swerve*/) { Reset(); }
 void PlayerMoveCopter::Restore() {
   Body& body = *Get<Body>();
   body.useGravity = false;
+  body.constraints = Body::kFreezeRotation;
   body.drag = 0;
   body.angularDrag = 0.05f;
   body.kinematic = true;

@@ -27,6 +27,13 @@ class CopterPhysique : public Component {
   int stepAtterissage = 0;
   float rotHeliZ = 0, rotHeliY = 0, goalRotHeliZ = 0, goalRotHeliY = 0;
   Ref<SceneObject> modelHeli;
+  // A hovering helicopter rocks gently about its resting tilt: where each rocking began, the tilt it rocks about
+  // (which settles back to level), for how long, and which way it started.
+  bool onceStable = false, onceStableZ = false;
+  float countStableX = 0, countStableZ = 0;
+  float altitudeStable = 0, altitudeStableZ = 0;
+  float initposStableX = 0, initposStableZ = 0;
+  int sens = 1, sensZ = -1;
 
   void OnFirstFrame() override;
   void OnFrame() override;
@@ -47,13 +54,16 @@ class CopterPhysique : public Component {
   static bool isHorizontale(Vec3 normal);
   static float attenuation(float value, float amount);
 
+  /// One frame of the model's nose tilt, and of its bank; each returns the new angle.
+  float rotateHeliZ(float dt);
+  float rotateHeliY(float dt);
+
   bool IsFlying() const { return Atterissage == 0; }
   /// Leaves the ground.
   void TakeOff();
 
  private:
   void Turn(float dt);
-  void TiltModel(float dt);
   void Fall(float drag, float angularDrag);
 
   Ref<Body> thisRigidbody;

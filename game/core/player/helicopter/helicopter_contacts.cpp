@@ -89,6 +89,8 @@ void HelicopterController::Scrape(Vec3 contact) {
 
 void HelicopterController::ShowSparks(bool on) {
   if (!SparksEffects) return;
+  // Placed before they show, so that the first sparks fly from the contact and not from where they last were.
+  if (on) SparksEffects->Object().SetPosition(paleContactPos);
   SparksEffects->Object().SetActive(on);
   if (on) {
     SparksEffects->ActiveSparks();

@@ -74,7 +74,7 @@ void HelicopterController::InitHeli() {
   for (const Ref<AudioSource>& sound : {SoundPale, SoundStartStopCrash}) {
     if (sound) sound->Stop();
   }
-  hStrafe = hTurn = hAltitude = 0;
+  hStrafe = hTurn = 0;
   hMove = hTilt = {};
   Body& body = *HelicopterRigid;
   body.drag = initDrag;

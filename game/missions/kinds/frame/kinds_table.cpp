@@ -112,7 +112,7 @@ const std::array kKinds{
               "Follow the helicopter along its way"},
     OlderKind{Config::typeDriveBoss, "DriverMain", Vehicle::kCar, "Drive your boss there, keeping the speed limits",
               [](const OneMission& row, int stars) {
-                return Concat("Violations <= ", FormatFixed(stars == 1 ? 7 : Threshold(row, stars), 0));
+                return Stars(stars, Concat("Violations <= ", FormatFixed(Threshold(row, stars), 0)));
               }},
     OlderKind{kSanglierType, "SanglierMain", Vehicle::kCar, "Reach the goal in time, hitting few boars",
               [](const OneMission& row, int stars) {

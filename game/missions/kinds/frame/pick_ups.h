@@ -18,6 +18,7 @@ class StarPickup : public Component {
 };
 
 /// A zone where the kind on its parent slows the player's vehicle. It counts the player's colliders inside.
+/// Each kind names its own (`SlowModeCanadair`, `WreckSlowmode`, ...).
 class SlowZone : public Component {
  public:
   int ID = 0;
@@ -32,6 +33,12 @@ class SlowZone : public Component {
 
  private:
   Ref<OlderMission> m_mission;
+};
+
+/// The rescue kind's zone: once entered, the slow mode holds.
+class SlowMode : public SlowZone {
+ public:
+  SlowMode() { HandlesExit = false; }
 };
 
 }  // namespace cs
