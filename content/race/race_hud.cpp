@@ -13,6 +13,7 @@
 #include "game/race/hud/notification_manager.h"
 #include "game/race/hud/player_canvas.h"
 #include "game/race/managers/game_manager.h"
+#include "game/race/managers/player_run_time_data.h"
 #include "game/race/props/sound_manager.h"
 
 namespace cs::race {
@@ -176,6 +177,26 @@ void AddPauseNote(SceneObject& canvas, PlayerCanvas& hud) {
   });
 }
 
+/// The card says how the race ended, and paper flies only for a win: a player timed out or knocked out is told so,
+/// not shown a first place among the figures of a race that earned nothing. Late in the frame, after the race has
+/// written its result, so that the panel's first frame already reads right.
+class EndVerdict : public Component {
+ public:
+  Ref<UiText> title;
+  Ref<SceneObject> confetti;
+
+  void OnLateFrame() override {
+    const int reward = PlayerRunTimeData::Instance().pos;
+    const bool knockout = dynamic_cast<const KnockoutManager*>(GameManager::instance.Pointer());
+    if (title)
+      title->text = reward == PlayerRunTimeData::kWinReward      ? "YOU WIN!"
+                    : reward == PlayerRunTimeData::kFinishReward ? "RACE OVER"
+                    : knockout                                   ? "KNOCKED OUT"
+                                                                 : "TIME UP";
+    if (confetti && reward != PlayerRunTimeData::kWinReward && confetti->IsActiveSelf()) confetti->SetActive(false);
+  }
+};
+
 SceneObject& AddEndPanel(SceneObject& canvas, PlayerCanvas& hud, SceneObject& leaderboard) {
   SceneObject& panel = ui::Node(canvas, "End Level Panel", ui::Fill());
   panel.SetActive(false);
@@ -185,6 +206,9 @@ SceneObject& AddEndPanel(SceneObject& canvas, PlayerCanvas& hud, SceneObject& le
   celebration.particles = ui::Confetti(panel);
   celebration.timer = 0.6f;
   ui::Card card(panel, "RACE OVER");
+  auto& verdict = canvas.Add<EndVerdict>();
+  verdict.title = card.Title();
+  verdict.confetti = celebration.particles;
   hud.positionText = card.Row("Position");
   hud.timeText = card.Row("Race time");
   hud.levelRewardText = card.Row("Level score");
