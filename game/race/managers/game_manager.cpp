@@ -273,6 +273,8 @@ void GameManager::UnlockNewCar() {
 void GameManager::PuaseGame() {
   pause = !pause;
   if (pause) Clock::SetScale(kPauseScale);
+  // Once racing, the player car's effects bring the speed back; a car still held on the grid runs none of them.
+  if (!pause && !gameStart) Clock::SetScale(1);
   Clock::SetPhysicsStep(Clock::Scale() * kPhysicsStep);
 }
 

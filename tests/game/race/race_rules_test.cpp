@@ -84,6 +84,19 @@ TEST(RaceRules, APlayerKnockedOutInSlowMotionSeesTheRestAtFullSpeed) {
   EXPECT_EQ(Record().chapters[0].completeLevels[kKnockout], 0);
 }
 
+TEST(RaceRules, ResumingFromSlowMotionOnTheGridGoesBackToFullSpeed) {
+  Player player("MainMenu");
+  EnterLevel(player, 0);
+  player.Wait(4);
+  player.TapWhenReady("Pause");
+  ASSERT_LT(Clock::Scale(), 1.f);
+  player.TapWhenReady("Resume");
+  player.RunFrame();
+  EXPECT_FLOAT_EQ(Clock::Scale(), 1);
+  EXPECT_FLOAT_EQ(Clock::PhysicsStep(), GameManager::kPhysicsStep);
+  EXPECT_TRUE(WaitForTheStart(player)) << "the countdown runs out on time";
+}
+
 TEST(RaceRules, ATimeTrialsClockRunsDownFromTheLevelsTimeThroughTheCountdown) {
   Player player("MainMenu");
   EnterLevel(player, kTimeTrial);
