@@ -164,7 +164,8 @@ void LeadsToTheMenu(const ui::ButtonParts& button, PlayerCanvas& hud) {
 void AddPauseNote(SceneObject& canvas, PlayerCanvas& hud) {
   SceneObject& note = ui::Node(canvas, "Paused");
   note.SetActive(false);
-  SceneObject& bar = ui::Panel(note, "Pause Bar", ui::At(Align::Center, {0, -40}, {560, 150}), ui::kPanel);
+  // Low on the screen, between the car and the bottom panels: slow motion is there to be watched.
+  SceneObject& bar = ui::Panel(note, "Pause Bar", ui::At(Align::Bottom, {0, 106}, {560, 150}), ui::kPanel);
   ui::Label(bar, "SLOW MOTION", ui::At(Align::Top, {0, 14}, {500, 44}), ui::kHeading);
   SceneObject& buttons = ui::EvenRow(bar, "Buttons", ui::Fill(20, 70, 20, 16));
   ui::Button(buttons, "Resume", ui::Sized(240, ui::kButtonHeight), ui::Look::Primary)
