@@ -118,12 +118,18 @@ void AddClocks(SceneObject& canvas, PlayerCanvas& hud) {
   hud.timerText = timer;
   // A lap race has no time limit: the panel holds the race clock alone. A knockout's countdown to the next
   // elimination stops at nought until a car clears the lap; a nought that nothing follows is left out.
+  // The time that a time trial or a drift race has left is named; the knockout's countdown ends in nothing.
+  UiText& caption =
+      ui::Label(panel, "TIME LEFT", ui::At(Align::TopLeft, {14, kOneLine}, {90, kTwoLines - kOneLine - 12}),
+                ui::kCaption.Sized(15).Left());
   UiRect& rect = *panel.Get<UiRect>();
   auto& timerGroup = timer.Object().Add<UiGroup>();
-  ui::EachFrame(panel, [&rect, &timer, &timerGroup] {
+  auto& captionGroup = caption.Object().Add<UiGroup>();
+  ui::EachFrame(panel, [&rect, &timer, &timerGroup, &captionGroup] {
     const bool shown = !timer.text.empty() && timer.text != "0:0";
     rect.size.y = shown ? kTwoLines : kOneLine;
     timerGroup.alpha = shown ? 1.f : 0.f;
+    captionGroup.alpha = shown && !dynamic_cast<const KnockoutManager*>(GameManager::instance.Pointer()) ? 1.f : 0.f;
   });
 }
 
