@@ -191,15 +191,19 @@ class EndVerdict : public Component {
  public:
   Ref<UiText> title;
   Ref<SceneObject> confetti;
+  Ref<SceneObject> positionRow;  // a place means nothing once the time is up
 
   void OnLateFrame() override {
     const int reward = PlayerRunTimeData::Instance().pos;
     const bool knockout = dynamic_cast<const KnockoutManager*>(GameManager::instance.Pointer());
+    const bool timeUp =
+        reward != PlayerRunTimeData::kWinReward && reward != PlayerRunTimeData::kFinishReward && !knockout;
     if (title)
       title->text = reward == PlayerRunTimeData::kWinReward      ? "YOU WIN!"
                     : reward == PlayerRunTimeData::kFinishReward ? "RACE OVER"
                     : knockout                                   ? "KNOCKED OUT"
                                                                  : "TIME UP";
+    if (positionRow && positionRow->IsActiveSelf() == timeUp) positionRow->SetActive(!timeUp);
     if (confetti && reward != PlayerRunTimeData::kWinReward && confetti->IsActiveSelf()) confetti->SetActive(false);
   }
 };
@@ -217,6 +221,7 @@ SceneObject& AddEndPanel(SceneObject& canvas, PlayerCanvas& hud, SceneObject& le
   verdict.title = card.Title();
   verdict.confetti = celebration.particles;
   hud.positionText = card.Row("Position");
+  verdict.positionRow = hud.positionText->Object().Parent();
   hud.timeText = card.Row("Race time");
   hud.levelRewardText = card.Row("Level score");
   hud.positionReward = card.Row("Position reward");
