@@ -39,7 +39,6 @@ namespace Audio {
 /// Holds every source where it is.
 void SetPaused(bool paused);
 bool IsPaused();
-void SetVolume(float volume);
 /// A new scene starts from the default snapshot.
 void TransitionTo(const AudioSnapshot& snapshot, float seconds);
 }  // namespace Audio

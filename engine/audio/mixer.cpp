@@ -48,7 +48,7 @@ void Mixer::Advance(float seconds) {
     if (m_card) Feed(*source, listener, seconds);
     Run(*source, seconds);
   }
-  if (m_card) m_card->EndFrame(seconds, {volume * m_snapshot.volume, m_snapshot.muffle, m_snapshot.echo});
+  if (m_card) m_card->EndFrame(seconds, m_snapshot);
 }
 
 void Mixer::SetSuspended(bool suspended) {
@@ -135,7 +135,6 @@ void Mixer::Run(AudioSource& source, float seconds) {
 
 void Audio::SetPaused(bool paused) { mixer->paused = paused; }
 bool Audio::IsPaused() { return mixer->paused; }
-void Audio::SetVolume(float volume) { mixer->volume = FiniteWithin(volume, 1); }
 void Audio::TransitionTo(const AudioSnapshot& snapshot, float seconds) { mixer->TransitionTo(snapshot, seconds); }
 
 }  // namespace cs

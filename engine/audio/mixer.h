@@ -26,7 +26,6 @@ class Mixer {
   void TransitionTo(const AudioSnapshot& snapshot, float seconds);
 
   bool paused = false;
-  float volume = 1;
 
  private:
   bool Holds(const AudioSource& source) const;

@@ -7,6 +7,7 @@
 #include <AL/efx.h>
 
 #include <future>
+#include <map>
 
 #include "engine/audio/biquad.h"
 #include "engine/platform/log.h"

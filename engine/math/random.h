@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iterator>
+
 #include "engine/math/math.h"
 
 namespace cs {

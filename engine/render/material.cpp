@@ -70,10 +70,7 @@ Material::Material(std::string_view shader, Color color, TexturePtr texture) {
   if (texture) SetMainTexture(std::move(texture));
 }
 
-void Material::SetShader(std::string_view shader) {
-  m_definition = Catalogue::Shared().Find(shader);
-  m_shader = shader;
-}
+void Material::SetShader(std::string_view shader) { m_definition = Catalogue::Shared().Find(shader); }
 
 void Material::SetFloat(std::string_view name, float value) { FindOrAdd(name).value.x = value; }
 

@@ -67,7 +67,6 @@ class Material {
   bool fog = true;
   bool twoSided = false;
 
-  const std::string& Shader() const { return m_shader; }
   void SetShader(std::string_view shader);
   void SetFloat(std::string_view name, float value);
   float GetFloat(std::string_view name) const;
@@ -100,7 +99,6 @@ class Material {
  private:
   Property& FindOrAdd(std::string_view name);
 
-  std::string m_shader;
   std::shared_ptr<const Shaders::Definition> m_definition;
   std::vector<Property> m_properties;
   std::vector<std::string> m_keywords;

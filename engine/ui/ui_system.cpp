@@ -1,5 +1,7 @@
 #include "engine/ui/ui_system.h"
 
+#include <span>
+
 #include "engine/gui/gui_pass.h"
 #include "engine/scene/run_state.h"
 #include "engine/ui/pointer_router.h"
