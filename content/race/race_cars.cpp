@@ -11,6 +11,7 @@
 #include "engine/scene/find.h"
 #include "game/core/effects/material_effects.h"
 #include "game/core/layers.h"
+#include "game/core/save/data_handler.h"
 #include "game/race/car/car.h"
 #include "game/race/car/player_input.h"
 #include "game/race/car/vehicle_movement.h"
@@ -163,8 +164,14 @@ std::vector<Template> PlayerCars() {
     all.push_back({"RaceCar" + std::to_string(i + 1), [i](SceneObject& root) {
                      root.SetName("You");
                      root.SetTag("Player").SetLayer(Layer::Player);
-                     // The saved stickers, rim and spoiler are fitted by the effects on their first frame.
-                     VehicleVFX& effects = BuildRaceCar<VehicleVFX>(root, {.kind = cars::Kind(i)}, Car::type::player);
+                     // The saved stickers, rim and spoiler are fitted by the effects on their first frame; the
+                     // paint chosen in the garage is the body's own.
+                     cars::CarLook look{.kind = cars::Kind(i)};
+                     if (DataHandler::Instance) {
+                       const int paint = DataHandler::Instance->data.carData.at(i).color;
+                       if (paint >= 0 && paint < int(cars::Paints().size())) look.paint = paint;
+                     }
+                     VehicleVFX& effects = BuildRaceCar<VehicleVFX>(root, look, Car::type::player);
                      WireCamera(effects);
                      root.SetLayerOfAll(Layer::Player);
                    }});

@@ -5,6 +5,7 @@
 #include "content/ui/confetti.h"
 #include "content/ui/kit.h"
 #include "engine/animation/animator.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
@@ -12,12 +13,15 @@
 #include "game/race/hud/notification_manager.h"
 #include "game/race/hud/player_canvas.h"
 #include "game/race/managers/game_manager.h"
+#include "game/race/managers/player_run_time_data.h"
 #include "game/race/props/sound_manager.h"
 
 namespace cs::race {
 namespace {
 
 constexpr float kSmallToastSeconds = 1.6f, kMainToastSeconds = 2.2f;
+constexpr float kHelpAfterStart = 3;                          // seconds the controls stay told after "GO!"
+constexpr float kToastFadeInRate = 3, kToastFadeOutRate = 8;  // of the alpha, a second
 
 Template Toast(bool main) {
   return {main ? "MainNotification" : "SmallNotification", [main](SceneObject& root) {
@@ -34,6 +38,16 @@ Template Toast(bool main) {
             toast.lifeTime = main ? kMainToastSeconds : kSmallToastSeconds;
             toast.notifText = text;
             ui::PopIn(face);
+            // Toasts slide over each other: a new one rises from the bottom place over the older ones, and one that
+            // has had its time stays until it goes while the next slides into its place. Fading in as it rises and
+            // out at once when done keeps two texts from being read over each other.
+            auto& group = root.Add<UiGroup>();
+            group.alpha = 0;
+            ui::EachFrame(root, [&toast, &group] {
+              const float step = Clock::UnscaledDelta();
+              group.alpha = toast.ended ? std::max(0.f, group.alpha - kToastFadeOutRate * step)
+                                        : std::min(1.f, group.alpha + kToastFadeInRate * step);
+            });
           }};
 }
 
@@ -49,6 +63,21 @@ void AddCountdown(SceneObject& canvas) {
     if (!started && left > 5) number.text = "";
     caption.text = !started && left > 5 ? "Get ready: " + std::to_string(int(std::ceil(left))) + " s" : "";
   });
+  // How to drive, while the grid waits and a little after the start. On a phone the car runs flat out by itself.
+  SceneObject& help =
+      ui::Panel(canvas, "Controls Help", ui::At(Align::Bottom, {0, ui::kMargin}, {560, 70}), ui::kGlass);
+  UiText& lines = ui::Label(help, "", ui::Fill(14, 6, 14, 6), ui::kBody.Sized(21));
+  lines.text =
+      Platform::IsAndroid()
+          ? "<b>Tilt</b> the phone to steer, hold the <b>left half</b> to brake\nor back up, tap the <b>right half</b> "
+            "for nitro"
+          : "<b>Arrow keys</b> or <b>W A S D</b> to drive\n<b>Space</b> brakes and drifts, <b>Shift</b> fires the "
+            "nitro";
+  auto& group = help.Add<UiGroup>();
+  ui::EachFrame(help, [&group] {
+    const float sinceStart = Clock::SceneTime() - GameManager::kCountdown;
+    group.alpha = Clamp01(1 - (sinceStart - kHelpAfterStart));
+  });
 }
 
 constexpr float kTwoLines = 116, kOneLine = 62;  // a panel's height
@@ -61,13 +90,17 @@ SceneObject& AddStandings(SceneObject& canvas, PlayerCanvas& hud) {
   hud.playerPositionTxt = position;
   hud.playerLapTxt = laps;
   position.richText = false;
+  // A drift race shows its points where the laps would be, which says nothing without a name.
+  UiText& driftCaption = ui::Label(panel, "DRIFT POINTS", ui::Fill(18, 8, 16, 8), ui::kCaption.Right());
+  auto& driftGroup = driftCaption.Object().Add<UiGroup>();
   // Empty until the race gives the first standings, after the countdown; a race run alone has laps and no position.
   auto& group = panel.Add<UiGroup>();
   UiRect& rect = *panel.Get<UiRect>();
   UiRect& lapsRect = *laps.Object().Get<UiRect>();
   const ui::Place twoLines = ui::Fill(18, 62, 18, 12), oneLine = ui::Fill(18, 8, 18, 8);
-  ui::EachFrame(panel, [&group, &position, &laps, &rect, &lapsRect, twoLines, oneLine] {
+  ui::EachFrame(panel, [&group, &driftGroup, &position, &laps, &rect, &lapsRect, twoLines, oneLine] {
     group.alpha = position.text.empty() && laps.text.empty() ? 0.f : 1.f;
+    driftGroup.alpha = dynamic_cast<const DriftManagers*>(GameManager::instance.Pointer()) ? 1.f : 0.f;
     const bool alone = position.text.empty();
     rect.size.y = alone ? kOneLine : kTwoLines;
     lapsRect.position = (alone ? oneLine : twoLines).position;
@@ -83,15 +116,32 @@ void AddClocks(SceneObject& canvas, PlayerCanvas& hud) {
                             ui::kStrong.Colored(ui::kGold));
   hud.timeTillStart = clock;
   hud.timerText = timer;
-  // A lap race has no time limit: the panel holds the race clock alone.
+  // A lap race has no time limit: the panel holds the race clock alone. A knockout's countdown to the next
+  // elimination stops at nought until a car clears the lap; a nought that nothing follows is left out.
+  // The time that a time trial or a drift race has left is named; the knockout's countdown ends in nothing.
+  UiText& caption =
+      ui::Label(panel, "TIME LEFT", ui::At(Align::TopLeft, {14, kOneLine}, {90, kTwoLines - kOneLine - 12}),
+                ui::kCaption.Sized(15).Left());
   UiRect& rect = *panel.Get<UiRect>();
-  ui::EachFrame(panel, [&rect, &timer] { rect.size.y = timer.text.empty() ? kOneLine : kTwoLines; });
+  auto& timerGroup = timer.Object().Add<UiGroup>();
+  auto& captionGroup = caption.Object().Add<UiGroup>();
+  ui::EachFrame(panel, [&rect, &timer, &timerGroup, &captionGroup] {
+    const bool shown = !timer.text.empty() && timer.text != "0:0";
+    rect.size.y = shown ? kTwoLines : kOneLine;
+    timerGroup.alpha = shown ? 1.f : 0.f;
+    captionGroup.alpha = shown && !dynamic_cast<const KnockoutManager*>(GameManager::instance.Pointer()) ? 1.f : 0.f;
+  });
 }
 
 void AddProgress(SceneObject& canvas, PlayerCanvas& hud) {
   SceneObject& panel =
       ui::Panel(canvas, "Progress", ui::At(Align::TopRight, {ui::kMargin + 90, ui::kMargin}, {150, 68}), ui::kGlass);
   hud.disPercentage = ui::Label(panel, "0%", ui::Fill(10, 6, 10, 6), ui::kNumber);
+  // A knockout ends on the eliminations, not on a share of the distance, and never fills this in.
+  auto& group = panel.Add<UiGroup>();
+  ui::EachFrame(panel, [&group] {
+    group.alpha = dynamic_cast<const KnockoutManager*>(GameManager::instance.Pointer()) ? 0.f : 1.f;
+  });
   ui::IconButton(canvas, "Pause", "pause", ui::At(Align::TopRight, Vec2(ui::kMargin), {68, 68}))
       .OnClick(hud, &PlayerCanvas::Pause)
       .OnBackKey();
@@ -108,23 +158,55 @@ void AddBoost(SceneObject& canvas, PlayerCanvas& hud) {
   hud.drifObject = drift;
 }
 
+/// The way home takes a few seconds before the loading screen comes up; the button says at once that it was heard.
+void LeadsToTheMenu(const ui::ButtonParts& button, PlayerCanvas& hud) {
+  button.OnClick([&hud, &button = button.button, &label = button.label] {
+    label.text = "Leaving...";
+    button.interactable = false;
+    hud.ChangeScene("MainMenu");
+  });
+}
+
 void AddPauseNote(SceneObject& canvas, PlayerCanvas& hud) {
   SceneObject& note = ui::Node(canvas, "Paused");
   note.SetActive(false);
-  SceneObject& bar = ui::Panel(note, "Pause Bar", ui::At(Align::Center, {0, -40}, {560, 150}), ui::kPanel);
+  // Low on the screen, between the car and the bottom panels: slow motion is there to be watched.
+  SceneObject& bar = ui::Panel(note, "Pause Bar", ui::At(Align::Bottom, {0, 106}, {560, 150}), ui::kPanel);
   ui::Label(bar, "SLOW MOTION", ui::At(Align::Top, {0, 14}, {500, 44}), ui::kHeading);
   SceneObject& buttons = ui::EvenRow(bar, "Buttons", ui::Fill(20, 70, 20, 16));
   ui::Button(buttons, "Resume", ui::Sized(240, ui::kButtonHeight), ui::Look::Primary)
       .OnClick(hud, &PlayerCanvas::Pause)
       .Hides(note);
-  ui::Button(buttons, "Menu", ui::Sized(240, ui::kButtonHeight)).Named("Leave").OnClick([&hud] {
-    hud.ChangeScene("MainMenu");
-  });
+  LeadsToTheMenu(ui::Button(buttons, "Menu", ui::Sized(240, ui::kButtonHeight)).Named("Leave"), hud);
   ui::EachFrame(canvas, [&note] {
     const Ref<GameManager> manager = GameManager::instance;
     note.SetActive(manager && manager->pause && !manager->gameover);
   });
 }
+
+/// The card says how the race ended, and paper flies only for a win: a player timed out or knocked out is told so,
+/// not shown a first place among the figures of a race that earned nothing. Late in the frame, after the race has
+/// written its result, so that the panel's first frame already reads right.
+class EndVerdict : public Component {
+ public:
+  Ref<UiText> title;
+  Ref<SceneObject> confetti;
+  Ref<SceneObject> positionRow;  // a place means nothing once the time is up
+
+  void OnLateFrame() override {
+    const int reward = PlayerRunTimeData::Instance().pos;
+    const bool knockout = dynamic_cast<const KnockoutManager*>(GameManager::instance.Pointer());
+    const bool timeUp =
+        reward != PlayerRunTimeData::kWinReward && reward != PlayerRunTimeData::kFinishReward && !knockout;
+    if (title)
+      title->text = reward == PlayerRunTimeData::kWinReward      ? "YOU WIN!"
+                    : reward == PlayerRunTimeData::kFinishReward ? "RACE OVER"
+                    : knockout                                   ? "KNOCKED OUT"
+                                                                 : "TIME UP";
+    if (positionRow && positionRow->IsActiveSelf() == timeUp) positionRow->SetActive(!timeUp);
+    if (confetti && reward != PlayerRunTimeData::kWinReward && confetti->IsActiveSelf()) confetti->SetActive(false);
+  }
+};
 
 SceneObject& AddEndPanel(SceneObject& canvas, PlayerCanvas& hud, SceneObject& leaderboard) {
   SceneObject& panel = ui::Node(canvas, "End Level Panel", ui::Fill());
@@ -135,13 +217,17 @@ SceneObject& AddEndPanel(SceneObject& canvas, PlayerCanvas& hud, SceneObject& le
   celebration.particles = ui::Confetti(panel);
   celebration.timer = 0.6f;
   ui::Card card(panel, "RACE OVER");
+  auto& verdict = canvas.Add<EndVerdict>();
+  verdict.title = card.Title();
+  verdict.confetti = celebration.particles;
   hud.positionText = card.Row("Position");
+  verdict.positionRow = hud.positionText->Object().Parent();
   hud.timeText = card.Row("Race time");
   hud.levelRewardText = card.Row("Level score");
   hud.positionReward = card.Row("Position reward");
   hud.takeDownText = card.Row("Take-downs");
   hud.totalText = card.Row("Total");
-  card.Button("Menu").OnClick([&hud] { hud.ChangeScene("MainMenu"); });
+  LeadsToTheMenu(card.Button("Menu").OnBackKey(), hud);
   card.Button("Leaderboard").Shows(leaderboard).Hides(panel);
   return panel;
 }
@@ -151,9 +237,14 @@ SceneObject& AddLeaderboard(SceneObject& canvas, PlayerCanvas& hud) {
   panel.SetActive(false);
   panel.Add<UiGroup>();
   ui::Card card(panel, "LEADERBOARD", 720);
+  // Over the rows' columns (LeaderboardRow).
+  SceneObject& heads = ui::Node(card.Line(26, "Headings"), "Columns", ui::Sized(680, 26));
+  ui::Label(heads, "DRIVER", ui::Fill(70, 0, 330, 0), ui::kCaption.Sized(16).Left());
+  ui::Label(heads, "LAP TIME", ui::Fill(360, 0, 170, 0), ui::kCaption.Sized(16));
+  ui::Label(heads, "TOP SPEED", ui::Fill(520, 0, 16, 0), ui::kCaption.Sized(16).Right());
   SceneObject& rows = card.Line(5 * 50, "Rows");
   hud.leaderboardContainer = ui::Column(rows, "Leaderboard", ui::Fill(), 6);
-  card.Button("Menu").Named("Back To Menu").OnClick([&hud] { hud.ChangeScene("MainMenu"); });
+  LeadsToTheMenu(card.Button("Menu").Named("Back To Menu").OnBackKey(), hud);
   ui::WhenShown(panel, [&hud] { hud.ShowLeaderboard(); });
   return panel;
 }

@@ -39,9 +39,8 @@ constexpr float kWaypointSpacing = 30, kWaypointRadius = 18;
 constexpr float kBarrierGap = 3;  // from the asphalt's edge
 constexpr int kGridSlots = 6;
 constexpr float kLapLinePastCorner = 10;  // metres
-constexpr float kTrackScale = 1.3f;
-constexpr float kLevelGround = 60;  // metres from the centre line, for the pits and stands       // the bends are drawn
-                                    // small; this makes a lap about 40 s in the starting car
+constexpr float kTrackScale = 1.3f;       // the bends are drawn small; this makes a lap about 40 s in the starting car
+constexpr float kLevelGround = 60;        // metres from the centre line, for the pits and stands
 
 enum class Weather { Clear, Rain, Snow };
 

@@ -69,6 +69,7 @@ TEST(Career, IsWonLevelByLevelFromTheMenuWithTheStartingCar) {
     StartCareerLevel(player, index);
     ASSERT_TRUE(DriveToTheEnd(player));
     ASSERT_EQ(Record().chapters[chapter].completeLevels[slot], 1) << "placed " << RunningRace().playerPosition;
+    EXPECT_TRUE(player.Sees("YOU WIN!"));
     EXPECT_EQ(Record().selectedCar, 0);
     player.TapWhenReady("Menu");
     ASSERT_TRUE(player.WaitForScene("MainMenu"));
@@ -105,14 +106,15 @@ struct Outing {
   const char* name;
   int level;  // a career level, or -1 for a free race
   Play play;
+  const char* verdict = nullptr;  // the end panel's title
 };
 
 TEST(Career, EveryWayOutOfARaceLeadsBackToTheMenuAndChangesNothing) {
   constexpr float kPromptly = 8;  // seconds from the tap to the menu
   const Outing outings[] = {{"a free race", -1, Play::DriveWell},
-                            {"a lost race", 0, Play::DriveBadly},
-                            {"a time-out", 1, Play::StandStill},
-                            {"an elimination", 2, Play::StandStill},
+                            {"a lost race", 0, Play::DriveBadly, "RACE OVER"},
+                            {"a time-out", 1, Play::StandStill, "TIME UP"},
+                            {"an elimination", 2, Play::StandStill, "KNOCKED OUT"},
                             {"leaving while paused", 0, Play::PauseAndLeave}};
   Player player("MainMenu");
   ReachHomeScreen(player);
@@ -145,6 +147,9 @@ TEST(Career, EveryWayOutOfARaceLeadsBackToTheMenuAndChangesNothing) {
         player.TapWhenReady("Pause");
         EXPECT_LT(Clock::Scale(), 1.f);
         break;
+    }
+    if (outing.verdict) {
+      EXPECT_TRUE(player.Sees(outing.verdict));
     }
     player.Tap(outing.play == Play::PauseAndLeave ? "Leave" : player.CanTap("Menu") ? "Menu" : "Back To Menu");
     ASSERT_TRUE(player.WaitForScene("MainMenu", kPromptly));

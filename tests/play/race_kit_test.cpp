@@ -142,6 +142,24 @@ TEST(RaceKitGarage, TheCarBoughtIsTheOneDrivenAndItsPaintLasts) {
   EXPECT_EQ(driven.paint, paint);
 }
 
+TEST(RaceKitGarage, TheCareerIsRacedInThePaintChosenInTheGarage) {
+  Player player("MainMenu", SavedUp());
+  ReachHomeScreen(player);
+  player.TapWhenReady("Garage");
+  player.TapWhenReady("PaintTab");
+  player.TapWhenReady("Paint5");
+  const Color paint = ShowcasePaint(0);
+  player.Press(kBackKey);
+  ReachHomeScreen(player);
+  player.TapWhenReady("Career");
+  player.TapWhenReady("RaceLevel1");
+  player.TapWhenReady("StartRace");
+  ASSERT_TRUE(player.WaitForScene("HarbourCircuit", 30));
+  Ref<MeshRenderer> body;
+  ASSERT_TRUE(player.WaitUntil([&] { return bool(body = FindOn<MeshRenderer>("You/Ship Body/Chassis/Body")); }));
+  EXPECT_EQ(body->materials.front()->MainColor(), paint);
+}
+
 TEST(RaceKitGarage, ARewardedVideoUnlocksTheCarWithoutBuyingIt) {
   Player player("MainMenu");
   ReachHomeScreen(player);

@@ -184,5 +184,23 @@ TEST(RaceTouch, TiltSteersTheCarAndAFingerOnTheLeftBrakes) {
   EXPECT_GT(player.Speed(), braked + 5) << "let go, it speeds up again";
 }
 
+// With the throttle always open, the brake held at a stop is the only way off a barrier: the car backs up.
+TEST(RaceTouch, TheBrakeHeldAtAStopBacksTheCarUp) {
+  Player player("HarbourCircuit", {.touch = true});
+  const Vec2 left(1280 * 0.2f, 720 * 0.5f);
+  player.FingerDown(1, left);
+  ASSERT_TRUE(WaitForTheStart(player));
+  const Vec3 start = player.Position();
+  const float heading = player.Heading() * kDegToRad;
+  const Vec3 forward(std::sin(heading), 0, std::cos(heading));
+  player.Wait(0.3f);
+  EXPECT_LT(Distance(player.Position(), start), 1.5f) << "held by the brake at first";
+  player.Wait(1.5f);
+  EXPECT_LT(Dot(player.Position() - start, forward), -2) << "then backing up";
+  player.FingerUp(1, left);
+  player.Wait(3);
+  EXPECT_GT(Dot(player.Position() - start, forward), 0) << "let go, it drives on";
+}
+
 }  // namespace
 }  // namespace cs

@@ -74,6 +74,16 @@ void PlayerInput::ReadTouch() {
       nosInput = true;
     }
   }
+  if (!braking || !movement) {
+    m_brakeHeldStopped = 0;
+    return;
+  }
+  // Once backing up, the car goes on doing so until the finger is lifted.
+  if (m_brakeHeldStopped > 0 || std::abs(movement->speed) < kStoppedSpeed) m_brakeHeldStopped += Clock::Delta();
+  if (m_brakeHeldStopped > kReverseAfter) {
+    thruster = -1;
+    braking = false;
+  }
 }
 
 void ShipAI::OnFirstFrame() {

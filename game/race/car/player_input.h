@@ -40,6 +40,11 @@ class PlayerInput : public Component {
   void AIInput();
   void ReadPlayer();
   void ReadTouch();
+
+  // A phone's throttle is always open, so a car stopped against a barrier backs up while the brake is held.
+  static constexpr float kStoppedSpeed = 1.5f;  // m/s
+  static constexpr float kReverseAfter = 0.6f;  // seconds of the brake held at a stop
+  float m_brakeHeldStopped = 0;
 };
 
 /// Drives a race car along the track's waypoints.

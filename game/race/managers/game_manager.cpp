@@ -195,6 +195,7 @@ void GameManager::ShowEndRaceDetails() {
 }
 
 void GameManager::FinishRace(const Ending& ending) {
+  EndSlowMotion();
   if (ending.fadePanel) GameManager::EndRace();
   DisableEveryCar();
   if (ending.logPosition) Log::Info("Position is ", playerPosition);
@@ -214,11 +215,19 @@ void GameManager::FinishRace(const Ending& ending) {
 
 void GameManager::FailRace(bool activatePanel) {
   // A lost race shows what this one earned, which is nothing, and not the last one's rewards.
+  EndSlowMotion();
   PlayerRunTimeData& result = PlayerRunTimeData::Instance();
   result.pos = 0;
   result.levelScore = 0;
   if (activatePanel) ShowEndLevelPanel();
   ShowEndRaceDetails();
+}
+
+void GameManager::EndSlowMotion() {
+  if (!pause) return;
+  pause = false;
+  Clock::SetScale(1);
+  Clock::SetPhysicsStep(kPhysicsStep);
 }
 
 void GameManager::HandOverToAI(Afterwards afterwards) {
@@ -264,6 +273,8 @@ void GameManager::UnlockNewCar() {
 void GameManager::PuaseGame() {
   pause = !pause;
   if (pause) Clock::SetScale(kPauseScale);
+  // Once racing, the player car's effects bring the speed back; a car still held on the grid runs none of them.
+  if (!pause && !gameStart) Clock::SetScale(1);
   Clock::SetPhysicsStep(Clock::Scale() * kPhysicsStep);
 }
 

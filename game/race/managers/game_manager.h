@@ -94,6 +94,9 @@ class GameManager : public Component {
   void ShowEndLevelPanel();
   void ShowEndRaceDetails();
   void HandOverToAI(Afterwards afterwards);
+  /// The player's race is over: a slow-motion pause still on would leave the rest of the race, and the end panel,
+  /// crawling behind a pause note that the panel covers.
+  void EndSlowMotion();
 
   Routine CountRoutine();
 };

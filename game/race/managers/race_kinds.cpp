@@ -134,6 +134,7 @@ void TimeTrailManager::HandleTime() {
 }
 
 void TimeTrailManager::TimeTrailFail() {
+  EndSlowMotion();
   GameManager::EndRace();
   gameover = true;
   DisableEveryCar();

@@ -1,4 +1,5 @@
 #include "engine/physics/body.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "game/core/assets/runtime_data.h"
@@ -60,6 +61,40 @@ TEST(RaceRules, AKnockoutDropsTheLastCarEachTimeAnyCarClearsALap) {
   player.RunFrame();
   EXPECT_EQ(race.cars.size(), 2u) << "the next car to clear a lap knocks out another";
   Car::OnLapCleared->Remove(race);
+}
+
+TEST(RaceRules, APlayerKnockedOutInSlowMotionSeesTheRestAtFullSpeed) {
+  Player player("MainMenu");
+  EnterLevel(player, kKnockout);
+  ASSERT_TRUE(WaitForTheStart(player));
+  GameManager& race = RunningRace();
+  const auto leaderNearsTheLine = [&] {
+    const Car& leader = *race.cars.front();
+    return leader.myTotalDistance() > 0.9f * leader.maxDistance();
+  };
+  ASSERT_TRUE(player.WaitUntil(leaderNearsTheLine, 90));
+  player.TapWhenReady("Pause");
+  ASSERT_LT(Clock::Scale(), 1.f);
+  ASSERT_TRUE(player.WaitUntil([&] { return !race.playerCar->Object().IsActiveSelf(); }, 120));
+  player.RunFrame();
+  EXPECT_FLOAT_EQ(Clock::Scale(), 1);
+  EXPECT_FALSE(race.pause);
+  EXPECT_FALSE(player.CanTap("Resume")) << "no pause note left under the end panel";
+  EXPECT_TRUE(player.CanTap("Menu"));
+  EXPECT_EQ(Record().chapters[0].completeLevels[kKnockout], 0);
+}
+
+TEST(RaceRules, ResumingFromSlowMotionOnTheGridGoesBackToFullSpeed) {
+  Player player("MainMenu");
+  EnterLevel(player, 0);
+  player.Wait(4);
+  player.TapWhenReady("Pause");
+  ASSERT_LT(Clock::Scale(), 1.f);
+  player.TapWhenReady("Resume");
+  player.RunFrame();
+  EXPECT_FLOAT_EQ(Clock::Scale(), 1);
+  EXPECT_FLOAT_EQ(Clock::PhysicsStep(), GameManager::kPhysicsStep);
+  EXPECT_TRUE(WaitForTheStart(player)) << "the countdown runs out on time";
 }
 
 TEST(RaceRules, ATimeTrialsClockRunsDownFromTheLevelsTimeThroughTheCountdown) {
