@@ -42,6 +42,10 @@ class UiControl : public Component {
   int m_holders = 0;  // fingers and keys
 };
 
+/// The finger came down on a control or an immediate-mode button, which have it to themselves until it is lifted (also
+/// in the frame it is lifted). What reads the fingers itself leaves such a one alone.
+bool IsTouchOnControl(int touchId);
+
 /// Offers the pointer calls as events.
 class UiPointerEvents : public UiControl {
  public:

@@ -36,11 +36,15 @@ std::vector<UiControl*>& PointerRouter::AllControls() {
 }
 
 void PointerRouter::Route() {
+  std::erase_if(m_tookTouches,
+                [](int id) { return std::ranges::find(Input::Touches(), id, &Touch::id) == Input::Touches().end(); });
   ReleaseHidden();
   for (const Touch& touch : Input::Touches()) RouteTouch(touch);
   RouteKeys();
   RouteWheel();
 }
+
+bool PointerRouter::TookTouch(int touchId) const { return std::ranges::count(m_tookTouches, touchId) > 0; }
 
 PointerRouter::Hold* PointerRouter::Find(int id) {
   const auto found = std::ranges::find(m_holds, id, &Hold::id);
@@ -76,7 +80,9 @@ void PointerRouter::RouteTouch(const Touch& touch) {
 
 void PointerRouter::TouchDown(const Touch& touch) {
   End(touch.id, Release::Cancel);
+  std::erase(m_tookTouches, touch.id);
   const UiHit hit = HitTest(LayOutScreen(LayoutFor::Pointing), touch.position);
+  if (hit.guiButton || hit.pressable) m_tookTouches.push_back(touch.id);
   if (const Ref<UiInputField> field = UiInputField::BeingEdited(); field && hit.object != &field->Object()) {
     field->EndEdit();
   }

@@ -10,6 +10,8 @@ class PointerRouter {
   static std::vector<UiControl*>& AllControls();
 
   void Route();
+  /// The finger came down on a control or an immediate-mode button; it stays theirs until it is lifted.
+  bool TookTouch(int touchId) const;
 
  private:
   /// A finger or a key, from its press to its release.
@@ -37,6 +39,7 @@ class PointerRouter {
   Hold* Find(int id);
 
   std::vector<Hold> m_holds;
+  std::vector<int> m_tookTouches;  // still down, or lifted this frame
 };
 
 }  // namespace cs

@@ -37,3 +37,5 @@ void Draw(DrawList& list) {
 }
 
 }  // namespace cs::UiSystem
+
+bool cs::IsTouchOnControl(int touchId) { return UiSystem::router->TookTouch(touchId); }

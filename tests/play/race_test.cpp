@@ -202,5 +202,39 @@ TEST(RaceTouch, TheBrakeHeldAtAStopBacksTheCarUp) {
   EXPECT_GT(Dot(player.Position() - start, forward), 0) << "let go, it drives on";
 }
 
+// A finger on one of the HUD's buttons presses only the button, on either half of the screen.
+TEST(RaceTouch, AFingerOnAButtonDoesNotDrive) {
+  Player player("HarbourCircuit", {.touch = true});
+  ASSERT_TRUE(WaitForTheStart(player));
+  player.Wait(2);
+  // A moment on the brake makes the car slide, which earns some nitro.
+  const Vec2 left(1280 * 0.2f, 720 * 0.5f);
+  player.FingerDown(1, left);
+  player.Wait(0.5f);
+  player.FingerUp(1, left);
+  player.Wait(2);
+  const Car& car = *RunningRace().playerCar;
+  const PlayerInput& input = *car.Get<PlayerInput>();
+  const float nitro = car.movement->nosAmount;
+  ASSERT_GT(nitro, 0);
+  ASSERT_FALSE(car.movement->drifting);
+  player.Tap("Pause");
+  player.Wait(0.2f);
+  EXPECT_FALSE(car.movement->onNOS) << "the pause button fired the nitro";
+  EXPECT_GE(car.movement->nosAmount, nitro);
+
+  const Vec2 resume = player.MiddleOf("Resume");
+  ASSERT_LT(resume.x, 1280 / 2) << "on the braking half";
+  player.FingerDown(1, resume);
+  for (int frame = 0; frame < 3; ++frame) {
+    player.RunFrame();
+    EXPECT_FALSE(input.braking) << "held on resume";
+  }
+  player.FingerUp(1, resume);
+  player.RunFrame();
+  EXPECT_FALSE(input.braking) << "lifted from resume";
+  EXPECT_FALSE(RunningRace().pause) << "resumed";
+}
+
 }  // namespace
 }  // namespace cs

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/platform/platform.h"
+#include "engine/ui/controls.h"
 #include "game/race/car/track_path.h"
 #include "game/race/car/update_optimizer.h"
 #include "game/race/car/vehicle_movement.h"
@@ -67,6 +68,7 @@ void PlayerInput::ReadTouch() {
   rudder = Input::Acceleration().x * kTiltSteering;
   const float half = float(Screen::Width()) / 2;
   for (const Touch& touch : Input::Touches()) {
+    if (IsTouchOnControl(touch.id)) continue;  // the pause button and the like
     if (touch.position.x < half) {
       braking = true;
     } else if ((touch.phase == Touch::Phase::Ended) && movement && movement->nosAmount > 0 && movement->isOnGround &&
