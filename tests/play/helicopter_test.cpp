@@ -1,7 +1,9 @@
 #include "engine/audio/audio.h"
 #include "engine/render/lighting.h"
 #include "engine/scene/find.h"
+#include "engine/ui/graphics.h"
 #include "game/core/helpers/utils.h"
+#include "game/missions/dialogs/lost_gui.h"
 #include "tests/play/heli_pilot.h"
 #include "tests/play/player.h"
 
@@ -62,6 +64,16 @@ TEST(Helicopter, StartsTakesOffHoversFliesAndLands) {
   EXPECT_GT(pilot.Position().y, pad.y + 5) << "and takes off again";
 }
 
+/// The texts of the lost dialog's card, its icon's name among them.
+std::vector<std::string> LostDialogTexts() {
+  std::vector<std::string> texts;
+  const Ref<LostGui> lost = FindOfType<LostGui>();
+  if (!lost) return texts;
+  const Ref<SceneObject> card = lost->textFailedExplication->Object().Parent();
+  for (const Ref<UiText>& text : card->GetAllInChildren<UiText>()) texts.push_back(text->text);
+  return texts;
+}
+
 TEST(Helicopter, CrashesOnTheGroundAndIsRepaired) {
   Pilot pilot("Helipad");
   const Vec3 pad = pilot.Position();
@@ -71,6 +83,9 @@ TEST(Helicopter, CrashesOnTheGroundAndIsRepaired) {
   ASSERT_TRUE(pilot.FlyUntil(Key::S, [&] { return pilot.Sees("WIPED OUT"); }));
   pilot.KeyUp(Key::Up);
   EXPECT_FALSE(pilot.Whole()) << "its parts broke off";
+  const std::vector<std::string> dialog = LostDialogTexts();
+  EXPECT_EQ(std::ranges::count(dialog, "airplanemode_inactive"), 1) << "an aircraft brought down, not a car";
+  EXPECT_EQ(std::ranges::count(dialog, ""), 0) << "no empty line where no reason is given";
 
   pilot.TapWhenReady("RESPAWN");
   pilot.Wait(2);

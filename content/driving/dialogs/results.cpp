@@ -4,6 +4,8 @@
 #include "content/sound/sounds.h"
 #include "content/ui/kit.h"
 #include "engine/animation/tween.h"
+#include "engine/scene/find.h"
+#include "game/core/player/my_player_manager.h"
 #include "game/missions/dialogs/lost_gui.h"
 #include "game/missions/dialogs/win_gui.h"
 #include "game/missions/manage_mission.h"
@@ -62,7 +64,7 @@ void BuildWinDialog(SceneObject& panel, WinGui& win, ManageMission& hub) {
 
 void BuildLostDialog(SceneObject& panel, LostGui& lost, ManageMission& hub) {
   Card card(panel, "MISSION FAILED", 700);
-  Icon(card.Line(84), "car_crash", Sized(84, 84), kBad);
+  UiText& icon = Icon(card.Line(84), "car_crash", Sized(84, 84), kBad);
   lost.textFailedExplication = card.Paragraph("", kBody.Sized(28));
   lost.myRetry = card.Button("Retry", lost, &LostGui::OnClickRetryMission).OnKey(Key::Return).label;
   card.BreakButtons();
@@ -71,8 +73,11 @@ void BuildLostDialog(SceneObject& panel, LostGui& lost, ManageMission& hub) {
   AddSound(lost.Object(), sounds::LoseJingle());
 
   UiText& title = card.Title();
-  WhenShown(panel,
-            [&title, &lost] { title.text = lost.myBTAbortMission->IsActiveSelf() ? "MISSION FAILED" : "WIPED OUT"; });
+  WhenShown(panel, [&title, &icon, &lost] {
+    title.text = lost.myBTAbortMission->IsActiveSelf() ? "MISSION FAILED" : "WIPED OUT";
+    // The font has no helicopter: a struck-out aircraft stands for one brought down.
+    icon.text = FindOn<MyPlayerManager>("Player") ? "car_crash" : "airplanemode_inactive";
+  });
 }
 
 }  // namespace cs

@@ -29,6 +29,8 @@ void LostGui::ShowLostDialog() {
   myBTAbortMission->SetActive(inMission);
   myRetry->text = inMission ? "RETRY MISSION" : "RESPAWN";
   textFailedExplication->text = TakeReason();
+  // A crash says no more than the title does; an empty line would leave a gap.
+  textFailedExplication->Object().SetActive(!textFailedExplication->text.empty());
   Dialogs().showLost(true);
   ShowPromotion(true);
 }
