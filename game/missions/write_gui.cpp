@@ -12,6 +12,8 @@ namespace {
 constexpr Color kFarColor{0.9f, 0.46f, 0.17f, 1};
 constexpr Color kTooFarColor{0.9f, 0.18f, 0.18f, 1};
 constexpr float kUnknownDistance = -1;
+// Of the objective arrow's side: how far its ink reaches from its middle (the tails, with their outline).
+constexpr float kArrowReach = 0.57f;
 
 struct Line {
   std::string text;
@@ -153,9 +155,12 @@ void Write::DrawGauge() const {
 void Write::DrawObjective() {
   labelRectTopLeft = DrawHeadline(msgTopLeft, 19, colorTopLeft);
   if (!hasRadar || !radarTarget) return;
-  const float side = Wide(54);
-  const Rect arrow{labelRectTopLeft.x - 0.9f * side, Wide(2), side, side};
-  Gui::Rotate(m_radarHeading, arrow.Center());
+  // The arrow turns about its middle, and its ink reaches out that far, so it keeps clear of the screen's top and
+  // of the text whichever way it points.
+  const float side = Wide(54), reach = kArrowReach * side, gap = Wide(4);
+  const Vec2 middle(labelRectTopLeft.x - gap - reach, Wide(2) + reach);
+  const Rect arrow{middle.x - side / 2, middle.y - side / 2, side, side};
+  Gui::Rotate(m_radarHeading, middle);
   Gui::DrawTexture(arrow, RadarTexture);
   Gui::ResetRotation();
 }
