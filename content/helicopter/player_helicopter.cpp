@@ -190,7 +190,7 @@ Template PlayerHelicopter() { return {"Player", BuildHelicopter}; }
 
 void FitCameraToHelicopter() {
   CameraMove& camera = *FindOn<CameraMove>("Main Camera");
-  camera.DistanceDefault = camera.distance = 17;
+  camera.SetDistance(17);
   camera.UpDefault = 3.2f;
   camera.SetAngle(14);
 }

@@ -529,3 +529,31 @@ TEST(SlowZone, HoldsTheHelicopterTo15InsideAndLetsGoOutsideAndOnAbort) {
 
 }  // namespace
 }  // namespace cs
+
+namespace cs {
+namespace {
+
+/// Metres from the camera to the helicopter, and how far the camera sits above it.
+std::pair<float, float> CameraOffset(const Player& player) {
+  const Vec3 camera = FindObject("Main Camera")->Position();
+  return {Distance(camera, player.Position()), camera.y - player.Position().y};
+}
+
+// The helicopter is handed to the camera only when the mission starts: the camera takes up its distance at once, as
+// it does for the car, and does not creep back out from the car's.
+TEST(HeliCamera, IsBehindTheHelicopterAsSoonAsTheFlyByEnds) {
+  for (const char* scene : {"Kind/CanadairMain", "Kind/FollowMeCopter"}) {
+    SCOPED_TRACE(scene);
+    Player player(scene);
+    StartMission(player);
+    player.Wait(0.5f);
+    const auto [distance, height] = CameraOffset(player);
+    EXPECT_GT(distance, 16) << "not close in";
+    EXPECT_GT(height, 6) << "not low";
+    player.Wait(3);
+    EXPECT_NEAR(CameraOffset(player).first, distance, 0.5f) << "and it stays there";
+  }
+}
+
+}  // namespace
+}  // namespace cs

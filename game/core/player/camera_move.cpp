@@ -135,6 +135,8 @@ void CameraMove::SetAngle(float angleY) {
   backwardUp = BehindAndAbove(angleY);
 }
 
+void CameraMove::SetDistance(float metres) { DistanceDefault = distance = currentDistance = metres; }
+
 void CameraMove::ChangeAngleCam(int mode) {
   ModeAngle = mode;
   if (mode < kFollow || mode > kFree) return;

@@ -45,6 +45,8 @@ class CameraMove : public Component {
   void setRotate(Vec3 rotate);
   void setResetView(bool reset) { isRetourAngleNormal = reset; }
   void SetAngle(float angleY);
+  /// The follow distance, taken up at once: for a vehicle handed to the camera, not an obstacle to back out from.
+  void SetDistance(float metres);
   void ChangeAngleCam(int mode);
   void SetFade();
 
