@@ -100,6 +100,28 @@ TEST_F(Ui, FingersAndKeysHoldPedalsUntilTheLastLetsGoOrThePedalIsHidden) {
   EXPECT_FALSE(steer.IsPressed());
 }
 
+// What reads the fingers itself must be able to leave alone those that pressed a control, also as they lift.
+TEST_F(Ui, AFingerThatCameDownOnAControlIsKnownAsItsUntilLifted) {
+  CountedButton(*canvas, {100, 100, 200, 100});
+  InputFeed::TouchDown(0, {150, 150});
+  InputFeed::TouchDown(1, {800, 150});
+  RunFrames(1);
+  EXPECT_TRUE(IsTouchOnControl(0));
+  EXPECT_FALSE(IsTouchOnControl(1));
+  InputFeed::TouchMove(0, {800, 400});  // dragged off the button, it is still the button's
+  RunFrames(1);
+  EXPECT_TRUE(IsTouchOnControl(0));
+  InputFeed::TouchUp(0, {800, 400});
+  RunFrames(1);
+  EXPECT_TRUE(IsTouchOnControl(0)) << "in the frame it lifts";
+  EXPECT_EQ(clicks, 0);
+  RunFrames(1);
+  EXPECT_FALSE(IsTouchOnControl(0));
+  InputFeed::TouchDown(0, {800, 150});
+  RunFrames(1);
+  EXPECT_FALSE(IsTouchOnControl(0)) << "the same finger, come down elsewhere";
+}
+
 TEST_F(Ui, TheBackKeyGoesToTheTopmostButtonAndNoFurther) {
   CountedButton(*canvas, {0, 0, 100, 100}).keys = {kBackKey};
   auto& top = Box(*canvas, {200, 0, 100, 100}).Add<UiButton>();
