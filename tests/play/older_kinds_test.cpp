@@ -163,6 +163,26 @@ TEST_P(OlderKindPlay, IsLostWithItsReason) {
 INSTANTIATE_TEST_SUITE_P(OlderKinds, OlderKindPlay, testing::ValuesIn(kKinds),
                          [](const testing::TestParamInfo<KindPlay>& info) { return info.param.className; });
 
+TEST(OlderKinds, BriefingNamesTheVehicleThatWaits) {
+  // The course and the road clearing are each driven in one scene and flown in another.
+  const std::pair<const char*, const char*> kScenes[] = {{"Kind/CheckMain", "Vehicle : your car"},
+                                                         {"Kind/DemolitionCount", "Vehicle : your car"},
+                                                         {"Kind/DemolitionHeli", "Vehicle : helicopter"}};
+  for (const auto& [scene, line] : kScenes) {
+    Player player(scene);
+    EXPECT_TRUE(player.WaitToSee(line)) << scene;
+  }
+}
+
+TEST(OlderKinds, TheTraitorIsNotWreckedBeforePlayStarts) {
+  // The car waits on a slope behind the traitor and rolls into it long before anyone touches the controls.
+  Player player("Kind/ArrestMain");
+  StartOlderKind(player);
+  player.Wait(80);
+  EXPECT_NE(Config::Step, Config::stepWinMission);
+  EXPECT_EQ(Config::Step, Config::stepInGameButNotReady);
+}
+
 TEST(OlderKinds, AbortingTheCourseTakesItsPieceAway) {
   Player player("Kind/CheckMain");
   player.TapWhenReady("Go");
