@@ -11,6 +11,8 @@
 #include "game/missions/actors/ai_main.h"
 #include "game/missions/kinds/demolition_car.h"
 #include "game/missions/write.h"
+#include "packages/traffic/traffic_ai.h"
+#include "packages/traffic/traffic_spawner.h"
 #include "tests/play/pilot.h"
 
 namespace cs {
@@ -185,6 +187,24 @@ TEST_P(CarKinds, PlaysToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Errands, CarKinds, testing::ValuesIn(kErrands));
+
+TEST(CarKinds, TheDemolitionStartsAmongTrafficToCrash) {
+  Player player("Kind/DemolitionCar");
+  StartMission(player);
+  // Straight at the nearest traffic car that still runs, from one to the next.
+  const auto nearestCar = [&player]() -> std::optional<Vec3> {
+    const TrafficAI* nearest = nullptr;
+    const auto away = [&](const TrafficAI* car) { return player.FlatDistanceTo(car->Object().Position()); };
+    for (const TrafficAI* car : FindOfType<TrafficSpawner>()->Cars()) {
+      if (!car->crashed && (!nearest || away(car) < away(nearest))) nearest = car;
+    }
+    return nearest ? std::optional(nearest->Object().Position()) : std::nullopt;
+  };
+  Pilot pilot(player);
+  EXPECT_TRUE(pilot.Chase(nearestCar, 18, MissionOver, 70));
+  ASSERT_EQ(Config::Step, Config::stepWinMission);
+  EXPECT_GE(ParseFloat(Config::winScore).value_or(0), 1) << "cars crashed";
+}
 
 TEST(CarKinds, ShowTheirScoreLinesInPlay) {
   const std::pair<const char*, std::vector<const char*>> kLines[] = {
