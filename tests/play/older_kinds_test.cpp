@@ -3,6 +3,7 @@
 #include "game/core/config.h"
 #include "game/core/player/extras/gyro_manage.h"
 #include "game/missions/kinds/frame/older_mission.h"
+#include "game/missions/write.h"
 #include "tests/play/mission_run.h"
 #include "tests/play/player.h"
 #include "tests/play/steering.h"
@@ -172,6 +173,16 @@ TEST(OlderKinds, BriefingNamesTheVehicleThatWaits) {
     Player player(scene);
     EXPECT_TRUE(player.WaitToSee(line)) << scene;
   }
+}
+
+TEST(OlderKinds, TheParkingRunsArrowShowsTheFriendAheadNotTheEndBehind) {
+  // The run goes most of the way round the circuit: its end zone lies a short way behind the start.
+  Player player("Kind/ParkingMain");
+  StartOlderKind(player);
+  const Ref<SceneObject> target = FindOn<Write>("Main Camera")->radarTarget;
+  ASSERT_TRUE(target);
+  EXPECT_EQ(target, FindObject("Friend"));
+  EXPECT_LT(std::abs(player.TurnTo(target->Position())), 30.f);
 }
 
 TEST(OlderKinds, TheTraitorIsNotWreckedBeforePlayStarts) {
