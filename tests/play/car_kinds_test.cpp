@@ -13,6 +13,7 @@
 #include "game/missions/write.h"
 #include "packages/traffic/traffic_ai.h"
 #include "packages/traffic/traffic_spawner.h"
+#include "tests/play/mission_run.h"
 #include "tests/play/pilot.h"
 
 namespace cs {
@@ -187,6 +188,13 @@ TEST_P(CarKinds, PlaysToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Errands, CarKinds, testing::ValuesIn(kErrands));
+
+TEST(CarKinds, TheRescueShowsHowFarTheAccidentIsBeforeTheClockStarts) {
+  Player player("Kind/RescueMain");
+  StartOlderKind(player);
+  ASSERT_EQ(Config::Step, Config::stepInGameButNotReady);
+  EXPECT_GT(Config::currentScore, 50.f) << "metres shown";
+}
 
 TEST(CarKinds, TheDemolitionStartsAmongTrafficToCrash) {
   Player player("Kind/DemolitionCar");
