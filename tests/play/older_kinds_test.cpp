@@ -164,12 +164,13 @@ TEST_P(OlderKindPlay, IsLostWithItsReason) {
 INSTANTIATE_TEST_SUITE_P(OlderKinds, OlderKindPlay, testing::ValuesIn(kKinds),
                          [](const testing::TestParamInfo<KindPlay>& info) { return info.param.className; });
 
-TEST(OlderKinds, BriefingNamesTheVehicleThatWaits) {
+TEST(OlderKinds, BriefingsNameTheVehicleAndWhatTheStarsTake) {
   // The course and the road clearing are each driven in one scene and flown in another.
-  const std::pair<const char*, const char*> kScenes[] = {{"Kind/CheckMain", "Vehicle : your car"},
-                                                         {"Kind/DemolitionCount", "Vehicle : your car"},
-                                                         {"Kind/DemolitionHeli", "Vehicle : helicopter"}};
-  for (const auto& [scene, line] : kScenes) {
+  const std::pair<const char*, const char*> kLines[] = {{"Kind/CheckMain", "Vehicle : your car"},
+                                                        {"Kind/DemolitionCount", "Vehicle : your car"},
+                                                        {"Kind/DemolitionHeli", "Vehicle : helicopter"},
+                                                        {"Kind/BirdExt", "3 stars : Sheep hurt <= 0"}};
+  for (const auto& [scene, line] : kLines) {
     Player player(scene);
     EXPECT_TRUE(player.WaitToSee(line)) << scene;
   }
