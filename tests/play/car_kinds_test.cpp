@@ -290,9 +290,15 @@ TEST_P(AbortingAKind, PutsBackWhatItChanged) {
     EXPECT_TRUE(player.WaitUntil([&] { return lights.isActive; }, 5));
   }
 
+  // Its objective and score lines, not the speed or the coins.
+  std::vector<std::string> lines = player.Texts();
+  std::erase_if(lines, [](const std::string& text) { return text.size() < 8; });
+  EXPECT_FALSE(lines.empty());
+
   player.Tap("Pause");
   player.TapWhenReady("Abort");
   ASSERT_TRUE(player.WaitUntil([] { return !FindObject("Mission"); }, 5));
+  for (const std::string& line : lines) EXPECT_FALSE(player.Sees(line)) << "still shown in free roam";
   EXPECT_FALSE(Config::ShowCarDamage);
   EXPECT_EQ(listening(), listenedBefore);
   EXPECT_FALSE(Config::mDemolitionCar);
