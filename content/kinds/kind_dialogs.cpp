@@ -1,5 +1,7 @@
 #include "content/kinds/kind_dialogs.h"
 
+#include <string_view>
+
 #include "engine/math/format.h"
 #include "engine/scene/find.h"
 #include "engine/ui/controls.h"
@@ -16,6 +18,24 @@ std::string Green(const auto& value) { return Concat("<color=#00ff00ff>", value,
 
 std::string StarLine(const OlderKind& kind, const OneMission& row, int stars) {
   return kind.starGoal ? kind.starGoal(row, stars) : std::string("Win");
+}
+
+/// The result named as the star lines name it, with their unit: "Time left : 23.4 s" rather than a bare "23.4".
+std::string ScoreCaption(const OlderKind& kind, const OneMission& row, const std::string& score) {
+  const std::string goal = StarLine(kind, row, 2);  // such as "Time left > 12 s" or "Boars hit <= 2"
+  for (const std::string_view comparison : {" >= ", " <= ", " > "}) {
+    const std::size_t at = goal.find(comparison);
+    if (at == std::string::npos) continue;
+    std::string unit;
+    const std::size_t gap = goal.find(' ', at + comparison.size());
+    if (gap != std::string::npos && gap + 1 < goal.size() &&
+        std::string_view("sm%").find(goal[gap + 1]) != std::string_view::npos &&
+        (gap + 2 == goal.size() || goal[gap + 2] == ' ' || goal[gap + 2] == ',')) {
+      unit = goal.substr(gap, 2);
+    }
+    return Concat(goal.substr(0, at), " : ", score, unit);
+  }
+  return score;
 }
 
 void RewordBriefing(LoadingMissionGui& briefing) {
@@ -36,7 +56,7 @@ void RewordWin(WinGui& win) {
   const OneMission& row = *Config::currentMISSION;
   const OlderKind* kind = OlderKindOf(row.Type);
   if (!kind) return;
-  win.myScore->text = Config::winScore;
+  win.myScore->text = ScoreCaption(*kind, row, Config::winScore);
   const Ref<UiText> goals[] = {win.goalScore1, win.goalScore2, win.goalScore3};
   for (int stars = 1; stars <= 3; ++stars) goals[stars - 1]->text = ": " + StarLine(*kind, row, stars);
 }

@@ -181,6 +181,8 @@ TEST_P(CarKinds, PlaysToItsEnd) {
   if (errand.stars > 0) {
     ASSERT_TRUE(player.WaitUntil([] { return Config::Step == Config::stepWinMission; }, 10));
     EXPECT_EQ(Config::winNbStar, errand.stars) << "score " << Config::winScore;
+    // Named as the star lines name it, such as "Time left : 23.4 s".
+    EXPECT_TRUE(player.WaitToSee(Concat(" : ", Config::winScore), 5));
   } else {
     ASSERT_TRUE(player.WaitUntil([] { return Config::Step == Config::stepFinFailed; }, 10));
     EXPECT_TRUE(player.WaitToSee(errand.reason, 5));
