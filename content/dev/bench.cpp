@@ -179,13 +179,16 @@ void AddLoadingPanels(SceneObject& canvas, GyroManage& lights) {
   ui::Label(panel, "Loading", ui::Fill(8));
   auto& closer = column.Add<LoadingOffwithbtn>();
   closer.Loading = panel;
-  ui::Button(column, "Continue", ui::Sized(300, 44)).OnClick(closer, &LoadingOffwithbtn::ContinueBtn);
+  closer.Loadingbtn =
+      ui::Button(column, "Continue", ui::Sized(300, 44)).OnClick(closer, &LoadingOffwithbtn::ContinueBtn).object;
 
   SceneObject& screen = ui::Panel(column, "Ready", ui::Sized(300, 44));
   ui::Label(screen, "Ready", ui::Fill(4));
   screen.SetActive(false);
-  auto& fake = column.Add<FakeLoadingScreen>();
-  fake.filBar = ui::Bar(column, "FakeBar", ui::Sized(300, 16));
+  // The bar hides itself once it is full, and the panel takes its place.
+  UiImage& fakeBar = ui::Bar(column, "FakeBar", ui::Sized(300, 16));
+  auto& fake = fakeBar.Object().Parent()->Add<FakeLoadingScreen>();
+  fake.filBar = fakeBar;
   fake.Screen = screen;
 
   SceneObject& cut = ui::Panel(column, "CutScene", ui::Sized(300, 44));

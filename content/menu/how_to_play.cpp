@@ -54,7 +54,8 @@ void BuildHowToPlay(const MenuFrame& frame) {
   SceneObject& footer = card.Line(ui::kButtonHeight);
 
   auto& picker = slides.content.Add<swipe>();
-  slides.view.scrollbar = ui::SliderBar(footer, "Progress", ui::At(Align::Left, {}, {kSlideWidth - 280, 8}));
+  // A knob on the track says where the reader is and that the lessons go on; dragging it turns the pages.
+  slides.view.scrollbar = ui::Slider(footer, "Progress", ui::At(Align::Left, {}, {kSlideWidth - 280, 32}), 0, 1);
   picker.scrollbar = slides.view.scrollbar->Object();
   picker.nextBtn = ui::Button(footer, "GOT IT", ui::Strip(Align::Right, 240), ui::Look::Primary)
                        .OnClick(menu, &Menu46::onClickBack)

@@ -98,18 +98,33 @@ void FillBadge(SceneObject& badge, UserProfile& profile) {
   ui::WhenShown(badge, [&name] { name.CallFunction(); });
 }
 
-/// A line that greets the first visit, and goes by itself.
+/// Whether a dialog lies over the home screen. A holder that stays shown counts only while something in it is.
+bool DialogOpen(const SceneObject& dialogs) {
+  for (int index = 0; index < dialogs.ChildCount(); ++index) {
+    const SceneObject& dialog = *dialogs.Child(index);
+    if (!dialog.IsActiveSelf()) continue;
+    for (int inner = 0; inner < dialog.ChildCount(); ++inner)
+      if (dialog.Child(inner)->IsActiveSelf()) return true;
+  }
+  return false;
+}
+
+/// A line that greets the first visit, and goes by itself. A dialog that opens with the home screen, such as the
+/// daily reward, holds it back until it is closed, so that the greeting is seen whole.
 SceneObject& Greeting(const MenuFrame& frame) {
-  SceneObject& pill = ui::Panel(frame.home, "Greeting", ui::At(Align::Top, {0, 116}, {440, 52}), ui::kGlass, 26);
+  SceneObject& greeting = ui::Node(frame.home, "Greeting");
+  greeting.SetActive(false);
+  SceneObject& pill = ui::Panel(greeting, "Pill", ui::At(Align::Top, {0, 116}, {440, 52}), ui::kGlass, 26);
   ui::Label(pill, "Welcome to the island, driver!", ui::Fill(), ui::kHeading.Sized(26));
-  pill.SetActive(false);
   ui::PopIn(pill);
   // It belongs to the home screen: another panel, such as the credits, would be written over it.
-  ui::EachFrame(pill, [&pill, &menu = frame.menu, shownFor = 0.f]() mutable {
-    shownFor += Clock::Delta();
-    if (shownFor > kGreetingSeconds || !menu.uiMenu->IsActiveSelf()) pill.SetActive(false);
+  ui::EachFrame(greeting, [&greeting, &pill, &dialogs = frame.dialogs, &menu = frame.menu, shownFor = 0.f]() mutable {
+    const bool covered = DialogOpen(dialogs);
+    pill.SetActive(!covered);
+    if (!covered) shownFor += Clock::Delta();
+    if (shownFor > kGreetingSeconds || !menu.uiMenu->IsActiveSelf()) greeting.SetActive(false);
   });
-  return pill;
+  return greeting;
 }
 
 }  // namespace

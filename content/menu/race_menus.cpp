@@ -15,6 +15,20 @@ constexpr int kChapters = GameData::kChapterCount, kSlots = GameData::kLevelsPer
 const Vec2 kChapterPage{1000, 300};
 const Vec2 kLevelCard{300, 220};
 
+/// The picture on a level's card for how it is won.
+const char* KindIcon(const LevelData& level) {
+  if (level.driftAmount > 0) return "gesture";
+  switch (level.level) {
+    case LevelType::Race:
+      return "sports_score";
+    case LevelType::TimeTrail:
+      return "timer";
+    case LevelType::KnockOut:
+      return "logout";
+  }
+  return "";
+}
+
 const char* KindName(LevelType kind) {
   switch (kind) {
     case LevelType::Race:
@@ -58,6 +72,7 @@ void LevelCard(SceneObject& row, LevelSelection& career, const Markers& markers,
                                ? Concat("DRIFT  ·  ", level.driftAmount, " points")
                                : Concat(KindName(level.level), "  ·  ", level.laps, level.laps == 1 ? " lap" : " laps");
   ui::Label(card.object, kind, ui::Strip(Align::Bottom, 26, 20, 16), ui::kCaption.Left());
+  ui::Icon(card.object, KindIcon(level), ui::At(Align::TopRight, {18, 16}, {56, 56}), ui::kMuted);
   card.OnClick([&career, markers, index, slot] {
     career.SelectLevel(index);
     career.SelecChapterLevel(slot);
@@ -82,8 +97,8 @@ void BuildChapterPages(SceneObject& body, LevelSelection& career) {
   SceneObject& lock = ui::Node(body, "ChapterLocked", ui::At(Align::Top, {0, 20}, kChapterPage));
   ui::Rounded(lock, "Shade", ui::Fill(), ui::kInk.WithAlpha(0.75f));
   ui::Icon(lock, "lock", ui::At(Align::Center, {0, 40}, {90, 90}), ui::kGold);
-  ui::Label(lock, "Win every level of the chapter before to open this one", ui::At(Align::Center, {0, -40}, {900, 40}),
-            ui::kHeading.Sized(26));
+  ui::Label(lock, "Win every level of the chapter before it to open this one",
+            ui::At(Align::Center, {0, -40}, {900, 40}), ui::kHeading.Sized(26));
   lock.SetActive(false);
   career.lockImage = lock;
 

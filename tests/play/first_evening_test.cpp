@@ -39,10 +39,12 @@ TEST(FirstEvening, EverythingChosenAndEarnedIsThereAfterARestart) {
   player.TapWhenReady("Collect");
   player.TapWhenReady("Back");
   player.TapWhenReady("ClaimDaily");
+  EXPECT_FALSE(player.Sees("Welcome to the island, driver!")) << "the greeting peeps out from under the calendar";
   player.TapWhenReady("WatchForMore");
   EXPECT_TRUE(player.WaitToSee("YOU GOT 400 COINS"));
   EXPECT_EQ(player.Balance(), spun + 400) << "the first day's prize, doubled for a video";
   player.Tap("Collect");
+  EXPECT_TRUE(player.WaitToSee("Welcome to the island, driver!", 1)) << "the greeting waits for the dialogs to close";
 
   ReachHomeScreen(player);
   player.Tap("FreeRoam");

@@ -139,5 +139,18 @@ TEST(FreeRoam, KeepsTheSteeringPadOfTheControlMode) {
   }
 }
 
+// Backing up, the dashboard shows how fast the car goes, with no minus sign.
+TEST(FreeRoam, TheDashboardReadsTheSpeedInReverse) {
+  Roamer roamer;
+  Player& player = roamer.player;
+  roamer.Aside();
+  player.KeyDown(Key::Down);
+  ASSERT_TRUE(player.WaitUntil([&] { return Dot(player.Velocity(), FindObject("Player")->Forward()) < -3; }, 8));
+  player.KeyUp(Key::Down);
+  const std::vector<std::string> texts = player.Texts();
+  EXPECT_TRUE(std::ranges::none_of(texts, [](const std::string& text) { return text.starts_with('-'); }))
+      << player.DescribeScreen();
+}
+
 }  // namespace
 }  // namespace cs

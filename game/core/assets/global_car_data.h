@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/collider.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 #include "engine/scene/template.h"
@@ -18,6 +19,7 @@ struct GlobalCarData {
   Template asphaltSkidParticle;
   Template dirtSkidParticle;
   std::vector<ColorPallets> colorPallets;
+  std::vector<SurfaceMaterialPtr> glabalPhysicsMats;  // read by nothing
   std::vector<MeshPtr> wheelsRims;
   std::vector<MeshPtr> spoilers;
   std::vector<TexturePtr> bonnetStickers;

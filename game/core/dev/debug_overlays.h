@@ -9,12 +9,14 @@ class ManageObject;
 class Quorv1_WheelCollider;
 class StartMission;
 class Terrain;
+class TrafficSpawner;
 
 /// Buttons that switch the costly parts of the open world off and on, to see what each takes of a frame.
 class DebugGame : public Component {
  public:
   Ref<SceneObject> allRigidbodies, myGui;
-  MaterialPtr mat1, mat2;  // for the terrain
+  MaterialPtr mat1, mat2;     // for the terrain
+  Ref<TrafficSpawner> myFTS;  // not used
 
   void OnFirstFrame() override;
   void OnGui() override;

@@ -9,6 +9,7 @@ class ParticleSystem;
 /// Swells its renderer's mesh with the bass of the audio source beside it.
 class AudioVisualizer : public Component {
  public:
+  int numberOfSmaples = 1024;  // not used: the whole spectrum is read
   float hightMultiplier = 2;
   SpectrumWindow fFTWindow = SpectrumWindow::Rectangular;
 

@@ -68,6 +68,9 @@ class VerticalFog : public ImageEffect {
   bool Prepare() override;
 };
 
-class MultiColorFog : public ImageEffect {};
+class MultiColorFog : public ImageEffect {
+ public:
+  float intensity = 0;  // not used
+};
 
 }  // namespace cs

@@ -12,13 +12,17 @@ void Advance(float& degrees, float speed) { degrees = Repeat(degrees + speed * C
 
 }  // namespace
 
+void TurnAbout(SceneObject& object, Vec3 axis, float speed) {
+  object.SetLocalRotation(object.LocalRotation() * AngleAxis(speed * Clock::Delta(), axis));
+}
+
 void Muehlenrad::OnFrame() {
   Advance(zrot, kMillSpeed);
   Object().SetLocalEulerAngles({0, 0, zrot});
 }
 
 void RotateYMenu::OnFrame() {
-  if (thisTransform) thisTransform->Rotate(kUp * rotationSpeedInit * Clock::Delta());
+  if (thisTransform) thisTransform->Rotate(rotation * Clock::Delta());
 }
 
 void RotateYMenu::SetCarActive(int i) {
@@ -26,9 +30,13 @@ void RotateYMenu::SetCarActive(int i) {
 }
 
 void RotateObjectAround::OnFrame() {
+  const float idleTurn = kIdleTurntableSpeed * Clock::Delta();
   if (Input::WasPointerPressed()) ButtonDown = true;
-  if (Input::WasPointerReleased()) ButtonDown = false;
-  const float turn = ButtonDown ? Input::Axis("Mouse X") * SensitivityX : kIdleTurntableSpeed * Clock::Delta();
+  if (Input::WasPointerReleased()) {
+    ButtonDown = false;
+    Object().Rotate(kUp * -idleTurn);
+  }
+  const float turn = ButtonDown ? Input::Axis("Mouse X") * SensitivityX : idleTurn;
   Object().Rotate(kUp * -turn);
 }
 
@@ -36,6 +44,7 @@ void RotateHeliMenu::OnFirstFrame() {
   OriginalRotate1 = transform1->LocalEulerAngles();
   OriginalRotate2 = transform2->LocalEulerAngles();
   rotateDegree1 = OriginalRotate1.y;
+  rotateDegree3 = OriginalRotate3.y;
 }
 
 void RotateHeliMenu::OnFrame() {
@@ -44,7 +53,7 @@ void RotateHeliMenu::OnFrame() {
   Advance(rotateDegree3, RotarSpeed1 * CoefPale1);
   transform1->SetLocalEulerAngles({OriginalRotate1.x, rotateDegree1, OriginalRotate1.z});
   transform2->SetLocalEulerAngles({OriginalRotate2.x, OriginalRotate2.y, -rotateDegree2});
-  if (transform3) transform3->SetLocalEulerAngles({0, rotateDegree3, 0});
+  if (transform3) transform3->SetLocalEulerAngles({OriginalRotate3.x, rotateDegree3, OriginalRotate3.z});
 }
 
 }  // namespace cs

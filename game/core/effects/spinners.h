@@ -5,6 +5,9 @@
 // Speeds are degrees a second.
 namespace cs {
 
+/// Turns an object about an axis of its own.
+void TurnAbout(SceneObject& object, Vec3 axis, float speed);
+
 /// A mill wheel.
 class Muehlenrad : public Component {
  public:
@@ -37,9 +40,13 @@ class RotateYMenu : public Component {
   Ref<SceneObject> Car1, Car2, Car3;
   Ref<SceneObject> thisTransform;  // the one that turns
 
+  void OnFirstFrame() override { rotation = kUp * rotationSpeedInit; }
   void OnFrame() override;
 
   void SetCarActive(int i);
+
+ private:
+  Vec3 rotation{};
 };
 
 /// The rotor of the older helicopter.
@@ -49,7 +56,7 @@ class RotationModel : public Component {
   float speed = 1;
   float initSpeed = 800;
 
-  void OnFrame() override { Object().Rotate(direction * speed * Clock::Delta()); }
+  void OnFrame() override { TurnAbout(Object(), direction, speed); }
 
   void setSpeed(float s) { speed = initSpeed + s; }
   void setSpeedAbs(float s) { speed = s; }
@@ -61,7 +68,7 @@ class RotationWheel : public Component {
   Vec3 direction = kRight;
   float speed = 60;
 
-  void OnFrame() override { Object().Rotate(direction * speed * Clock::Delta()); }
+  void OnFrame() override { TurnAbout(Object(), direction, speed); }
 };
 
 /// Copies another object's world rotation.
@@ -76,6 +83,7 @@ class Rotatewh : public Component {
 class RotateObjectAround : public Component {
  public:
   float SensitivityX = 2;
+  Ref<SceneObject> RotateObject;  // not used
 
   void OnFrame() override;
 
@@ -97,7 +105,7 @@ class RotateHeliMenu : public Component {
   void OnFrame() override;
 
  private:
-  Vec3 OriginalRotate1{}, OriginalRotate2{};
+  Vec3 OriginalRotate1{}, OriginalRotate2{}, OriginalRotate3{};
   float rotateDegree1 = 0, rotateDegree2 = 0, rotateDegree3 = 0;
 };
 

@@ -23,7 +23,8 @@ void Loading::ChangePanels() {
   }
 }
 
-Routine Loading::LoadingBar(float seconds) {
+Routine Loading::LoadingBar(float start) {
+  seconds = start;
   while (seconds <= 1) {
     seconds += kLoadingBarSpeed * Clock::Delta();
     if (loadingImage) loadingImage->SetFillAmount(seconds);

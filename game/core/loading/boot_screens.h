@@ -35,8 +35,10 @@ class Loading : public Component {
   void ChangePanels();
 
  private:
-  Routine LoadingBar(float seconds);
+  Routine LoadingBar(float start);
   void LoadNextScene() const;
+
+  float seconds = 0;  // the bar's fill
 };
 
 /// The first run's choice of graphics.
@@ -45,6 +47,8 @@ class GraphicPanel : public Component {
   enum Choice : int { kHigh = 1, kMedium, kLow };
 
   Ref<SceneObject> Loadings;
+  Ref<SceneObject> UserProfile;                 // not used
+  Ref<SceneObject> HighOn, MadiumOn, LowOn;     // not used
   Ref<SceneObject> HighOff, MadiumOff, LowOff;  // each marks its choice
 
   void Btn();

@@ -16,6 +16,8 @@ constexpr float kBannerSwapFill = 0.85f;
 void Loadingbar1::OnFirstFrame() { loadingImage->SetValue(0); }
 void Loadingbar1::OnFrame() { loadingImage->SetValue(loadingImage->Value() + kLoadingBarSpeed * Clock::Delta()); }
 
+Routine LoadingOffwithbtn::ShowButtonLater() { co_await Wait(5); }
+
 void FakeLoadingBar::OnEnable() {
   medium = oneTime = false;
   filBar->SetFillAmount(0);

@@ -22,8 +22,15 @@ class Loadingbar1 : public Component {
 class LoadingOffwithbtn : public Component {
  public:
   Ref<SceneObject> Loading;
+  Ref<SceneObject> Loadingbtn;
+
+  void OnFirstFrame() override { Start(ShowButtonLater()); }
 
   void ContinueBtn() { Loading->SetActive(false); }
+
+ private:
+  /// Five seconds that lead to nothing: the button is on screen from the start.
+  static Routine ShowButtonLater();
 };
 
 /// A five-second bar that keeps a medium banner on screen for most of its way.

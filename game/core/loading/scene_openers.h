@@ -7,6 +7,7 @@ namespace cs {
 /// Reveals the scene's content, and the reward wheel once per installation.
 class EnableScene : public Component {
  public:
+  Ref<SceneObject> EnableIt;  // not used
   std::vector<Ref<SceneObject>> EnableScenes;
   Ref<SceneObject> spinner;  // optional
 

@@ -40,17 +40,6 @@ void SetCullDistances(Camera& camera, float small, float medium, float large) {
   camera.layerCullDistances[Layer::LargeObject] = large;
 }
 
-void SetTerrainQuality(Terrain& terrain, float q) {
-  const auto atLevel = [q](Vec2 range) { return Lerp(range.x, range.y, q); };
-  terrain.pixelError = QualityToV3(PixelError_C);
-  terrain.baseMapDistance = QualityToV3(BaseMapDistance_C);
-  terrain.treeDistance = atLevel(TreeDistance_C);
-  terrain.treeBillboardDistance = atLevel(TreeBillboard_C);
-  terrain.treeCrossFadeLength = atLevel(TreeFadeBillboard_C);
-  terrain.detailDistance = QualityToV3(GrassDistance_C);
-  terrain.detailDensity = terrain.detailDistance > 0 ? 1 : 0;
-}
-
 void SetLighting(bool vertexLit) {
   Environment::Current().pixelLights = 0;
   Camera::Main()->vertexLit = vertexLit;
@@ -60,6 +49,7 @@ void SetLighting(bool vertexLit) {
 
 void ManageQuality::OnCreate() {
   Config::refreshObjectQualityTime = refreshObjectQualityHZ;
+  allTerrain = FindAllOfType<Terrain>();
   mainCamera = Camera::Main();
   if (const auto center = FindObject("CityCenter")) cityCenter = center->Position();
 }
@@ -79,10 +69,27 @@ void ManageQuality::OnFrame() {
 
 void ManageQuality::SetQuality(float q) {
   if (Config::DEBUG) Log::Info("QUALITY : ", q);
+  PixelError = QualityToV3(PixelError_C);
+  BaseMapDistance = QualityToV3(BaseMapDistance_C);
+  ObjectDistance = QualityToV3(ObjectDistance_C);
+  CameraDistance = QualityToV3(CameraDistance_C);
+  GrassDistance = QualityToV3(GrassDistance_C);
+  CameraCullingSmall = QualityToV3(CameraCullingSmall_C);
+  CameraCullingMedium = QualityToV3(CameraCullingMedium_C);
+  CameraCullingLarge = QualityToV3(CameraCullingLarge_C);
+  TreeDistance = Lerp(TreeDistance_C.x, TreeDistance_C.y, q);
+  TreeBillboard = Lerp(TreeBillboard_C.x, TreeBillboard_C.y, q);
+  TreeFadeBillboard = Lerp(TreeFadeBillboard_C.x, TreeFadeBillboard_C.y, q);
+
   SetCarQuality(q);
-  for (const Ref<Terrain>& terrain : FindAllOfType<Terrain>()) SetTerrainQuality(*terrain, q);
+  for (const Ref<Terrain>& terrain : allTerrain) {
+    if (terrain) SetTerrainQuality(*terrain);
+  }
   SetViewQuality(q);
-  SetTrafficQuality();
+  if (myFTS) {
+    myFTS->carCount = RoundToInt(QualityToV3(FTSnbCarCity_C));
+    myFTS->closeRange = QualityToV3(FTSdistImposter_C);
+  }
 }
 
 void ManageQuality::SetCarQuality(float q) const {
@@ -92,26 +99,30 @@ void ManageQuality::SetCarQuality(float q) const {
   if (GlassCar) GlassCar->SetShader(seeInside ? kReflectingGlass : kPlainGlass);
 }
 
+void ManageQuality::SetTerrainQuality(Terrain& terrain) const {
+  terrain.pixelError = PixelError;
+  terrain.baseMapDistance = BaseMapDistance;
+  terrain.treeDistance = TreeDistance;
+  terrain.treeBillboardDistance = TreeBillboard;
+  terrain.treeCrossFadeLength = TreeFadeBillboard;
+  terrain.detailDensity = GrassDistance > 0 ? 1 : 0;
+  terrain.detailDistance = GrassDistance;
+}
+
 void ManageQuality::SetViewQuality(float q) const {
-  Config::ObjectDistance = QualityToV3(ObjectDistance_C);
-  const float distance = QualityToV3(CameraDistance_C);
-  mainCamera->farClip = distance;
-  if (SkyboxCube) SkyboxCube->SetLocalScale(Vec3(0.8f, 1, 1) * 0.92f * std::sqrt(0.5f * Square(distance)));
+  Config::ObjectDistance = ObjectDistance;
+  mainCamera->farClip = CameraDistance;
+  if (SkyboxCube) SkyboxCube->SetLocalScale(Vec3(0.8f, 1, 1) * 0.92f * std::sqrt(0.5f * Square(CameraDistance)));
   mainCamera->vertexLit = q == 0;
-  SetCullDistances(*mainCamera, QualityToV3(CameraCullingSmall_C), QualityToV3(CameraCullingMedium_C),
-                   QualityToV3(CameraCullingLarge_C));
+  SetCullDistances(*mainCamera, CameraCullingSmall, CameraCullingMedium, CameraCullingLarge);
 }
 
-void ManageQuality::SetTrafficQuality() const {
-  if (!myFTS) return;
-  myFTS->carCount = RoundToInt(QualityToV3(isInCity ? FTSnbCarCity_C : FTSnbCarOffroad_C));
-  myFTS->closeRange = QualityToV3(FTSdistImposter_C);
-}
-
+// Crossing the city's edge changes only the number of cars.
 void ManageQuality::FollowCityLimits() {
   if (!Config::MyPlayer) return;
   const bool inCity = Utils::DistanceFast(Config::MyPlayer->Object().Position(), cityCenter) <= citySize;
-  if (std::exchange(isInCity, inCity) != inCity) SetTrafficQuality();
+  if (std::exchange(isInCity, inCity) == inCity || !myFTS) return;
+  myFTS->carCount = TruncateToInt(QualityToV3(inCity ? FTSnbCarCity_C : FTSnbCarOffroad_C));
 }
 
 void CameraCulling::OnFirstFrame() { SetCullDistances(*Camera::Main(), 100, 200, 400); }

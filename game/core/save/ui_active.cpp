@@ -17,6 +17,7 @@ void UIActive::SavePref() {
   SettingsStore::SetFloat("lastposX", position.x);
   SettingsStore::SetFloat("lastposY", position.y);
   SettingsStore::SetFloat("lastposZ", position.z);
+  SettingsStore::Save();
   SettingsStore::SetFloat("fuel", myTool->FillFuelCL);
   SettingsStore::Save();
 }

@@ -15,7 +15,7 @@ int TerrainTexture::GetTextureID(Vec3 position) const {
   if (!mTerrainData) return 0;
   const Image& splat = mTerrainData->splat;
   const Vec3 share = (position - terPosition) / mTerrainData->size;
-  const int column = FloorToInt(share.x * float(splat.width)), row = FloorToInt(share.z * float(splat.height));
+  const int column = TruncateToInt(share.x * float(splat.width)), row = TruncateToInt(share.z * float(splat.height));
   if (!splat.Contains(column, row)) return 0;
   const Color texel = splat.At(column, row).ToColor();
   const Vec4 weights{texel.r, texel.g, texel.b, texel.a};

@@ -35,11 +35,13 @@ void RemoveSprayContact(int& contacts, int side) {
 }  // namespace
 
 void WaterExcept::OnTriggerEnter(Collider& other) {
-  if (IsPlayers(other)) exceptWater = ++nbCol > 0;
+  if (!IsPlayers(other)) return;
+  ++nbCol;
+  exceptWater = true;
 }
 
 void WaterExcept::OnTriggerExit(Collider& other) {
-  if (IsPlayers(other)) exceptWater = --nbCol > 0;
+  if (IsPlayers(other) && nbCol-- == 1) exceptWater = false;
 }
 
 void WaterTop::OnCreate() { myTunnel = Object().GetInChildren<WaterExcept>(); }

@@ -1,5 +1,7 @@
 #include "game/core/player/hud/tool_speed.h"
 
+#include <cmath>
+
 #include "engine/gui/gui.h"
 #include "engine/math/format.h"
 #include "engine/platform/platform.h"
@@ -27,7 +29,8 @@ void ToolSpeed::OnGui() {
   if (!myAircraft || !myAircraft->IsRunning()) return;
   GuiStyle style = Config::guiskin->Style("GameLabelSpeed");
   style.fontSize = tailleTexte();
-  Gui::Label(rectLabel(), FormatFixed(myAircraft->ForwardSpeed() * Config::SpeedAdjust, 1), style);
+  // A speedometer reads how fast, whichever way the car rolls.
+  Gui::Label(rectLabel(), FormatFixed(std::abs(myAircraft->ForwardSpeed()) * Config::SpeedAdjust, 1), style);
 }
 
 }  // namespace cs
