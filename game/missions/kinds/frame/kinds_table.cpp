@@ -62,7 +62,7 @@ const std::array kKinds{
               [](const OneMission& row) { return Concat("Fleeing cars : ", FormatFixed(row.opt2, 0)); }},
     OlderKind{Config::typeDemolition, "DemolitionCar", Vehicle::kCar, "Crash traffic cars before the time runs out",
               [](const OneMission& row, int stars) {
-                return Concat("Cars crashed >= ", FormatFixed(stars == 1 ? 0 : Threshold(row, stars), 0));
+                return Stars(stars, Concat("Cars crashed >= ", FormatFixed(Threshold(row, stars), 0)));
               },
               Limit},
     OlderKind{Config::typeDodge, "DodgeMain", Vehicle::kCar, "Cross the bridge without falling, touching few cars",
