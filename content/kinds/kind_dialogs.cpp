@@ -1,5 +1,6 @@
 #include "content/kinds/kind_dialogs.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/math/format.h"
@@ -10,6 +11,7 @@
 #include "game/missions/dialogs/loading_mission_gui.h"
 #include "game/missions/dialogs/win_gui.h"
 #include "game/missions/kinds/frame/kinds_table.h"
+#include "game/missions/mission_rewards.h"
 
 namespace cs {
 namespace {
@@ -49,7 +51,9 @@ void RewordBriefing(LoadingMissionGui& briefing) {
   briefing.Label2->text = "3 stars : " + StarLine(*kind, row, 3);
   briefing.Label3->text = "2 stars : " + StarLine(*kind, row, 2);
   briefing.DriftPointGoal->Object().Parent()->SetActive(false);  // the goal is in the star lines
-  briefing.Objective->text = Concat(kind->goal, " to win up to ", Green(row.coin), " DriftCoins");
+  // The most that the win dialog can pay: with an older kind's thresholds, two stars may pay more than three.
+  const float most = std::max({PrizeForStars(row, 1), PrizeForStars(row, 2), PrizeForStars(row, 3)});
+  briefing.Objective->text = Concat(kind->goal, " to win up to ", Green(RoundToInt(most)), " DriftCoins");
 }
 
 void RewordWin(WinGui& win) {

@@ -164,12 +164,14 @@ TEST_P(OlderKindPlay, IsLostWithItsReason) {
 INSTANTIATE_TEST_SUITE_P(OlderKinds, OlderKindPlay, testing::ValuesIn(kKinds),
                          [](const testing::TestParamInfo<KindPlay>& info) { return info.param.className; });
 
-TEST(OlderKinds, BriefingsNameTheVehicleAndWhatTheStarsTake) {
+TEST(OlderKinds, BriefingsTellTheVehicleTheStarsAndTheMostToWin) {
   // The course and the road clearing are each driven in one scene and flown in another.
   const std::pair<const char*, const char*> kLines[] = {{"Kind/CheckMain", "Vehicle : your car"},
                                                         {"Kind/DemolitionCount", "Vehicle : your car"},
                                                         {"Kind/DemolitionHeli", "Vehicle : helicopter"},
-                                                        {"Kind/BirdExt", "3 stars : Sheep hurt <= 0"}};
+                                                        {"Kind/BirdExt", "3 stars : Sheep hurt <= 0"},
+                                                        // Of 500, two stars pay 40 % more and three 10 %.
+                                                        {"Kind/ShakeoffMain", "to win up to 700 DriftCoins"}};
   for (const auto& [scene, line] : kLines) {
     Player player(scene);
     EXPECT_TRUE(player.WaitToSee(line)) << scene;
