@@ -1,7 +1,12 @@
+#include <array>
+#include <string>
+
 #include "content/world/layout.h"
 #include "engine/scene/find.h"
+#include "engine/ui/graphics.h"
 #include "game/core/config.h"
 #include "game/core/player/extras/gyro_manage.h"
+#include "game/missions/dialogs/win_gui.h"
 #include "game/missions/kinds/frame/older_mission.h"
 #include "game/missions/write.h"
 #include "tests/play/mission_run.h"
@@ -139,7 +144,17 @@ TEST_P(OlderKindPlay, IsWonWithTheStarsOfItsRule) {
   }
   const OneMission& row = *Config::currentMISSION;
   EXPECT_EQ(Config::winNbStar, kind.stars(row)) << "score " << Config::winScore;
-  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("Continue"); }));
+  // The prize is paid as the dialog opens; the prize shown beside the stars reached is that payment.
+  int balance = player.Balance(), paid = 0;
+  ASSERT_TRUE(player.WaitUntil([&] {
+    if (player.CanTap("Continue")) return paid = player.Balance() - balance, true;
+    balance = player.Balance();
+    return false;
+  }));
+  const Ref<WinGui> win = FindOn<WinGui>("GuiManager/WinBox");
+  ASSERT_TRUE(win);
+  const UiText& shown = *std::array{win->coinScore1, win->coinScore2, win->coinScore3}[Config::winNbStar - 1];
+  EXPECT_EQ(shown.text, "+" + std::to_string(paid));
   // Back in free roam, the player's light bar is as the kind found it: off.
   player.Tap("Continue");
   ASSERT_TRUE(player.WaitUntil([] { return !FindObject("Mission"); }, 5));
