@@ -129,6 +129,7 @@ void BuildParkingRun(SceneObject& piece) {
   friendCar.nextWaypointPassRadius = 9;
   friendCar.WaitIfPlayerTooFar = true;
   friendCar.CrashIfStoped = false;
+  run.Leader = friendCar.Object();
   for (const float share : {0.15f, 0.3f, 0.45f, 0.6f, 0.72f})
     kinds::AddStar<ParkingStar>(run.Object(), track.line.PointAt(share * length, share > 0.4f ? 2.f : -2.f));
   const kinds::EndZone zone = kinds::AddEndZone(piece, track.line.PointAt(end + 14, 0.25f * track.width), true, 9);

@@ -10,11 +10,13 @@
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/find.h"
 #include "game/missions/kinds/check_main.h"
 #include "game/missions/kinds/check_warn.h"
 #include "game/missions/markers/beacon.h"
 #include "game/missions/markers/clignote.h"
 #include "game/missions/markers/end_mission.h"
+#include "game/missions/write.h"
 
 namespace cs::kinds {
 namespace {
@@ -22,11 +24,25 @@ namespace {
 constexpr float kStarHeight = 1.2f;
 constexpr Color kEndGreen{0.2f, 1, 0.35f, 1};
 
+/// Takes the kind's objective, story box and warning off the HUD when its piece goes, however the mission ended, so
+/// that free roam does not go on showing them.
+class HudLinesGo : public Component {
+ public:
+  void OnCreate() override { m_hud = FindOn<Write>("Main Camera"); }
+  void OnDisable() override {
+    if (m_hud) m_hud->Clear();
+  }
+
+ private:
+  Ref<Write> m_hud;
+};
+
 }  // namespace
 
 SceneObject& MissionObject(SceneObject& piece) {
   SceneObject& mission = piece.AddChild("Mission");
   AddSound(mission, sounds::Checkpoint());
+  mission.Add<HudLinesGo>();
   return mission;
 }
 

@@ -31,6 +31,17 @@ void BuildNoEscape(SceneObject& piece) {
   kinds::AddGangsters(piece, piece.AddChild("Gangsters"), [](AIMain& car) { car.Object().Add<NoEscapeOne>(); });
 }
 
+/// In the right-hand lane halfway down the longest street, where the city's traffic is all round.
+Pose CityStart() {
+  const world::Road* longest = nullptr;
+  for (const world::Road& road : world::Island().roads) {
+    if (road.kind != world::RoadKind::Street) continue;
+    if (!longest || road.line.Length() > longest->line.Length()) longest = &road;
+  }
+  const float along = 0.5f * longest->line.Length();
+  return {longest->line.PointAt(along, longest->width / 4), LookRotation(Flat(longest->line.DirectionAt(along)))};
+}
+
 /// The city at rush hour: every traffic car crashed counts.
 void BuildDemolition(SceneObject& piece) {
   auto& mission = kinds::AddMission<DemolitionCar>(piece);
@@ -74,7 +85,6 @@ void BuildDemolitionCount(SceneObject& piece) {
 }  // namespace
 
 void RegisterOpponentKindScenes() {
-  const world::Layout& island = world::Island();
   RegisterKindScene({.className = "NoescapeMain",
                      .row = {.Id = 125,
                              .Type = Config::typeNoEscape,
@@ -94,7 +104,7 @@ void RegisterOpponentKindScenes() {
                              .opt1 = 60,
                              .line1 = "Rush Hour Havoc",
                              .coin = 450},
-                     .start = island.start,
+                     .start = CityStart(),
                      .buildPiece = BuildDemolition,
                      .traffic = true});
   RegisterKindScene({.className = "DemolitionCount",

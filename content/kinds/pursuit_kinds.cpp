@@ -113,7 +113,7 @@ void BuildShakeoff(SceneObject& piece) {
   const world::Track& track = TrackOf(District::Forest);
   auto& shake = kinds::AddMission<ShakeoffMain>(piece);
   shake.DistanceWin = 45;
-  SetGauge(shake.gauge, "local_police");
+  SetGauge(shake.gauge, "route");  // the getaway; the arrest gauge below it has the police badge
   const float start = StartAlong(track);
   AICarController& police =
       kinds::AddMissionCar(shake.Object(), "Police", Beside(track, start - 14, 0), Kind::Police, PaintName::White);

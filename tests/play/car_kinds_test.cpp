@@ -11,6 +11,9 @@
 #include "game/missions/actors/ai_main.h"
 #include "game/missions/kinds/demolition_car.h"
 #include "game/missions/write.h"
+#include "packages/traffic/traffic_ai.h"
+#include "packages/traffic/traffic_spawner.h"
+#include "tests/play/mission_run.h"
 #include "tests/play/pilot.h"
 
 namespace cs {
@@ -178,6 +181,8 @@ TEST_P(CarKinds, PlaysToItsEnd) {
   if (errand.stars > 0) {
     ASSERT_TRUE(player.WaitUntil([] { return Config::Step == Config::stepWinMission; }, 10));
     EXPECT_EQ(Config::winNbStar, errand.stars) << "score " << Config::winScore;
+    // Named as the star lines name it, such as "Time left : 23.4 s".
+    EXPECT_TRUE(player.WaitToSee(Concat(" : ", Config::winScore), 5));
   } else {
     ASSERT_TRUE(player.WaitUntil([] { return Config::Step == Config::stepFinFailed; }, 10));
     EXPECT_TRUE(player.WaitToSee(errand.reason, 5));
@@ -185,6 +190,31 @@ TEST_P(CarKinds, PlaysToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Errands, CarKinds, testing::ValuesIn(kErrands));
+
+TEST(CarKinds, TheRescueShowsHowFarTheAccidentIsBeforeTheClockStarts) {
+  Player player("Kind/RescueMain");
+  StartOlderKind(player);
+  ASSERT_EQ(Config::Step, Config::stepInGameButNotReady);
+  EXPECT_GT(Config::currentScore, 50.f) << "metres shown";
+}
+
+TEST(CarKinds, TheDemolitionStartsAmongTrafficToCrash) {
+  Player player("Kind/DemolitionCar");
+  StartMission(player);
+  // Straight at the nearest traffic car that still runs, from one to the next.
+  const auto nearestCar = [&player]() -> std::optional<Vec3> {
+    const TrafficAI* nearest = nullptr;
+    const auto away = [&](const TrafficAI* car) { return player.FlatDistanceTo(car->Object().Position()); };
+    for (const TrafficAI* car : FindOfType<TrafficSpawner>()->Cars()) {
+      if (!car->crashed && (!nearest || away(car) < away(nearest))) nearest = car;
+    }
+    return nearest ? std::optional(nearest->Object().Position()) : std::nullopt;
+  };
+  Pilot pilot(player);
+  EXPECT_TRUE(pilot.Chase(nearestCar, 18, MissionOver, 70));
+  ASSERT_EQ(Config::Step, Config::stepWinMission);
+  EXPECT_GE(ParseFloat(Config::winScore).value_or(0), 1) << "cars crashed";
+}
 
 TEST(CarKinds, ShowTheirScoreLinesInPlay) {
   const std::pair<const char*, std::vector<const char*>> kLines[] = {
@@ -262,9 +292,15 @@ TEST_P(AbortingAKind, PutsBackWhatItChanged) {
     EXPECT_TRUE(player.WaitUntil([&] { return lights.isActive; }, 5));
   }
 
+  // Its objective and score lines, not the speed or the coins.
+  std::vector<std::string> lines = player.Texts();
+  std::erase_if(lines, [](const std::string& text) { return text.size() < 8; });
+  EXPECT_FALSE(lines.empty());
+
   player.Tap("Pause");
   player.TapWhenReady("Abort");
   ASSERT_TRUE(player.WaitUntil([] { return !FindObject("Mission"); }, 5));
+  for (const std::string& line : lines) EXPECT_FALSE(player.Sees(line)) << "still shown in free roam";
   EXPECT_FALSE(Config::ShowCarDamage);
   EXPECT_EQ(listening(), listenedBefore);
   EXPECT_FALSE(Config::mDemolitionCar);

@@ -1,8 +1,14 @@
+#include <array>
+#include <string>
+
 #include "content/world/layout.h"
 #include "engine/scene/find.h"
+#include "engine/ui/graphics.h"
 #include "game/core/config.h"
 #include "game/core/player/extras/gyro_manage.h"
+#include "game/missions/dialogs/win_gui.h"
 #include "game/missions/kinds/frame/older_mission.h"
+#include "game/missions/write.h"
 #include "tests/play/mission_run.h"
 #include "tests/play/player.h"
 #include "tests/play/steering.h"
@@ -138,7 +144,17 @@ TEST_P(OlderKindPlay, IsWonWithTheStarsOfItsRule) {
   }
   const OneMission& row = *Config::currentMISSION;
   EXPECT_EQ(Config::winNbStar, kind.stars(row)) << "score " << Config::winScore;
-  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("Continue"); }));
+  // The prize is paid as the dialog opens; the prize shown beside the stars reached is that payment.
+  int balance = player.Balance(), paid = 0;
+  ASSERT_TRUE(player.WaitUntil([&] {
+    if (player.CanTap("Continue")) return paid = player.Balance() - balance, true;
+    balance = player.Balance();
+    return false;
+  }));
+  const Ref<WinGui> win = FindOn<WinGui>("GuiManager/WinBox");
+  ASSERT_TRUE(win);
+  const UiText& shown = *std::array{win->coinScore1, win->coinScore2, win->coinScore3}[Config::winNbStar - 1];
+  EXPECT_EQ(shown.text, "+" + std::to_string(paid));
   // Back in free roam, the player's light bar is as the kind found it: off.
   player.Tap("Continue");
   ASSERT_TRUE(player.WaitUntil([] { return !FindObject("Mission"); }, 5));
@@ -162,6 +178,39 @@ TEST_P(OlderKindPlay, IsLostWithItsReason) {
 
 INSTANTIATE_TEST_SUITE_P(OlderKinds, OlderKindPlay, testing::ValuesIn(kKinds),
                          [](const testing::TestParamInfo<KindPlay>& info) { return info.param.className; });
+
+TEST(OlderKinds, BriefingsTellTheVehicleTheStarsAndTheMostToWin) {
+  // The course and the road clearing are each driven in one scene and flown in another.
+  const std::pair<const char*, const char*> kLines[] = {{"Kind/CheckMain", "Vehicle : your car"},
+                                                        {"Kind/DemolitionCount", "Vehicle : your car"},
+                                                        {"Kind/DemolitionHeli", "Vehicle : helicopter"},
+                                                        {"Kind/BirdExt", "3 stars : Sheep hurt <= 0"},
+                                                        // Of 500, two stars pay 40 % more and three 10 %.
+                                                        {"Kind/ShakeoffMain", "to win up to 700 DriftCoins"}};
+  for (const auto& [scene, line] : kLines) {
+    Player player(scene);
+    EXPECT_TRUE(player.WaitToSee(line)) << scene;
+  }
+}
+
+TEST(OlderKinds, TheParkingRunsArrowShowsTheFriendAheadNotTheEndBehind) {
+  // The run goes most of the way round the circuit: its end zone lies a short way behind the start.
+  Player player("Kind/ParkingMain");
+  StartOlderKind(player);
+  const Ref<SceneObject> target = FindOn<Write>("Main Camera")->radarTarget;
+  ASSERT_TRUE(target);
+  EXPECT_EQ(target, FindObject("Friend"));
+  EXPECT_LT(std::abs(player.TurnTo(target->Position())), 30.f);
+}
+
+TEST(OlderKinds, TheTraitorIsNotWreckedBeforePlayStarts) {
+  // The car waits on a slope behind the traitor and rolls into it long before anyone touches the controls.
+  Player player("Kind/ArrestMain");
+  StartOlderKind(player);
+  player.Wait(80);
+  EXPECT_NE(Config::Step, Config::stepWinMission);
+  EXPECT_EQ(Config::Step, Config::stepInGameButNotReady);
+}
 
 TEST(OlderKinds, AbortingTheCourseTakesItsPieceAway) {
   Player player("Kind/CheckMain");

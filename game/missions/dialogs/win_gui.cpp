@@ -87,7 +87,8 @@ void WinGui::FillScoreRows() {
   const int reached = Config::winNbStar == 2 || Config::winNbStar == 3 ? Config::winNbStar : 1;
   const auto fill = [&](int stars, UiText& goal, UiText& prize) {
     goal.text = ": DriftPoints > " + FormatFixed(GoalForStars(row, stars));
-    prize.text = "+" + FormatFixed(PrizeForStars(row, stars));
+    // What is paid, rounded as it is paid: half a coin goes to the even side.
+    prize.text = "+" + std::to_string(RoundToInt(PrizeForStars(row, stars)));
     goal.color = prize.color = stars == reached ? kWhite : colorGray;
   };
   fill(1, *goalScore1, *coinScore1);

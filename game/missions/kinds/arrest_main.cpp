@@ -52,7 +52,8 @@ void ArrestMain::OnGui() {
 }
 
 void ArrestMain::SetCarDamage() {
-  if (isFinnished) return;
+  // A car that rolls into the traitor before the first press has not rammed it.
+  if (isFinnished || !InGame()) return;
   CarDamage += Clock::Delta() * kDamageRate;
   if (CarDamage < 1) return;
   isFinnished = true;

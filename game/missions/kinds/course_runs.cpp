@@ -51,6 +51,7 @@ void ParkingMain::OnCreate() {
 void ParkingMain::OnFirstFrame() {
   ResetScores(true);
   Objective("Follow your friend", Write::kInkWhite, true);
+  if (Leader) PointAt(Leader);
 }
 
 void ParkingMain::MissionOK() { CountStars(); }

@@ -43,7 +43,7 @@ void ShakeoffMain::OnFirstFrame() {
 }
 
 void ShakeoffMain::GetCarDamage() {
-  if (isFinished) return;
+  if (isFinished || !InGame()) return;
   Config::CarDamage += Clock::Delta() * kArrestRate;
   if (Config::CarDamage < 1) return;
   if (CrashedSmokes) CrashedSmokes->SetActive(true);

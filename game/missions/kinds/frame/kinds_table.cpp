@@ -34,7 +34,14 @@ const std::array kKinds{
                 const std::string gap = Concat("Max distance <= ", FormatFixed(row.star2, 1), " m");
                 return stars == 1 ? std::string("Keep up") : stars == 2 ? gap : gap + ", car 70 % whole";
               }},
-    OlderKind{Config::typeBirds, "BirdExt", Vehicle::kHelicopter, "Drive the five animals out"},
+    OlderKind{Config::typeBirds, "BirdExt", Vehicle::kHelicopter, "Drive the five animals out",
+              [](const OneMission& row, int stars) {
+                if (stars == 1) return std::string("Finish");
+                constexpr int kWolves = 1;  // the row's opt1; otherwise sheep
+                if (row.opt1 != kWolves) return Concat("Sheep hurt <= ", FormatFixed(Threshold(row, stars), 0));
+                const std::string time = Concat("Time <= ", FormatFixed(row.star2, 1), " s");
+                return stars == 2 ? time : time + " and no wolf hurt";
+              }},
     OlderKind{Config::typeParcours, "ParcoursMain", Vehicle::kCar,
               "Collect the two money bags in the building and get away",
               [](const OneMission& row, int stars) {
@@ -55,7 +62,7 @@ const std::array kKinds{
               [](const OneMission& row) { return Concat("Fleeing cars : ", FormatFixed(row.opt2, 0)); }},
     OlderKind{Config::typeDemolition, "DemolitionCar", Vehicle::kCar, "Crash traffic cars before the time runs out",
               [](const OneMission& row, int stars) {
-                return Concat("Cars crashed >= ", FormatFixed(stars == 1 ? 0 : Threshold(row, stars), 0));
+                return Stars(stars, Concat("Cars crashed >= ", FormatFixed(Threshold(row, stars), 0)));
               },
               Limit},
     OlderKind{Config::typeDodge, "DodgeMain", Vehicle::kCar, "Cross the bridge without falling, touching few cars",
