@@ -7,7 +7,6 @@
 #include "engine/scene/find.h"
 #include "engine/ui/controls.h"
 #include "game/core/config.h"
-#include "game/core/player/my_player_manager.h"
 #include "game/missions/dialogs/loading_mission_gui.h"
 #include "game/missions/dialogs/win_gui.h"
 #include "game/missions/kinds/frame/kinds_table.h"
@@ -45,8 +44,8 @@ void RewordBriefing(LoadingMissionGui& briefing) {
   const OlderKind* kind = OlderKindOf(row.Type);
   if (!kind) return;
   // A kind that is flown or driven is told by what waits at the start.
-  const bool byCar = kind->vehicle == OlderKind::Vehicle::kCar ||
-                     (kind->vehicle == OlderKind::Vehicle::kEither && FindOn<MyPlayerManager>("Player"));
+  const bool byCar =
+      kind->vehicle == OlderKind::Vehicle::kCar || (kind->vehicle == OlderKind::Vehicle::kEither && Config::MyPlayer);
   briefing.Label1->text = kind->facts ? kind->facts(row) : byCar ? "Vehicle : your car" : "Vehicle : helicopter";
   briefing.Label2->text = "3 stars : " + StarLine(*kind, row, 3);
   briefing.Label3->text = "2 stars : " + StarLine(*kind, row, 2);

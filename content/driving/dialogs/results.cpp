@@ -4,8 +4,7 @@
 #include "content/sound/sounds.h"
 #include "content/ui/kit.h"
 #include "engine/animation/tween.h"
-#include "engine/scene/find.h"
-#include "game/core/player/my_player_manager.h"
+#include "game/core/config.h"
 #include "game/missions/dialogs/lost_gui.h"
 #include "game/missions/dialogs/win_gui.h"
 #include "game/missions/manage_mission.h"
@@ -76,7 +75,7 @@ void BuildLostDialog(SceneObject& panel, LostGui& lost, ManageMission& hub) {
   WhenShown(panel, [&title, &icon, &lost] {
     title.text = lost.myBTAbortMission->IsActiveSelf() ? "MISSION FAILED" : "WIPED OUT";
     // The font has no helicopter: a struck-out aircraft stands for one brought down.
-    icon.text = FindOn<MyPlayerManager>("Player") ? "car_crash" : "airplanemode_inactive";
+    icon.text = Config::MyPlayer ? "car_crash" : "airplanemode_inactive";
   });
 }
 
