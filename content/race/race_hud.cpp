@@ -23,6 +23,12 @@ constexpr float kSmallToastSeconds = 1.6f, kMainToastSeconds = 2.2f;
 constexpr float kHelpAfterStart = 3;                          // seconds the controls stay told after "GO!"
 constexpr float kToastFadeInRate = 3, kToastFadeOutRate = 8;  // of the alpha, a second
 
+/// Whether the race under way is of that kind.
+template <class Kind>
+bool RaceIs() {
+  return dynamic_cast<const Kind*>(GameManager::instance.Pointer()) != nullptr;
+}
+
 Template Toast(bool main) {
   return {main ? "MainNotification" : "SmallNotification", [main](SceneObject& root) {
             const Vec2 size = main ? Vec2(520, 96) : Vec2(330, 56);
@@ -100,7 +106,7 @@ SceneObject& AddStandings(SceneObject& canvas, PlayerCanvas& hud) {
   const ui::Place twoLines = ui::Fill(18, 62, 18, 12), oneLine = ui::Fill(18, 8, 18, 8);
   ui::EachFrame(panel, [&group, &driftGroup, &position, &laps, &rect, &lapsRect, twoLines, oneLine] {
     group.alpha = position.text.empty() && laps.text.empty() ? 0.f : 1.f;
-    driftGroup.alpha = dynamic_cast<const DriftManagers*>(GameManager::instance.Pointer()) ? 1.f : 0.f;
+    driftGroup.alpha = RaceIs<DriftManagers>() ? 1.f : 0.f;
     const bool alone = position.text.empty();
     rect.size.y = alone ? kOneLine : kTwoLines;
     lapsRect.position = (alone ? oneLine : twoLines).position;
@@ -129,7 +135,7 @@ void AddClocks(SceneObject& canvas, PlayerCanvas& hud) {
     const bool shown = !timer.text.empty() && timer.text != "0:0";
     rect.size.y = shown ? kTwoLines : kOneLine;
     timerGroup.alpha = shown ? 1.f : 0.f;
-    captionGroup.alpha = shown && !dynamic_cast<const KnockoutManager*>(GameManager::instance.Pointer()) ? 1.f : 0.f;
+    captionGroup.alpha = shown && !RaceIs<KnockoutManager>() ? 1.f : 0.f;
   });
 }
 
@@ -139,9 +145,7 @@ void AddProgress(SceneObject& canvas, PlayerCanvas& hud) {
   hud.disPercentage = ui::Label(panel, "0%", ui::Fill(10, 6, 10, 6), ui::kNumber);
   // A knockout ends on the eliminations, not on a share of the distance, and never fills this in.
   auto& group = panel.Add<UiGroup>();
-  ui::EachFrame(panel, [&group] {
-    group.alpha = dynamic_cast<const KnockoutManager*>(GameManager::instance.Pointer()) ? 0.f : 1.f;
-  });
+  ui::EachFrame(panel, [&group] { group.alpha = RaceIs<KnockoutManager>() ? 0.f : 1.f; });
   ui::IconButton(canvas, "Pause", "pause", ui::At(Align::TopRight, Vec2(ui::kMargin), {68, 68}))
       .OnClick(hud, &PlayerCanvas::Pause)
       .OnBackKey();
@@ -195,7 +199,7 @@ class EndVerdict : public Component {
 
   void OnLateFrame() override {
     const int reward = PlayerRunTimeData::Instance().pos;
-    const bool knockout = dynamic_cast<const KnockoutManager*>(GameManager::instance.Pointer());
+    const bool knockout = RaceIs<KnockoutManager>();
     const bool timeUp =
         reward != PlayerRunTimeData::kWinReward && reward != PlayerRunTimeData::kFinishReward && !knockout;
     if (title)
