@@ -14,11 +14,14 @@
 #include "content/ui/kit.h"
 #include "content/vehicle/vehicle_assets.h"
 #include "engine/scene/scenes.h"
+#include "game/core/config.h"
 #include "game/core/save/data_handler.h"
 
 namespace cs {
 
 void RegisterContent() {
+  Config::GameName = kGameTitle;  // which the flight school's greeting names
+
   // Assets.
   RegisterAdverts();
   cars::RegisterCustomisation();

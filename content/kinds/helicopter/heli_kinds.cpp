@@ -1,6 +1,5 @@
 #include "content/cars/car_layout.h"
 #include "content/cars/car_model.h"
-#include "content/content.h"
 #include "content/driving/effects.h"
 #include "content/driving/pictures.h"
 #include "content/helicopter/helicopter_model.h"
@@ -597,7 +596,6 @@ void BuildTutorial(SceneObject& piece) {
   // The course's own type does not link its rings: the tutorial's are linked here.
   for (const Ref<CheckWarn>& ring : rings.GetAllInChildren<CheckWarn>()) ring->myCheckmain = course;
   AddSound(mission, sounds::Coin());
-  Config::GameName = kGameTitle;  // the greeting names the game
   auto& tutorial = mission.Add<Tutorial>();
   tutorial.ForceHeliPos = mission.AddChild("ForceHeliPos", pad + kUp * 0.3f, PadPose().rotation);
   const kinds::EndZone end = kinds::AddEndZone(piece, meadow + Vec3(0, 0, 30), false, 12);
