@@ -7,6 +7,7 @@
 #include "engine/platform/log.h"
 #include "engine/storage/settings_store.h"
 #include "game/core/config.h"
+#include "tools/playtest/drift_bench.h"
 #include "tools/playtest/driver.h"
 
 namespace cs {
@@ -100,7 +101,11 @@ void PrintRow(const std::string& label, const Row& row, bool drawn) {
               row.loadSeconds, figures.residentMb, drawn ? figures.drawCalls : 0, drawn ? figures.triangles : 0);
 }
 
-int Run() {
+int Run(std::string_view only) {
+  if (only == "drift") {
+    PrintDriftTable();
+    return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
   std::printf("1280x720, 45 frames a second of play, %g s measured after %g s.\n\n", kMeasured, kWarmUp);
   std::printf("| %-16s | %8s | %8s | %7s | %6s | %7s | %9s |\n", "case", "fps", "p99 ms", "load s", "MB", "draws",
               "triangles");
@@ -114,15 +119,18 @@ int Run() {
   for (const Case& test : Cases()) {
     PrintRow(Concat(test.name, " undrawn"), Measure(test, Config::qualityNormal, false), false);
   }
+  std::printf("\n");
+  PrintDriftTable();
   return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
 }  // namespace cs
 
-int main() {
+// `bench drift` prints only how the cars drift.
+int main(int argc, char** argv) {
   try {
-    return cs::Run();
+    return cs::Run(argc > 1 ? argv[1] : "");
   } catch (const std::exception& error) {
     std::cerr << "bench: " << error.what() << '\n';
     return EXIT_FAILURE;
