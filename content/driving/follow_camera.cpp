@@ -40,6 +40,7 @@ void AddFollow(SceneObject& camera) {
   follow.rotationDamping = 0.06f;  // lags enough to show the car's flank in a drift
   follow.heightDamping = 0.16f;
   follow.radiusCam = 0.45f;
+  follow.foliageMask = MaskOf(Layer::Trees);
   follow.fadeTexture = PlainPicture(kBlack);
   camera.Add<SpeedZoom>();
 }

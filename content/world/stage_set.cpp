@@ -3,6 +3,7 @@
 #include "content/modelling/materials.h"
 #include "content/vehicle/surfaces.h"
 #include "content/world/props/textures.h"
+#include "engine/physics/physics.h"
 #include "game/core/layers.h"
 
 namespace cs::world {
@@ -52,6 +53,7 @@ void StageSet::Place(const Prop& prop, Vec3 position, float heading, float scale
     Add({{position + rotation * solid.pose.position * scale, rotation * solid.pose.rotation}, solid.size * scale});
   }
   if (prop.trunk.x > 0) m_trunks.push_back({position, prop.trunk.x * scale, prop.trunk.y * scale});
+  if (prop.crown.x > 0) m_crowns.push_back({position + kUp * (prop.crown.y * scale), prop.crown.x * scale});
 }
 
 void StageSet::Finish() {
@@ -91,6 +93,13 @@ void StageSet::ErectColliders(SceneObject& root) const {
     const Trunk& trunk = m_trunks[i];
     group->Add<CapsuleCollider>(trunk.radius, trunk.height + trunk.radius,
                                 trunk.foot + kUp * (trunk.height - trunk.radius) / 2.f);
+  }
+  // Foliage stops only the camera's view: it meets nothing, and casts see it only when they ask for triggers.
+  for (int layer = 0; layer < std::numeric_limits<LayerMask>::digits; ++layer)
+    Physics::SetLayersCollide(Layer::Trees, layer, false);
+  for (std::size_t i = 0; i < m_crowns.size(); ++i) {
+    if (i % kTrunksPerObject == 0) group = &solids.AddChild("Crowns").SetLayer(Layer::Trees);
+    group->Add<SphereCollider>(m_crowns[i].radius, m_crowns[i].middle).isTrigger = true;
   }
 }
 

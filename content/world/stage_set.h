@@ -43,6 +43,10 @@ class StageSet {
     Vec3 foot;
     float radius, height;
   };
+  struct Crown {
+    Vec3 middle;
+    float radius;
+  };
 
   void ErectColliders(SceneObject& root) const;
 
@@ -51,6 +55,7 @@ class StageSet {
   std::vector<Standing> m_standing;
   std::vector<Solid> m_solids;
   std::vector<Trunk> m_trunks;
+  std::vector<Crown> m_crowns;
   std::vector<std::function<void(SceneObject&)>> m_fixtures;
 };
 

@@ -13,6 +13,7 @@ constexpr auto kOpen = MeshBuilder::Ends::Open;
 
 enum Detail { kNear, kMiddle, kFar };
 constexpr float kTreeSight[] = {70, 190, 620};
+constexpr float kLowestBranch = 2;  // metres up a pine
 
 /// A lumpy solid through (radius, height) points. Where the radius is zero it comes to a tip.
 void Lump(MeshBuilder& mesh, Vec3 base, const std::vector<Vec2>& profile, int sides, Random& random, Color below,
@@ -49,7 +50,7 @@ void Stem(MeshBuilder& mesh, float radius, float height, Detail detail, Color ba
   mesh.Tint(bark).Cone({0, -1, 0}, {0, height, 0}, radius * 1.2f, radius * 0.7f, detail == kNear ? 5 : 3, kOpen);
 }
 
-Prop Tree(float trunkRadius, float shade, const std::function<void(MeshBuilder&, Detail)>& grow) {
+Prop Tree(float trunkRadius, float shade, Vec2 crown, const std::function<void(MeshBuilder&, Detail)>& grow) {
   SceneryModel model{.material = materials::Matte(), .layer = Layer::Trees};
   for (const Detail detail : {kNear, kMiddle, kFar}) {
     MeshBuilder mesh;
@@ -58,16 +59,17 @@ Prop Tree(float trunkRadius, float shade, const std::function<void(MeshBuilder&,
   }
   return {.models = {std::make_shared<const SceneryModel>(std::move(model))},
           .trunk = {trunkRadius, 6},
+          .crown = crown,
           .footprint = {1.6f, 1.6f},
           .shade = shade};
 }
 
 Prop Pine(int variant, Color tips) {
   const float height = 12 + 3.5f * float(variant), spread = 3.3f + 0.4f * float(variant);
-  return Tree(0.4f, 6, [&](MeshBuilder& mesh, Detail detail) {
+  return Tree(0.4f, 6, {0.8f * spread, kLowestBranch + 0.8f * spread}, [&](MeshBuilder& mesh, Detail detail) {
     Random random(variant + 1);
     const int tiers = std::array{4, 3, 1}[detail], sides = std::array{7, 5, 5}[detail];
-    const float skirt = detail == kFar ? 0.4f : 2;
+    const float skirt = detail == kFar ? 0.4f : kLowestBranch;
     if (detail != kFar) Stem(mesh, 0.38f, 3, detail);
     for (int tier = 0; tier < tiers; ++tier) {
       const float share = float(tier) / float(tiers), bottom = Lerp(skirt, height, share * 0.86f);
@@ -83,7 +85,7 @@ Prop Pine(int variant, Color tips) {
 Prop Broadleaf(int variant, Color leaf, float size) {
   const Vec2 radii = Vec2(3.7f - 0.5f * float(variant), 3.2f + 0.7f * float(variant)) * size;
   const Vec3 centre{0, 2.4f * size + radii.y, 0};
-  return Tree(0.38f * size, 6.5f * size, [&](MeshBuilder& mesh, Detail detail) {
+  return Tree(0.38f * size, 6.5f * size, {std::min(radii.x, radii.y), centre.y}, [&](MeshBuilder& mesh, Detail detail) {
     Random random(variant + 11);
     if (detail == kFar) {
       // On a stem, or from afar the crowns float over the hills like kites.
@@ -104,7 +106,7 @@ Prop Broadleaf(int variant, Color leaf, float size) {
 
 Prop Cypress(int variant) {
   const float height = 10 + 2.5f * float(variant);
-  return Tree(0.5f, 3, [&](MeshBuilder& mesh, Detail detail) {
+  return Tree(0.5f, 3, {}, [&](MeshBuilder& mesh, Detail detail) {
     Random random(variant + 21);
     std::vector<Vec2> profile{{0, -0.6f}, {1.35f, 2.4f}, {1.05f, 0.6f * height}, {0, height}};
     if (detail == kFar) profile.erase(profile.begin() + 2);
@@ -114,7 +116,7 @@ Prop Cypress(int variant) {
 
 Prop Palm(int variant) {
   const Vec3 top{0.9f + 0.7f * float(variant), 8.5f + 1.5f * float(variant), 0};
-  return Tree(0.3f, 0, [&](MeshBuilder& mesh, Detail detail) {
+  return Tree(0.3f, 0, {}, [&](MeshBuilder& mesh, Detail detail) {
     mesh.Tint(kWood).Tube({{0, -1, 0}, top * Vec3(0.25f, 0.5f, 0), top}, 0.24f, detail == kNear ? 5 : 3, kOpen);
     const int fronds = std::array{9, 6, 4}[detail];
     for (int frond = 0; frond < fronds; ++frond) {
@@ -128,7 +130,7 @@ Prop Palm(int variant) {
 
 Prop Cactus(int variant) {
   const float height = 4.5f + 1.5f * float(variant);
-  return Tree(0.4f, 0, [&](MeshBuilder& mesh, Detail detail) {
+  return Tree(0.4f, 0, {}, [&](MeshBuilder& mesh, Detail detail) {
     const int sides = detail == kNear ? 6 : 3;
     mesh.Tint(kLeaf.Shaded(0.9f)).Tube({{0, -1, 0}, {0, height, 0}}, 0.42f, sides);
     if (detail == kFar) return;

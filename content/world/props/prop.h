@@ -19,6 +19,7 @@ struct Prop {
   std::vector<SceneryModelPtr> models;
   std::vector<Solid> solids;
   Vec2 trunk{};      // radius and height of a round collider at the origin, if any
+  Vec2 crown{};      // radius and height of the middle of the foliage that the camera keeps out of, if any
   Vec2 footprint{};  // the ground it needs, about the origin
   float shade = 0;   // the radius of the ground it darkens
 };

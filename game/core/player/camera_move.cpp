@@ -89,10 +89,19 @@ Vec3 CameraMove::ViewDirection() const {
   return Euler(rotateView.x, currentRotationAngle + rotateView.y, rotateView.z) * backwardUp;
 }
 
+/// The nearest thing in the way, foliage included.
+std::optional<RayHit> CameraMove::Obstacle(const Ray& sight) const {
+  std::optional<RayHit> hit = Physics::SphereCast(sight, radiusCam, distance, layerMask);
+  if (!foliageMask) return hit;
+  const std::optional<RayHit> leaves = Physics::SphereCast(sight, radiusCam, distance, foliageMask, Triggers::Hit);
+  if (leaves && (!hit || leaves->distance < hit->distance)) hit = leaves;
+  return hit;
+}
+
 // In at once when something comes between, and slowly out again.
 void CameraMove::KeepClear(Vec3 normalCam) {
   const Ray sight{targetPosition, Normalized(normalCam - targetPosition)};
-  const std::optional<RayHit> hit = Physics::SphereCast(sight, radiusCam, distance, layerMask);
+  const std::optional<RayHit> hit = Obstacle(sight);
   if (!hit && currentDistance >= distance) {
     Object().SetPosition(normalCam);
     return;

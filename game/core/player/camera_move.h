@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/physics.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "game/core/layers.h"
@@ -22,6 +23,7 @@ class CameraMove : public Component {
   float dezoom = 2.5f;  // metres a second, backing out after an obstacle
   float radiusCam = 0.6f;
   LayerMask layerMask = MaskOf(Layer::World, Layer::MediumObject, Layer::LargeObject);
+  LayerMask foliageMask = 0;  // triggers that block the view as well: leaves that nothing else meets
   bool isFollowPitch = false;
   TexturePtr fadeTexture;
 
@@ -59,6 +61,7 @@ class CameraMove : public Component {
   void Follow();
   void SwingBack();
   void KeepClear(Vec3 normalCam);
+  std::optional<RayHit> Obstacle(const Ray& sight) const;
   void CatchUp(float wantedHeight);
   Vec3 ViewDirection() const;
   void PlayZoomSounds(float fieldOfView);
