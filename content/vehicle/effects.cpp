@@ -77,20 +77,21 @@ void BuildTyreSmoke(SceneObject& root) {
   // From the contact patch, up and back.
   root.SetPose({{0, -0.2f, -0.25f}, Euler(-35, 180, 0)});
   auto& smoke = root.Add<ParticleSystem>();
-  smoke.rate = 16;
-  smoke.ratePerMetre = 1.6f;
-  smoke.maxParticles = 90;
+  // Mostly by the metre, so that wheels spinning at a standstill, as at a launch, leave the car in view.
+  smoke.rate = 6;
+  smoke.ratePerMetre = 1.8f;
+  smoke.maxParticles = 70;
   smoke.coneAngle = 40;
   smoke.box = {0.25f, 0.1f, 0.2f};
   smoke.inheritVelocity = 0.55f;
   smoke.lifetime = {1.1f, 1.9f};
   smoke.startSpeed = {1, 2.6f};
-  smoke.startSize = {2, 3.1f};
+  smoke.startSize = {1.5f, 2.5f};
   smoke.spin = {-50, 50};
   smoke.acceleration = {0, 0.9f, 0};
   smoke.drag = 1.6f;
   smoke.sizeOverLife = Curve::Linear({{0, 0.2f}, {0.15f, 0.52f}, {0.5f, 0.85f}, {1, 1.1f}});
-  smoke.colorOverLife.alphas = {{0, 0.35f}, {0.06f, 0.7f}, {0.4f, 0.42f}, {1, 0}};
+  smoke.colorOverLife.alphas = {{0, 0.25f}, {0.06f, 0.5f}, {0.4f, 0.3f}, {1, 0}};
 }
 
 void BuildSparks(SceneObject& root) {
