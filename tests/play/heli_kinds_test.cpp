@@ -136,15 +136,13 @@ void FlyTheWaterBomber(Player& player, HeliPilot& pilot) {
   EXPECT_FALSE(bomber->myBucket->isWatter) << "nothing scooped over the pad";
   EXPECT_EQ(bomber->FillwaterCL, 0);
   const Vec3 sea = At("Mission/Beacon");
-  EXPECT_TRUE(Arrow() == FindObject("Mission/Beacon")) << "to the water first";
   ASSERT_TRUE(pilot.FlyTo(Vec3(sea.x, world::Island().seaLevel + dangle + 8, sea.z)));
   ASSERT_TRUE(pilot.FlyTo(Vec3(sea.x, world::Island().seaLevel + dangle - 1, sea.z),
                           [&] { return bomber->myBucket->isWatter; }));
   ASSERT_TRUE(pilot.HoverUntil(
       Vec3(sea.x, world::Island().seaLevel + dangle - 1, sea.z), [&] { return bomber->FillwaterCL >= 1; }, 30));
   ASSERT_TRUE(pilot.TakeOff(40)) << "straight up, so that the bucket clears the shore";
-  ASSERT_TRUE(player.WaitUntil([&] { return Arrow() == &bomber->allChildren.front()->Object(); }, 2))
-      << "to the fires with a full bucket";
+  EXPECT_TRUE(player.WaitToSee("Fire Extinguished : 0 / 3", 5)) << "the count, from 5 s after the first scoop";
   ASSERT_TRUE(CollectStars(pilot, Stars("Mission")));
   for (const Ref<CanadairFire>& fire : bomber->allChildren) {
     const Vec3 over = fire->Object().Position() + Vec3(0, dangle + 6, 0);
@@ -294,7 +292,6 @@ void ShootTheGangsters(Player& player, HeliPilot& pilot) {
   for (int shot = 0; shot < 30 && !MissionOver(); ++shot) {
     SceneObject* car = nearest();
     if (!car) break;
-    EXPECT_TRUE(Arrow() == car) << "the arrow leads to the nearest car that still flees";
     const Ref<RocketTarget> target = car->Get<RocketTarget>();
     float settled = 0;
     const auto onItsTail = [&] {

@@ -148,13 +148,18 @@ kinds::EndZone AddLandingPad(SceneObject& piece, Kind& kind) {
   return end;
 }
 
-/// A beacon the kinds move, show and hide: a tall column of light, seen from across the island, since the places the
-/// kinds send the helicopter to lie far from the helipad.
+/// A tall column of light, seen from across the island: the places and things that the kinds send the helicopter to
+/// lie far from the helipad.
+void AddFarColumn(SceneObject& parent, Color color, float radius, float height) {
+  constexpr float kSight = 2500;  // metres
+  AddLightColumn(parent, color, radius, height);
+  parent.FindChild("Column")->Get<MeshRenderer>()->maxDistance = kSight;
+}
+
+/// A beacon the kinds move, show and hide.
 Ref<SceneObject> AddBeacon(SceneObject& mission, Vec3 ground, Color color) {
-  constexpr float kHeight = 120, kSight = 2500;  // metres
   SceneObject& beacon = mission.AddChild("Beacon", kinds::Ground(ground));
-  AddLightColumn(beacon, color, 3, kHeight);
-  beacon.FindChild("Column")->Get<MeshRenderer>()->maxDistance = kSight;
+  AddFarColumn(beacon, color, 3, 120);
   return beacon;
 }
 
@@ -179,7 +184,8 @@ SceneObject& AddFire(SceneObject& fires, Vec3 ground, int index) {
   }
   mesh.Tint(palette::kRed).Cone({0, 0, 0}, {0, 5.f, 0}, 1.4f, 0.1f, 8);
   flames.Add<MeshRenderer>(mesh.Build(), materials::Glowing()).castShadows = false;
-  AddLightColumn(flames, palette::kOrange, 2.5f, 14);
+  // The objective's arrow leads only to the water: the smoke of a fire must be seen from afar.
+  AddFarColumn(flames, palette::kOrange, 2.5f, 60);
   AddSound(flames, sounds::Thud(), 0.2f);
   Block(fire, "Charred", {0, 0, 0}, {3, 0.3f, 3}, palette::kGraphite, false);
   return fire;
@@ -551,6 +557,8 @@ void BuildGangsters(SceneObject& piece, bool magnet) {
   AddSound(mission, sounds::Explosion());
   kind.audioOk = AddSound(mission, sounds::Coin());
   kinds::AddGangsters(piece, mission.AddChild("AllTarget"), [magnet](AIMain& car) {
+    // No arrow leads to them: each flees under a column of light that the pilot can see from the pad.
+    AddFarColumn(car.Object(), palette::kRed, 2, 60);
     if (magnet) {
       car.Object().SetTag("Aimant");
       car.Object().SetLayerOfAll(Layer::Load);
