@@ -278,6 +278,11 @@ void DriveTheFlock(Player& player, HeliPilot& pilot) {
   EXPECT_TRUE(player.WaitUntil(
       [&] { return goose->AnimStep == 0 && Distance(Flat(goose->Object().Position()), Flat(home)) < 1.5f; }, 15))
       << "landed at its home";
+  ASSERT_TRUE(pilot.FlyTo(goose->Object().Position() + Vec3(0, 4, 0), [&] { return goose->AnimStep != 0; }));
+  EXPECT_TRUE(player.WaitUntil(
+      [&] { return goose->AnimStep == 0 && Distance(Flat(goose->Object().Position()), Flat(home)) < 1.5f; }, 40))
+      << "frightened again, it comes back to its home";
+  EXPECT_TRUE(player.Sees("Find and bring back the 5 sheep : 1 / 5")) << "and counts once";
   DriveTheHerd(player, pilot);
   EXPECT_EQ(FindOn<BirdExt>("Mission")->nbWolfFind, 5);
 }
