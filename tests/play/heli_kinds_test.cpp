@@ -607,3 +607,26 @@ TEST(HeliCamera, IsBehindTheHelicopterAsSoonAsTheFlyByEnds) {
 
 }  // namespace
 }  // namespace cs
+
+namespace cs {
+namespace {
+
+TEST(Wolves, StandAndBiteWithAGrowlAtTheHelicopterThatHoversNear) {
+  Player player("Kind/BirdExt/Wolves");
+  StartMission(player);
+  HeliPilot pilot(player);
+  const Ref<BirdExt> herd = FindOn<BirdExt>("Mission");
+  ASSERT_TRUE(herd);
+  const Ref<WolfOne> wolf = herd->allChildren.front();
+  ASSERT_TRUE(pilot.TakeOff());
+  const Vec3 at = wolf->Object().Position();
+  // Within 25 m of it, and not within 10.
+  ASSERT_TRUE(pilot.FlyTo(at - Flat(wolf->Object().Forward()) * 16.f + Vec3(0, 6, 0),
+                          [&] { return wolf->stepAnim == WolfOne::kAttacking; }));
+  EXPECT_TRUE(player.WaitUntil([&] { return wolf->stepAnim == WolfOne::kAttacking; }, 5)) << "it bites";
+  EXPECT_TRUE(wolf->Get<AudioSource>()->IsPlaying()) << "and growls";
+  EXPECT_FALSE(wolf->isAlmostOut) << "but stays";
+}
+
+}  // namespace
+}  // namespace cs
