@@ -99,6 +99,27 @@ TEST(Career, IsWonLevelByLevelFromTheMenuWithTheStartingCar) {
   for (int car = 1; car < GameData::kChapterCount; ++car) EXPECT_TRUE(Record().carData[car].unlocked);
 }
 
+// The level picked is the one raced and credited, whichever chapter's page is on show when START is pressed.
+TEST(Career, AWinCountsForTheLevelRacedWhateverPageIsShown) {
+  Player player("MainMenu");
+  ReachHomeScreen(player);
+  player.TapWhenReady("Career");
+  player.TapWhenReady("RaceLevel1");
+  player.TapWhenReady("NextChapter");
+  ASSERT_TRUE(player.WaitToSee("Win every level of the chapter before it"));
+  ASSERT_TRUE(player.Sees(RuntimeData::Instance().levels[0].levelNames));
+  player.TapWhenReady("StartRace");
+  ASSERT_TRUE(player.WaitForScene(RuntimeData::Instance().levels[0].sceneName, 30));
+  ASSERT_TRUE(DriveToTheEnd(player));
+  ASSERT_TRUE(player.Sees("YOU WIN!"));
+  EXPECT_EQ(Record().chapters[0].completeLevels, (std::array{1, 0, 0}));
+  EXPECT_EQ(Record().chapters[1].completeLevels, (std::array{0, 0, 0})) << "credited to the locked page on show";
+  player.TapWhenReady("Menu");
+  ASSERT_TRUE(player.WaitForScene("MainMenu"));
+  ReachHomeScreen(player);
+  EXPECT_EQ(std::ranges::count(OpenLevels(player), true), kLevelsPerChapter);
+}
+
 /// What the player does in a race that ends without a career win.
 enum class Play { DriveWell, DriveBadly, StandStill, PauseAndLeave };
 
