@@ -1,4 +1,6 @@
 #include "engine/scene/clock.h"
+#include "engine/scene/find.h"
+#include "engine/ui/graphics.h"
 #include "game/core/assets/runtime_data.h"
 #include "game/core/save/data_handler.h"
 #include "game/race/car/car.h"
@@ -60,6 +62,12 @@ std::vector<bool> OpenLevels(Player& player) {
   return open;
 }
 
+/// The reward pop-up's picture, which is blank when the reward names no sprite that the game has.
+bool RewardPictureShown() {
+  const Ref<SceneObject> picture = FindObject("RewardImage");
+  return picture && picture->IsActive() && picture->Get<UiImage>()->sprite;
+}
+
 TEST(Career, IsWonLevelByLevelFromTheMenuWithTheStartingCar) {
   Player player("MainMenu");
   ReachHomeScreen(player);
@@ -77,8 +85,10 @@ TEST(Career, IsWonLevelByLevelFromTheMenuWithTheStartingCar) {
       // The last chapter's win comes round to the first chapter and the starting car, which are open already.
       const int next = (chapter + 1) % GameData::kChapterCount;
       EXPECT_TRUE(player.WaitToSee("New Car Unlocked"));
+      EXPECT_TRUE(RewardPictureShown()) << "the new car's";
       player.TapWhenReady("CollectReward");
       EXPECT_TRUE(player.WaitToSee("New Chapter Unlocked"));
+      EXPECT_TRUE(RewardPictureShown()) << "the new chapter's";
       player.TapWhenReady("CollectReward");
       EXPECT_TRUE(Record().chapters[next].unlocked);
       EXPECT_TRUE(Record().carData[next].unlocked);
