@@ -7,6 +7,7 @@
 #include "game/race/car/track_path.h"
 #include "game/race/car/vehicle_movement.h"
 #include "game/race/managers/game_manager.h"
+#include "game/race/menus/level_selection.h"
 #include "tests/play/menu.h"
 #include "tests/play/race_driving.h"
 
@@ -143,6 +144,24 @@ TEST_P(Opponents, FinishThreeLapsWithoutStickingOrLeavingTheTrack) {
   for (const Watch& watch : watches) {
     EXPECT_LT(watch.worstOff, kWithinWalls) << watch.car->Object().Name() << " left the track";
   }
+}
+
+// A drift needs the car to move: the brake held on the grid, through the whole race, earns no point.
+TEST(DriftRace, IsNotWonStandingOnTheBrake) {
+  Player player("MainMenu");
+  ReachHomeScreen(player);
+  player.TapWhenReady("FreeRace");
+  while (!player.Sees(FreeMode::kDriftRace)) player.TapWhenReady("RaceTypeRight");
+  player.TapWhenReady("StartFreeRace");
+  ASSERT_TRUE(player.WaitForScene(RuntimeData::Instance().levels.back().sceneName, 30));
+  player.KeyDown(Key::Space);
+  ASSERT_TRUE(WaitForTheStart(player));
+  const Vec3 grid = player.Position();
+  ASSERT_TRUE(player.WaitUntil([] { return RunningRace().gameover; }, RuntimeData::Instance().levels.back().levelTime));
+  player.KeyUp(Key::Space);
+  EXPECT_LT(player.FlatDistanceTo(grid), 1);
+  EXPECT_TRUE(player.Sees("0/500"));
+  EXPECT_EQ(dynamic_cast<DriftManagers&>(RunningRace()).currentDriftAmount, 0);
 }
 
 class Track : public testing::TestWithParam<const char*> {};
