@@ -6,6 +6,7 @@
 #include "game/race/car/player_input.h"
 #include "game/race/car/track_path.h"
 #include "game/race/car/vehicle_movement.h"
+#include "game/race/hud/notification_manager.h"
 #include "game/race/managers/game_manager.h"
 #include "game/race/menus/level_selection.h"
 #include "tests/play/menu.h"
@@ -34,6 +35,12 @@ TEST(RaceCareer, TheFirstLevelIsWonWithTheStartingCar) {
   EXPECT_TRUE(race.gameover);
   EXPECT_EQ(race.playerPosition, 1);
   EXPECT_EQ(Record().chapters[0].completeLevels[0], 1);
+  // The car drives on under the AI behind the result, which raises no toast of its drifts.
+  const NotificationManager_1& toasts = *NotificationManager_1::Instance();
+  const auto driftToast = [](const Ref<SmallNotification>& toast) {
+    return toast && toast->notifType == SmallNotifType::drift;
+  };
+  EXPECT_FALSE(player.WaitUntil([&] { return std::ranges::any_of(toasts.smaalNotif, driftToast); }, 40));
 }
 
 /// A race that comes to nothing, and how the player leaves it.
