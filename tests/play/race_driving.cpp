@@ -14,6 +14,11 @@ GameManager& RunningRace() {
   return *manager;
 }
 
+bool KnockedOut(const Car& car) {
+  const std::vector<Ref<Car>>& cars = RunningRace().cars;
+  return !car.isActive && std::ranges::none_of(cars, [&](const Ref<Car>& other) { return other.Pointer() == &car; });
+}
+
 std::vector<Vec3> Lap() {
   const std::vector<Vec3>& line = RunningRace().wayPointGroup->waypointList;
   // From the first point after the lap line round, and on over the line, so that the driver sees the bend beyond it.
@@ -40,11 +45,10 @@ testing::AssertionResult DriveLaps(Player& player, int count, float seconds) {
   for (int done = 0; done < count && !race.gameover; ++done) {
     // Done at the lap line's trigger, not on reaching the point, which the next lap starts near.
     const auto crossed = [&, before = car.currentLap] {
-      return race.gameover || !car.Object().IsActiveSelf() || car.currentLap > before;
+      return race.gameover || KnockedOut(car) || car.currentLap > before;
     };
     testing::AssertionResult driven = pilot.Drive(lap, 95, 0, crossed, seconds / float(count));
-    if (driven && !race.gameover && !car.Object().IsActiveSelf())
-      driven = testing::AssertionFailure() << "Knocked out.";
+    if (driven && !race.gameover && KnockedOut(car)) driven = testing::AssertionFailure() << "Knocked out.";
     if (!driven) return driven << " On lap " << done + 1 << ".";
   }
   return testing::AssertionSuccess();

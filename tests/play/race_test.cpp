@@ -59,7 +59,7 @@ void Idle(Player& player) {
 
 void WaitForKnockOut(Player& player) {
   // The player stays on the grid and is last when the first car clears its lap.
-  ASSERT_TRUE(player.WaitUntil([] { return !RunningRace().playerCar->Object().IsActiveSelf(); }, 90));
+  ASSERT_TRUE(player.WaitUntil([] { return KnockedOut(*RunningRace().playerCar); }, 90));
 }
 
 void PauseMidRace(Player& player) {

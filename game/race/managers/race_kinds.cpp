@@ -85,7 +85,6 @@ void KnockoutManager::OnLapCleared(Car&) {
   knockOutTime = kKnockOutSeconds;
   if (!last) return;
   last->DisableCar();
-  last->Object().SetActive(false);
   if (last->CarType == Car::type::player) {
     // The race goes on without the player; the panel offers the way out.
     FailRace(true);

@@ -54,12 +54,13 @@ TEST(RaceRules, AKnockoutDropsTheLastCarEachTimeAnyCarClearsALap) {
   ASSERT_TRUE(player.WaitUntil([&] { return lapsCleared == 1; }, 90));
   player.RunFrame();
   EXPECT_EQ(race.cars.size(), 3u);
-  EXPECT_FALSE(race.playerCar->Object().IsActiveSelf()) << "the player, still on the grid, was last";
+  EXPECT_TRUE(KnockedOut(*race.playerCar)) << "the player, still on the grid, was last";
+  EXPECT_TRUE(race.playerCar->Object().IsActiveSelf()) << "a car knocked out stays where it stopped";
   EXPECT_TRUE(player.CanTap("Menu")) << "the end panel offers the way out";
   EXPECT_TRUE(player.Sees("4/4")) << "the place the player dropped out in, not a place among the cars left";
-  ASSERT_TRUE(player.WaitUntil([&] { return lapsCleared == 2; }, 30));
-  player.RunFrame();
-  EXPECT_EQ(race.cars.size(), 2u) << "the next car to clear a lap knocks out another";
+  // The cars come round bunched, so two may clear the lap within a frame of each other.
+  ASSERT_TRUE(player.WaitUntil([&] { return lapsCleared >= 2; }, 30));
+  EXPECT_EQ(race.cars.size(), std::size_t(4 - lapsCleared)) << "each car to clear a lap knocks out another";
   Car::OnLapCleared->Remove(race);
 }
 
@@ -75,7 +76,7 @@ TEST(RaceRules, APlayerKnockedOutInSlowMotionSeesTheRestAtFullSpeed) {
   ASSERT_TRUE(player.WaitUntil(leaderNearsTheLine, 90));
   player.TapWhenReady("Pause");
   ASSERT_LT(Clock::Scale(), 1.f);
-  ASSERT_TRUE(player.WaitUntil([&] { return !race.playerCar->Object().IsActiveSelf(); }, 120));
+  ASSERT_TRUE(player.WaitUntil([&] { return KnockedOut(*race.playerCar); }, 120));
   player.RunFrame();
   EXPECT_FLOAT_EQ(Clock::Scale(), 1);
   EXPECT_FALSE(race.pause);
