@@ -25,7 +25,8 @@ namespace {
 constexpr float kHover = 1;  // the ray starts 1 m up, so the car's origin rides on the road
 constexpr float kMass = 1100;
 constexpr Color kNitroBlue = Rgb(0x4cc2ff);
-constexpr float kOpponentThrust = 16, kOpponentTopSpeed = 76;
+constexpr float kOpponentThrust = 22, kOpponentTopSpeed = 84;
+constexpr float kOpponentTurn = 2;  // at speed: the AI's rudder is twice its heading error, which this turns on
 
 struct Opponent {
   const char* name;
@@ -194,6 +195,7 @@ std::vector<Template> OpponentCars() {
                      auto& movement = *root.Get<VehicleMovement>();
                      movement.driveForce = kOpponentThrust;
                      movement.terminalVelocity = kOpponentTopSpeed;
+                     movement.normalTurnAmount = kOpponentTurn;
                      root.Add<ShipAI>();
                    }});
   }

@@ -35,12 +35,19 @@ namespace cs::race {
 namespace {
 
 constexpr float kRoadWidth = 28;
-constexpr float kWaypointSpacing = 30, kWaypointRadius = 18;
+// The opponents aim three waypoints on from the one that they come within 25 m of: waypoints this far apart keep that
+// 25 to 61 m ahead, which a bend's inside barrier does not cut off.
+constexpr float kWaypointSpacing = 12, kWaypointRadius = 18;
 constexpr float kBarrierGap = 3;  // from the asphalt's edge
 constexpr int kGridSlots = 6;
-constexpr float kLapLinePastCorner = 10;  // metres
-constexpr float kTrackScale = 1.3f;       // the bends are drawn small; this makes a lap about 40 s in the starting car
-constexpr float kLevelGround = 60;        // metres from the centre line, for the pits and stands
+constexpr float kGridFront = 20, kGridGap = 12;  // metres past the lap line
+// Opponents set off for waypoint 1, so it lies well ahead of the grid.
+constexpr float kFirstWaypoint = kGridFront + kGridGap * (kGridSlots - 1) + 20;
+// Round the lap line an opponent's aim jumps from the last waypoints to the first ones past the grid: the straight
+// reaches far enough back that the line between them stays on it.
+constexpr float kLapLinePastCorner = 80;
+constexpr float kTrackScale = 1.3f;  // the bends are drawn small; this makes a lap about 40 s in the starting car
+constexpr float kLevelGround = 60;   // metres from the centre line, for the pits and stands
 
 enum class Weather { Clear, Rain, Snow };
 
@@ -219,9 +226,11 @@ void AddWaypoints(const world::CentreLine& line) {
   SceneObject& group = SceneObject::Create("WaypointGroup");
   auto& path = group.Add<WaypointGroup>();
   path.radius = kWaypointRadius;
-  const int count = int(line.Length() / kWaypointSpacing);
+  path.waypointList.push_back(line.PointAt(0) + kUp);
+  const float rest = line.Length() - kFirstWaypoint;
+  const int count = int(rest / kWaypointSpacing);
   for (int i = 0; i < count; ++i)
-    path.waypointList.push_back(line.PointAt(float(i) * line.Length() / float(count)) + kUp);
+    path.waypointList.push_back(line.PointAt(kFirstWaypoint + float(i) * rest / float(count)) + kUp);
   path.AddWaypointColliders();
 }
 
@@ -231,7 +240,7 @@ void AddGrid(const world::CentreLine& line) {
   auto& points = grid.Add<StartPoints>();
   for (int i = 0; i < kGridSlots; ++i) {
     const float side = (i % 2 ? 1.f : -1.f) * 5;
-    const Pose pose = line.PoseAt(20 + 12 * float(i), side);
+    const Pose pose = line.PoseAt(kGridFront + kGridGap * float(i), side);
     points.points.emplace_back(grid.AddChild("Point" + std::to_string(i), pose.position + kUp * 0.2f, pose.rotation));
   }
 }

@@ -153,7 +153,7 @@ TEST(RaceProps, AnObstacleScattersForEveryCarThatHitsItAndOnlyThePlayerIsTold) {
 
 TEST(RaceHover, TheCarRidesLevelOnTheRoadAndTopsOutAtItsTerminalVelocity) {
   Player player("MainMenu");
-  EnterLevel(player, 0);
+  EnterLevel(player, kTimeTrial);  // alone, so that no opponent brushes it on the grid
   ASSERT_TRUE(WaitForTheStart(player));
   const VehicleMovement& movement = *RunningRace().playerCar->movement;
   const float ground = player.Position().y;
