@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
 #include "game/frontend/menu/panel_behaviours.h"
+#include "game/race/car/car.h"
 #include "game/race/hud/notification_manager.h"
 #include "game/race/hud/player_canvas.h"
 #include "game/race/managers/game_manager.h"
@@ -294,6 +295,35 @@ void AddToasts(SceneObject& canvas) {
   toasts.mainNotifContainer = ui::Node(canvas, "Main Toasts", ui::At(Align::Top, {0, 190}, {520, 96}));
 }
 
+/// Plays the race's own sounds where they belong: the line of the player's last lap, and each car knocked out.
+class RaceSoundCues : public Component {
+ public:
+  void OnEnable() override { Car::OnLapCleared->Add(*this, &RaceSoundCues::LapCleared); }
+  void OnDisable() override { Car::OnLapCleared->Remove(*this); }
+
+  void OnFrame() override {
+    const Ref<GameManager> race = GameManager::instance;
+    if (!race || !race->gameStart) return;
+    // Before the start the cars come on to the list; once racing a knockout alone takes them off.
+    const std::size_t racing = race->cars.size();
+    if (RaceIs<KnockoutManager>() && racing < m_racing) Play(&SoundManager::carEliminated);
+    m_racing = racing;
+  }
+
+ private:
+  void LapCleared(Car& car) {
+    const Ref<GameManager> race = GameManager::instance;
+    if (!race || car.CarType != Car::type::player || RaceIs<DriftManagers>()) return;
+    if (car.currentLap == race->lapsCount) Play(&SoundManager::finishLine);
+  }
+
+  void Play(Ref<AudioSource> SoundManager::*source) {
+    if (const Ref<SoundManager> sounds = SoundManager::Instance()) sounds->PlayAudio((*sounds).*source);
+  }
+
+  std::size_t m_racing = 0;
+};
+
 }  // namespace
 
 Template LeaderboardRow() {
@@ -332,6 +362,7 @@ void BuildRaceHud() {
   manager.carCrash = AddChildSound(sounds, sounds::Crashes().front());
   manager.carImapact = AddChildSound(sounds, sounds::Thud());
   manager.BGM = AddMusic(sounds, {});
+  sounds.Add<RaceSoundCues>();
 }
 
 }  // namespace cs::race

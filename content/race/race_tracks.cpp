@@ -1,10 +1,12 @@
 #include "content/cars/car_model.h"
+#include "content/driving/effects.h"
 #include "content/modelling/materials.h"
 #include "content/modelling/mesh_builder.h"
 #include "content/modelling/palette.h"
 #include "content/race/race_content.h"
 #include "content/race/race_hud.h"
 #include "content/race/race_scenery.h"
+#include "content/sound/sounds.h"
 #include "content/ui/kit.h"
 #include "content/world/daylight.h"
 #include "content/world/layout/centre_line.h"
@@ -250,7 +252,7 @@ void AddNitro(const world::CentreLine& line, float at) {
     const Pose pose = line.PoseAt(at, side);
     SceneObject& pickup = SceneObject::Create("Nitro", pose.position + kUp, pose.rotation);
     pickup.Add<BoxCollider>(Vec3(6, 3, 3)).isTrigger = true;
-    pickup.Add<NosPickup>().pickUpSound = nullptr;
+    pickup.Add<NosPickup>().pickUpSound = AddSound(pickup, sounds::PickUp(), 0.6f);
     // A glowing bottle over a pad with chevrons that point the way: the bottle shows from down the straight.
     MeshBuilder arrow;
     arrow.Tint(Rgb(0x4cc2ff).Shaded(0.7f)).Block({0, -0.98f, 0}, {4.4f, 0.05f, 3.6f});
@@ -271,6 +273,7 @@ void AddObstacles(const world::CentreLine& line, float at, float side) {
   SceneObject& group = SceneObject::Create("Obstacles", pose.position, pose.rotation);
   group.Add<BoxCollider>(Vec3(9, 3, 6), kUp * 1.5f).isTrigger = true;
   auto& obstacles = group.Add<Obstacles>();
+  obstacles.obsticlesHitAudio = AddSound(group, sounds::Crashes().back(), 0.8f);
   for (int i = 0; i < 6; ++i) {
     SceneObject& cone = group.AddChild("Cone", Vec3(float(i % 3) * 2.5f - 2.5f, 0.4f, float(i / 3) * 2.5f));
     MeshBuilder mesh;

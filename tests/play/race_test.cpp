@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/find.h"
 #include "game/core/assets/runtime_data.h"
@@ -9,6 +10,7 @@
 #include "game/race/hud/notification_manager.h"
 #include "game/race/managers/game_manager.h"
 #include "game/race/menus/level_selection.h"
+#include "game/race/props/sound_manager.h"
 #include "tests/play/menu.h"
 #include "tests/play/race_driving.h"
 
@@ -33,6 +35,7 @@ TEST(RaceCareer, TheFirstLevelIsWonWithTheStartingCar) {
   GameManager& race = RunningRace();
   ASSERT_TRUE(DriveLaps(player, 3));
   EXPECT_TRUE(race.gameover);
+  EXPECT_TRUE(SoundManager::Instance()->finishLine->IsPlaying());
   EXPECT_EQ(race.playerPosition, 1);
   EXPECT_EQ(Record().chapters[0].completeLevels[0], 1);
   // The car drives on under the AI behind the result, which raises no toast of its drifts.
@@ -169,6 +172,15 @@ TEST(DriftRace, IsNotWonStandingOnTheBrake) {
   EXPECT_LT(player.FlatDistanceTo(grid), 1);
   EXPECT_TRUE(player.Sees("0/500"));
   EXPECT_EQ(dynamic_cast<DriftManagers&>(RunningRace()).currentDriftAmount, 0);
+}
+
+TEST(RaceSounds, ARunIntoTheBarrierIsHeard) {
+  Player player("HarbourCircuit");
+  ASSERT_TRUE(WaitForTheStart(player));
+  player.KeyDown(Key::Up);
+  player.Wait(2);
+  player.KeyDown(Key::Right);
+  EXPECT_TRUE(player.WaitUntil([] { return SoundManager::Instance()->carImapact->IsPlaying(); }, 10));
 }
 
 class Track : public testing::TestWithParam<const char*> {};

@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/physics/body.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/find.h"
@@ -7,6 +8,7 @@
 #include "game/race/car/car.h"
 #include "game/race/car/vehicle_movement.h"
 #include "game/race/managers/game_manager.h"
+#include "game/race/props/sound_manager.h"
 #include "game/race/props/track_props.h"
 #include "tests/play/menu.h"
 #include "tests/play/race_driving.h"
@@ -57,6 +59,7 @@ TEST(RaceRules, AKnockoutDropsTheLastCarEachTimeAnyCarClearsALap) {
   EXPECT_TRUE(KnockedOut(*race.playerCar)) << "the player, still on the grid, was last";
   EXPECT_TRUE(race.playerCar->Object().IsActiveSelf()) << "a car knocked out stays where it stopped";
   EXPECT_TRUE(player.CanTap("Menu")) << "the end panel offers the way out";
+  EXPECT_TRUE(SoundManager::Instance()->carEliminated->IsPlaying());
   EXPECT_TRUE(player.Sees("4/4")) << "the place the player dropped out in, not a place among the cars left";
   // The cars come round bunched, so two may clear the lap within a frame of each other.
   ASSERT_TRUE(player.WaitUntil([&] { return lapsCleared >= 2; }, 30));
@@ -146,9 +149,17 @@ TEST(RaceProps, AnObstacleScattersForEveryCarThatHitsItAndOnlyThePlayerIsTold) {
   };
   driveInto(*race.enemyCars.front());
   for (const Ref<Body>& piece : obstacles->rigids) EXPECT_FALSE(piece->kinematic);
+  EXPECT_TRUE(obstacles->obsticlesHitAudio->IsPlaying());
   EXPECT_FALSE(player.Sees("Obsticles Destroyed")) << "a rival's hit goes untold";
   driveInto(*race.playerCar);
   EXPECT_TRUE(player.Sees("Obsticles Destroyed")) << "the player is told even after a rival got there first";
+
+  const Ref<NosPickup> nitro = FindOfType<NosPickup>();
+  ASSERT_TRUE(nitro);
+  race.playerCar->Object().SetPosition(nitro->Object().Position());
+  player.Wait(0.2f);
+  EXPECT_TRUE(player.Sees("Nitro+"));
+  EXPECT_TRUE(nitro->pickUpSound->IsPlaying());
 }
 
 TEST(RaceHover, TheCarRidesLevelOnTheRoadAndTopsOutAtItsTerminalVelocity) {
