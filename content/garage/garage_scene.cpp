@@ -76,10 +76,12 @@ void BuildGarage() {
   CamGarage& garage = AddCamera();
   garage.carStand = stand;
 
-  garage.CustumView_Tire = Anchor("TireView", {-3.6f, 0.9f, -3.3f});
-  garage.CustumView_TireLook = Anchor("TireLook", {-1.2f, 0.35f, -0.5f});
-  garage.CustumView_Smoke = Anchor("SmokeView", {-3.4f, 1.2f, 3.6f});
-  garage.CustumView_SmokeLook = Anchor("SmokeLook", {0, 0.4f, -0.6f});
+  // Close on the left rear wheel, which sits right of the list and of its unlock buttons.
+  garage.CustumView_Tire = Anchor("TireView", {-3.44f, 0.78f, -1.66f});
+  garage.CustumView_TireLook = Anchor("TireLook", {-1.68f, 0.45f, -0.7f});
+  // From the left, the front wheel behind the list and the smoke trailing off the rear wheels to the right.
+  garage.CustumView_Smoke = Anchor("SmokeView", {-4.6f, 1.3f, 1.2f});
+  garage.CustumView_SmokeLook = Anchor("SmokeLook", {-1.7f, 0.7f, 0.45f});
   garage.CustumView_Buy = Anchor("BuyView", {-3.8f, 1.6f, -4.6f});
   garage.CustumView_BuyLook = Anchor("BuyLook", {1.2f, 0.5f, -1.6f});
   garage.SmokeParticles = {TyreSmoke("SmokeLeft"), TyreSmoke("SmokeRight")};

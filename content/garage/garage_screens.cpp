@@ -11,6 +11,7 @@ constexpr float kBelowTopBar = ui::kMargin + kTopBarHeight + 16;
 constexpr float kRowHeight = 56, kRowGap = 6;
 constexpr float kListWidth = 400;
 constexpr float kSideButtonWidth = 240;
+constexpr float kDoneHeight = 68;
 
 constexpr struct {
   const char* name;
@@ -47,22 +48,27 @@ SceneObject& ListPanel(SceneObject& canvas, int rows) {
                    ui::kGlass);
 }
 
-/// The unlock and coin-shop buttons that a list offers beside a locked row.
+/// The unlock and coin-shop buttons that a list offers beside a locked row. They end short of the wheel that the tyre
+/// and smoke views frame to the right of them.
 void OfferButtons(SceneObject& canvas, ShopList& list, CamGarage& garage) {
+  constexpr float kWidth = 170, kGap = 10;
   const float left = ui::kMargin + kListWidth + 16;
-  list.UnlockBT =
-      ui::Button(canvas, "Unlock", ui::At(Align::TopLeft, {left, kBelowTopBar}, {190, kRowHeight}), ui::Look::Primary)
-          .WithIcon("lock")
-          .OnClick(list, &ShopList::OnClickUnlockBT)
-          .object;
-  list.BuyBT = ui::Button(canvas, "Get coins", ui::At(Align::TopLeft, {left + 200, kBelowTopBar}, {190, kRowHeight}))
+  list.UnlockBT = ui::Button(canvas, "Unlock", ui::At(Align::TopLeft, {left, kBelowTopBar}, {kWidth, kRowHeight}),
+                             ui::Look::Primary)
+                      .WithIcon("lock_open")
+                      .OnClick(list, &ShopList::OnClickUnlockBT)
+                      .object;
+  list.BuyBT = ui::Button(canvas, "Get coins",
+                          ui::At(Align::TopLeft, {left + kWidth + kGap, kBelowTopBar}, {kWidth, kRowHeight}))
                    .Named("GetCoins")
+                   .WithIcon("add_circle")
                    .OnClick(garage, &CamGarage::CustumBuyBT)
                    .object;
 }
 
 ui::ButtonParts DoneButton(SceneObject& canvas, CamGarage& garage) {
-  return ui::Button(canvas, "Done", ui::At(Align::BottomRight, {ui::kMargin, ui::kMargin}, {kSideButtonWidth, 68}),
+  return ui::Button(canvas, "Done",
+                    ui::At(Align::BottomRight, {ui::kMargin, ui::kMargin}, {kSideButtonWidth, kDoneHeight}),
                     ui::Look::Primary)
       .WithIcon("check_circle")
       .OnClick(garage, &CamGarage::CustumCarBT);
@@ -181,7 +187,7 @@ void BuildTireScreen(SceneObject& canvas, CamGarage& garage) {
   for (int tyre = 0; tyre < cars::kRimCount; ++tyre) {
     TireOne& row = ShopRowAt<TireOne>(list, tyre, Concat("Tire", tyre), kTyreNames[tyre], kTyrePrices[tyre]);
     row.ID = tyre;
-    ui::Icon(row.Object(), "album", ui::At(Align::Left, {14, 0}, {36, 36}), ui::kMuted);
+    ui::Picture(row.Object(), "Rim", ui::At(Align::Left, {8, 0}, {48, 48}), cars::RimPicture(tyre));
     row.Get<UiButton>()->onClick.Add([&menu, tyre] { menu.OnClickTire(tyre); });
     menu.allTires.push_back(row);
   }
