@@ -1,5 +1,6 @@
 #include "content/garage/garage_scene.h"
 
+#include "content/adverts/adverts.h"
 #include "content/adverts/publisher.h"
 #include "content/garage/garage_pieces.h"
 #include "content/sound/sounds.h"
@@ -102,7 +103,7 @@ void BuildGarage() {
   BuildCarScreen(*garage.CanvasCAR, garage);
   BuildTireScreen(*garage.CanvasTIRE, garage);
   BuildSmokeScreen(*garage.CanvasSMOKE, garage);
-  BuildBuyScreen(*garage.CanvasBUY, garage);
+  BuildBuyScreen(*garage.CanvasBUY, garage, BuildAdverts());
   BuildPaintScreen(*garage.CanvasPAINT, garage, painter);
   BuildTopBar(ui::Canvas("GarageTop", ui::kOrderMenu - 1), garage);
   garage.FPS = ui::Label(*garage.CanvasCAR, "", ui::At(Align::Bottom, {0, 56}, {120, 24}), ui::kCaption).Object();

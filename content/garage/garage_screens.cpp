@@ -1,6 +1,8 @@
 #include "content/cars/customisation.h"
 #include "content/garage/garage_pieces.h"
 #include "engine/scene/scenes.h"
+#include "game/core/helpers/utils.h"
+#include "game/frontend/adverts/ad_calling.h"
 #include "game/frontend/showroom/tire_menu.h"
 
 namespace cs::garage {
@@ -93,6 +95,8 @@ void BuildTopBar(SceneObject& canvas, CamGarage& garage) {
         garage.clickBack();
       });
   garage.CoinsUI = ui::CoinBadge(canvas, ui::At(Align::TopRight, {ui::kMargin, ui::kMargin + 4}, {190, 52}));
+  // A rewarded advert pays once its card has gone, in whichever view is open by then.
+  ui::EachFrame(canvas, [&garage] { garage.RefreshCoinUI(); });
 }
 
 void Title(SceneObject& canvas, std::string title) {
@@ -213,9 +217,33 @@ void BuildSmokeScreen(SceneObject& canvas, CamGarage& garage) {
   DoneButton(canvas, garage);
 }
 
-void BuildBuyScreen(SceneObject& canvas, CamGarage& garage) {
+namespace {
+
+constexpr float kCoinCardWidth = 480;
+
+/// A rewarded advert for coins, which the placements hide once it has paid.
+void AddFreeCoinsOffer(SceneObject& canvas, AdCalling& adverts) {
+  SceneObject& offer = ui::Panel(
+      canvas, "FreeCoins", ui::At(Align::TopRight, {ui::kMargin, kBelowTopBar}, {kCoinCardWidth, 190}), ui::kPanel);
+  ui::Picture(offer, "Coin", ui::At(Align::TopLeft, {24, 24}, {64, 64}), ui::CoinSprite()).keepAspect = true;
+  ui::Label(offer, "FREE COINS", ui::At(Align::TopLeft, {104, 20}, {340, 36}), ui::kHeading.Left());
+  ui::Label(offer, Concat("+", Utils::FormatSpaceNumber(AdCalling::kFreeCoins)),
+            ui::At(Align::TopLeft, {104, 56}, {340, 40}), ui::kNumber.Left().Colored(ui::kGold));
+  ui::Button(offer, "Watch an advert", ui::At(Align::Bottom, {0, 20}, {kCoinCardWidth - 48, 64}), ui::Look::Primary)
+      .Named("WatchAdvert")
+      .WithIcon("play_circle")
+      .OnClick([&adverts] { adverts.ShowRewardVideo("FreeCoins"); });
+  adverts.rewardPanel = offer;
+}
+
+}  // namespace
+
+void BuildBuyScreen(SceneObject& canvas, CamGarage& garage, AdCalling& adverts) {
   Title(canvas, "COINS");
-  SceneObject& card = ui::Panel(canvas, "HowToEarn", ui::At(Align::Right, {ui::kMargin, 20}, {480, 250}), ui::kPanel);
+  AddFreeCoinsOffer(canvas, adverts);
+  SceneObject& card =
+      ui::Panel(canvas, "HowToEarn", ui::At(Align::TopRight, {ui::kMargin, kBelowTopBar + 206}, {kCoinCardWidth, 250}),
+                ui::kPanel);
   SceneObject& column = ui::Column(card, "Lines", ui::Fill(24, 22, 24, 22), 12);
   ui::Label(column, "GET MORE COINS", ui::Sized(0, 40), ui::kHeading.Left());
   UiText& text = ui::Label(column,
