@@ -222,9 +222,8 @@ namespace {
 constexpr float kCoinCardWidth = 480;
 
 /// A rewarded advert for coins, which the placements hide once it has paid.
-void AddFreeCoinsOffer(SceneObject& canvas, AdCalling& adverts) {
-  SceneObject& offer = ui::Panel(
-      canvas, "FreeCoins", ui::At(Align::TopRight, {ui::kMargin, kBelowTopBar}, {kCoinCardWidth, 190}), ui::kPanel);
+void AddFreeCoinsOffer(SceneObject& cards, AdCalling& adverts) {
+  SceneObject& offer = ui::Panel(cards, "FreeCoins", ui::Sized(0, 190), ui::kPanel);
   ui::Picture(offer, "Coin", ui::At(Align::TopLeft, {24, 24}, {64, 64}), ui::CoinSprite()).keepAspect = true;
   ui::Label(offer, "FREE COINS", ui::At(Align::TopLeft, {104, 20}, {340, 36}), ui::kHeading.Left());
   ui::Label(offer, Concat("+", Utils::FormatSpaceNumber(AdCalling::kFreeCoins)),
@@ -240,10 +239,11 @@ void AddFreeCoinsOffer(SceneObject& canvas, AdCalling& adverts) {
 
 void BuildBuyScreen(SceneObject& canvas, CamGarage& garage, AdCalling& adverts) {
   Title(canvas, "COINS");
-  AddFreeCoinsOffer(canvas, adverts);
-  SceneObject& card =
-      ui::Panel(canvas, "HowToEarn", ui::At(Align::TopRight, {ui::kMargin, kBelowTopBar + 206}, {kCoinCardWidth, 250}),
-                ui::kPanel);
+  // The cards close up once the offer has been taken.
+  SceneObject& cards =
+      ui::Column(canvas, "Cards", ui::At(Align::TopRight, {ui::kMargin, kBelowTopBar}, {kCoinCardWidth, 456}), 16);
+  AddFreeCoinsOffer(cards, adverts);
+  SceneObject& card = ui::Panel(cards, "HowToEarn", ui::Sized(0, 250), ui::kPanel);
   SceneObject& column = ui::Column(card, "Lines", ui::Fill(24, 22, 24, 22), 12);
   ui::Label(column, "GET MORE COINS", ui::Sized(0, 40), ui::kHeading.Left());
   UiText& text = ui::Label(column,
