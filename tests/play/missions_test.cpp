@@ -176,6 +176,36 @@ TEST(Missions, AreLostByPointsAndByTimeRetriedPausedAndAborted) {
   EXPECT_EQ(SettingsStore::GetInt("mission_2"), 0);
 }
 
+// In the second between a pick and its briefing the list is still up: leaving it takes the pick back.
+TEST(Missions, LeavingTheListJustAfterAPickTakesThePickBack) {
+  MissionPlayer player;
+  for (const bool byBackKey : {true, false}) {
+    SCOPED_TRACE(byBackKey ? "back key" : "Back arrow");
+    player.TapWhenReady("MissionsButton");
+    player.TapWhenReady("Mission1");
+    player.Wait(0.2f);
+    ASSERT_EQ(Config::Step, Config::stepLoadingMission);
+    if (byBackKey) {
+      player.Hold(kBackKey, 0.1f);
+    } else {
+      player.Tap("Back");
+    }
+    player.Wait(3);
+    EXPECT_FALSE(player.Sees("LOADING")) << "the briefing came anyway";
+    EXPECT_FALSE(player.CanTap("Go"));
+    // Free roam as before, also once the game has been to the background and back.
+    player.SetPaused(true);
+    player.Wait(1);
+    player.SetPaused(false);
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("LOADING"));
+    ExpectFreeRoam(player);
+  }
+  // And the list still starts a mission.
+  ASSERT_TRUE(player.Launch(1));
+  EXPECT_EQ(Config::MissionStep, Config::mstepInGame);
+}
+
 /// A career with the first three rows won, so that the damage missions are open.
 DriverOptions ThreeRowsWon() {
   return {.setUp = [] {
