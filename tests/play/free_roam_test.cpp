@@ -18,6 +18,16 @@ float Fuel() {
   return gauge ? gauge->FillAmount() : 0;
 }
 
+/// Full gas, the handbrake and a few flicks of the wheel at speed; back to a stop after.
+void ThrowIntoADrift(Player& player) {
+  player.KeyDown(Key::Up);
+  player.Press(Key::Space);
+  for (int feather = 0; feather < 6; ++feather) player.Hold(Key::Right, 0.3f), player.Wait(0.15f);
+  player.KeyUp(Key::Up);
+  player.Hold(Key::Left, 0.3f);
+  player.Hold(Key::Down, 2);
+}
+
 /// The free-roam scene with a driver that sends the cash-run offer away and fills a dry tank with the advert.
 struct Roamer {
   Player player{"FreeFlight3"};
@@ -90,12 +100,7 @@ TEST(FreeRoam, ADriveRoundTheIsland) {
   roamer.driver.Follow({straight + Vec3(120, 0, 0)}, 30, [&] { return roamer.driver.KmH() < 65; });
 
   const int beforeDrift = player.Balance();
-  player.KeyDown(Key::Up);
-  player.Press(Key::Space);
-  for (int feather = 0; feather < 6; ++feather) player.Hold(Key::Right, 0.3f), player.Wait(0.15f);
-  player.KeyUp(Key::Up);
-  player.Hold(Key::Left, 0.3f);
-  player.Hold(Key::Down, 2);
+  ThrowIntoADrift(player);
   EXPECT_TRUE(player.WaitUntil([&] { return player.Balance() > beforeDrift; }, 5)) << "paid for the drift";
 
   // A filling station fills a tank that is part used.
@@ -119,6 +124,25 @@ TEST(FreeRoam, ADriveRoundTheIsland) {
   player.Restart();
   ASSERT_TRUE(player.WaitUntil([&] { return player.PlayerVehicle().has_value(); }));
   EXPECT_EQ(player.Balance(), balance);
+}
+
+// The highway's drifts pay as the island's do.
+TEST(FreeRoam, ADriftOnTheHighwayPays) {
+  Player player("Highway");
+  ASSERT_TRUE(player.WaitUntil([&] { return player.PlayerVehicle().has_value(); }));
+  player.Wait(1);
+  const world::Layout& highway = world::Highway();
+  const world::RoadPoint here = highway.NearestRoad(player.Position());
+  const world::CentreLine& line = highway.roads[here.road].line;
+  const bool isAlong = Dot(line.DirectionAt(here.distance), FindObject("Player")->Forward()) >= 0;
+  RoadDriver driver(player);
+  driver.topSpeed = 70;
+  driver.Follow(line.Stretch(here.distance, here.distance + (isAlong ? 400.f : -400.f), 4), 30,
+                [&] { return driver.KmH() < 65; });
+  ASSERT_GE(driver.KmH(), 65.f);
+  const int before = player.Balance();
+  ThrowIntoADrift(player);
+  EXPECT_TRUE(player.WaitUntil([&] { return player.Balance() > before; }, 5)) << "paid for the drift";
 }
 
 // Each way to steer keeps only its own finger pad of the two under the driving controls.

@@ -31,8 +31,8 @@ constexpr float kWaterPitch = 30000, kWaterTumble = 20000;
 void CarPhysics::OnCreate() {
   driftManager = ManageDialog::Find()->CanvasDrift->Get<DriftManager>();
   driftManager->Object().SetActive(true);
-  isHighway = TrackComponents::instance && TrackComponents::instance->isHighway;
-  if (!isHighway) myTerrainTexture = std::make_shared<TerrainTexture>();
+  if (!TrackComponents::instance || !TrackComponents::instance->isHighway)
+    myTerrainTexture = std::make_shared<TerrainTexture>();
   thisRigidbody = Get<Body>();
   QuorvController = Get<Quorv1_CarControllerV3>();
   TuneController();
