@@ -58,7 +58,13 @@ struct Roamer {
   bool GoOffRoadTo(Vec3 point, float seconds = 300) {
     std::vector<Vec3> route = world::Island().Route(player.Position(), point, 2);
     route.push_back(point);
-    return driver.Follow(route, seconds, [this] { return Aside(); });
+    const bool isThere = driver.Follow(route, seconds, [this] { return Aside(); });
+    // Off the road, the next thing may be the sea: stop, and back away from it.
+    player.KeyDown(Key::Down);
+    EXPECT_TRUE(player.WaitUntil([&] { return driver.ForwardSpeed() < 1; }, 5));
+    player.Wait(2);
+    player.KeyUp(Key::Down);
+    return isThere;
   }
 };
 

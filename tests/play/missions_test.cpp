@@ -206,6 +206,23 @@ TEST(Missions, LeavingTheListJustAfterAPickTakesThePickBack) {
   EXPECT_EQ(Config::MissionStep, Config::mstepInGame);
 }
 
+// Given up after a drive, the car is put back at the mission's spot, where it waits for the player without rolling.
+TEST(Missions, TheCarPutBackAfterAnAbortWaitsWhereItIsPut) {
+  MissionPlayer player;
+  ASSERT_TRUE(player.Launch(1));
+  player.Hold(Key::Up, 3);
+  player.Hold(Key::Right, 1);
+  player.TapWhenReady("Pause");
+  player.TapWhenReady("Abort");
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("MissionsButton"); }));
+  player.Wait(1);
+  const Vec3 put = player.Position();
+  player.Wait(40);
+  EXPECT_EQ(Config::Step, Config::stepInGameButNotReady);
+  EXPECT_LT(Distance(put, player.Position()), 0.1f);
+  ExpectFreeRoam(player);
+}
+
 /// A career with the first three rows won, so that the damage missions are open.
 DriverOptions ThreeRowsWon() {
   return {.setUp = [] {

@@ -77,6 +77,7 @@ class CarPhysics : public Component {
 
  private:
   void TuneController();
+  void HoldWhileWaiting();
   void MeasureSpeed();
   void WatchWrongWay();
   void ClearWrongWay();
@@ -94,6 +95,7 @@ class CarPhysics : public Component {
   Vec3 currentNode{};
   Vec3 currentVel{}, currentVelAngle{};
   float m_uncountedMetres = 0;
+  bool m_isHeld = false;    // waiting for the player's first input
   bool IsComplete = false;  // the drift level is won
 };
 
