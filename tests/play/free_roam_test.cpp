@@ -3,6 +3,7 @@
 #include "engine/storage/settings_store.h"
 #include "engine/ui/graphics.h"
 #include "game/core/config.h"
+#include "game/core/player/extras/gyro_manage.h"
 #include "tests/play/road_driver.h"
 
 namespace cs {
@@ -149,6 +150,35 @@ TEST(FreeRoam, ADriftOnTheHighwayPays) {
   const int before = player.Balance();
   ThrowIntoADrift(player);
   EXPECT_TRUE(player.WaitUntil([&] { return player.Balance() > before; }, 5)) << "paid for the drift";
+}
+
+// The button under the map, or the key L, switches the car's light bar and siren; a mission that takes the controls
+// puts them out.
+TEST(FreeRoam, TheSirenButtonSwitchesTheLightBarAndTheSiren) {
+  Roamer roamer;
+  Player& player = roamer.player;
+  roamer.Aside();
+  const GyroManage& lights = *FindOn<GyroManage>("Player");
+  const AudioSource& siren = *lights.audioSiren->Get<AudioSource>();
+  const auto expectOn = [&](bool on) {
+    EXPECT_EQ(lights.isActive, on);
+    EXPECT_EQ(lights.gyro1->isActive, on);
+    EXPECT_EQ(siren.IsPlaying(), on);
+  };
+  expectOn(false);
+  player.Tap("Siren");
+  player.RunFrame();
+  expectOn(true);
+  EXPECT_EQ(Config::Step, Config::stepInGameButNotReady) << "play starts on the pedals and the wheel alone";
+  player.Press(Key::L);
+  player.RunFrame();
+  expectOn(false);
+  player.Press(Key::L);
+  player.RunFrame();
+  expectOn(true);
+  player.TapWhenReady("MissionsButton");
+  player.TapWhenReady("Mission1");
+  expectOn(false);
 }
 
 // Each way to steer keeps only its own finger pad of the two under the driving controls.
