@@ -1,12 +1,15 @@
-// Measures the shipped game: frame times, load time and memory for a few typical moments at each quality.
+// Measures the shipped game: frame times, load time and memory for a few typical moments at each quality, and how
+// still a waiting car stands. `bench idle` prints the last table alone.
 
 #include <chrono>
 #include <cstdio>
 #include <iostream>
 
 #include "engine/platform/log.h"
+#include "engine/scene/find.h"
 #include "engine/storage/settings_store.h"
 #include "game/core/config.h"
+#include "game/core/player/car_physics.h"
 #include "tools/playtest/driver.h"
 
 namespace cs {
@@ -15,6 +18,7 @@ namespace {
 constexpr float kWarmUp = 3;     // seconds, for caches and the first uploads
 constexpr float kMeasured = 10;  // seconds of play that the figures cover
 constexpr float kSpeedRun = 60;  // seconds of play, undrawn
+constexpr float kIdle = 40;      // seconds that a car is left waiting for its first input
 
 /// How a case gets from its scene's first frame to the moment that is measured, and what it does meanwhile.
 struct Case {
@@ -100,7 +104,72 @@ void PrintRow(const std::string& label, const Row& row, bool drawn) {
               row.loadSeconds, figures.residentMb, drawn ? figures.drawCalls : 0, drawn ? figures.triangles : 0);
 }
 
-int Run() {
+/// Waits up to that long for the control, and taps it; whether it came.
+bool TapWhenThere(Driver& driver, std::string_view control, float seconds) {
+  for (float waited = 0; waited < seconds; waited += driver.FrameSeconds()) {
+    if (driver.FindControl(control)) {
+      driver.Tap(control);
+      return true;
+    }
+    driver.RunFrame();
+  }
+  return false;
+}
+
+/// Metres that the car moves, left alone in the state in which it waits for the player's first input.
+std::optional<float> IdleDrift(Driver& driver) {
+  const auto waiting = [&] { return Config::Step == Config::stepInGameButNotReady; };
+  for (float waited = 0; waited < 10 && !waiting(); waited += driver.FrameSeconds()) driver.RunFrame();
+  if (!waiting() || !FindOn<CarPhysics>("Player")) return std::nullopt;
+  const Vec3 start = driver.PlayerVehicle().value().position;
+  float farthest = 0;
+  for (float waited = 0; waited < kIdle && waiting(); waited += driver.FrameSeconds()) {
+    driver.RunFrame();
+    farthest = std::max(farthest, Distance(start, driver.PlayerVehicle().value().position));
+  }
+  return farthest;
+}
+
+/// From free roam into the first mission, away from its start, and given up from the pause dialog.
+void AbortAfterADrive(Driver& driver) {
+  TapWhenThere(driver, "Reject", 8);
+  TapWhenThere(driver, "MissionsButton", 5);
+  TapWhenThere(driver, "Mission1", 5);
+  TapWhenThere(driver, "Go", 10);
+  driver.Wait(6);
+  driver.KeyDown(Key::Up);
+  driver.Wait(3);
+  driver.KeyUp(Key::Up);
+  driver.KeyDown(Key::Right);
+  driver.Wait(1);
+  driver.KeyUp(Key::Right);
+  TapWhenThere(driver, "Pause", 5);
+  TapWhenThere(driver, "Abort", 5);
+}
+
+void PrintIdleRow(const std::string& label, std::optional<float> metres) {
+  if (metres) std::printf("| %-24s | %8.2f |\n", label.c_str(), *metres);
+}
+
+int RunIdle() {
+  std::printf("Metres that a car waiting for its first input moves in %g s.\n\n", kIdle);
+  std::printf("| %-24s | %8s |\n", "start", "metres");
+  std::printf("|--------------------------|----------|\n");
+  {
+    Driver driver("FreeFlight3");
+    AbortAfterADrive(driver);
+    PrintIdleRow("respawn after an abort", IdleDrift(driver));
+  }
+  for (const std::string& scene : Driver::SceneNames()) {
+    if (!scene.starts_with("Kind/")) continue;
+    Driver driver(scene);
+    if (TapWhenThere(driver, "Go", 20)) PrintIdleRow(scene, IdleDrift(driver));
+    std::fflush(stdout);
+  }
+  return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int RunFrames() {
   std::printf("1280x720, 45 frames a second of play, %g s measured after %g s.\n\n", kMeasured, kWarmUp);
   std::printf("| %-16s | %8s | %8s | %7s | %6s | %7s | %9s |\n", "case", "fps", "p99 ms", "load s", "MB", "draws",
               "triangles");
@@ -120,9 +189,14 @@ int Run() {
 }  // namespace
 }  // namespace cs
 
-int main() {
+int main(int argc, char** argv) {
   try {
-    return cs::Run();
+    const std::string_view table = argc > 1 ? argv[1] : "";
+    if (table == "idle") return cs::RunIdle();
+    if (!table.empty()) throw std::runtime_error("usage: bench [idle]");
+    const int frames = cs::RunFrames();
+    std::printf("\n");
+    return std::max(frames, cs::RunIdle());
   } catch (const std::exception& error) {
     std::cerr << "bench: " << error.what() << '\n';
     return EXIT_FAILURE;
