@@ -5,10 +5,16 @@
 
 #include "engine/gui/gui.h"
 #include "engine/platform/platform.h"
+#include "engine/render/image.h"
 #include "engine/scene/clock.h"
 #include "engine/storage/settings_store.h"
 
 namespace cs {
+namespace {
+
+const Color kBackdrop{0.08f, 0.09f, 0.12f, 0.88f};
+
+}  // namespace
 
 std::string SaveNotice::TextFor(std::error_code failure) {
   const bool full = failure.value() == ENOSPC || failure.value() == EDQUOT;
@@ -29,14 +35,17 @@ void SaveNotice::OnFrame() {
 
 void SaveNotice::OnGui() {
   if (Clock::UnscaledNow() >= m_hideAt) return;
+  if (!m_backdrop) m_backdrop = Texture::FromImage(Image(1, 1, kBackdrop));
   const Vec2 screen = Screen::Size();
   const float height = std::max(32.f, screen.y / 12);
-  GuiStyle style = Gui::Skin().box;
-  style.fontSize = int(height / 2.5f);
+  const Rect band{screen.x * 0.1f, screen.y / 4, screen.x * 0.8f, height};
+  GuiStyle style = Gui::Skin().label;
+  style.fontSize = int(height / 2.6f);
   style.align = Align::Center;
   style.wrap = true;
   Gui::SetDepth(-100);
-  Gui::Label({screen.x * 0.1f, screen.y - 1.5f * height, screen.x * 0.8f, height}, m_text, style);
+  Gui::DrawTexture(band, m_backdrop);
+  Gui::Label(band, m_text, style);
 }
 
 }  // namespace cs

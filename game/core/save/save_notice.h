@@ -3,6 +3,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
 namespace cs {
@@ -21,6 +22,7 @@ class SaveNotice : public Component {
   bool m_told = false;
   float m_hideAt = 0;
   std::string m_text;
+  TexturePtr m_backdrop;
 };
 
 }  // namespace cs
