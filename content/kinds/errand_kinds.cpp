@@ -86,7 +86,7 @@ void BuildMeeting(SceneObject& piece) {
   meeting.EndMission = kinds::AddEndZone(piece, house, true).object;
   meeting.EndMission->Get<EndMission>()->onArrival.Add(meeting, &MeetingMain::MissionOK);
   kinds::AddFlyBy(meeting, coffee + Vec3(-60, 45, -60), coffee);
-  meeting.CrashedSmokes = kinds::AddCrashedSmokes(piece);
+  meeting.CrashedSmokes = AddCrashedSmokes(piece);
   kinds::AddForcedPose(meeting, track.respawn);
 }
 

@@ -11,7 +11,6 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
-#include "game/core/world/props.h"
 #include "game/missions/kinds/check_main.h"
 #include "game/missions/kinds/check_warn.h"
 #include "game/missions/markers/beacon.h"
@@ -122,15 +121,6 @@ void AddFlyBy(OlderMission& mission, Vec3 from, Vec3 lookAt) {
 
 void AddForcedPose(OlderMission& mission, const Pose& pose) {
   mission.ForcePosHeli = mission.Object().AddChild("ForcePosHeli", Ground(pose.position) + 0.3f * kUp, pose.rotation);
-}
-
-Ref<SceneObject> AddCrashedSmokes(SceneObject& piece) {
-  SceneObject& smoke = piece.AddChild("CrashedSmokes");
-  AddSound(smoke, sounds::Explosion(), 0.6f);
-  smoke.Add<FollowPlayer>();
-  AddWreckSmoke(smoke);
-  smoke.SetActive(false);
-  return smoke;
 }
 
 }  // namespace cs::kinds

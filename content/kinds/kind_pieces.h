@@ -49,8 +49,6 @@ void AddFlyBy(OlderMission& mission, Vec3 from, Vec3 lookAt);
 
 /// A marker for where the player is put after the win.
 void AddForcedPose(OlderMission& mission, const Pose& pose);
-/// The smoke that rises over the player's car once it is wrecked, wherever that is; hidden until then.
-Ref<SceneObject> AddCrashedSmokes(SceneObject& piece);
 
 template <class Kind>
 Kind& AddMission(SceneObject& piece) {
