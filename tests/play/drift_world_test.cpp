@@ -1,3 +1,4 @@
+#include "content/world/layout.h"
 #include "engine/physics/body.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/find.h"
@@ -55,6 +56,44 @@ TEST(DriftWorld, TheCashRunIsOfferedInFreeRoamAndPaysForTheCoinsTakenInItsTime) 
   player.TapWhenReady("Continue");
   EXPECT_TRUE(CoinsLeft(player).empty());
   ExpectRoaming(player);
+}
+
+// An offer that comes while the list is open waits for the list to close.
+TEST(DriftWorld, TheCashRunOfferWaitsForTheScreenToBeFree) {
+  Player player("FreeFlight3");
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("MissionsButton"); }, 4));
+  player.Tap("MissionsButton");
+  player.Wait(8);
+  EXPECT_FALSE(player.Sees("CASH RUN"));
+  player.TapWhenReady("Back");
+  ASSERT_TRUE(player.WaitToSee("CASH RUN", 3));
+  EXPECT_EQ(Clock::Scale(), 0.5f);
+  player.TapWhenReady("Reject");
+  ExpectRoaming(player);
+}
+
+// Into the sea during a cash run: the run is over, and nothing of it goes on behind the wreck.
+TEST(DriftWorld, AFallIntoTheSeaEndsTheCashRun) {
+  Player player("FreeFlight3");
+  ASSERT_TRUE(player.WaitToSee("CASH RUN", 10));
+  player.TapWhenReady("Accept");
+  ASSERT_TRUE(player.WaitToSee("GO!", 6));
+
+  // Straight across to the quay, a short way from the start, and off its end.
+  const world::Site& quay = world::Island().sites.quay;
+  RoadDriver driver(player);
+  const auto untilWrecked = [&] { return !player.CanTap("Retry"); };
+  driver.Follow({quay.centre, quay.centre - Vec3(quay.size.x / 2 + 40, 0, 0)}, 40, untilWrecked);
+  driver.LetGo();
+  ASSERT_TRUE(player.WaitToSee("WIPED OUT", 5));
+  const int cash = SettingsStore::GetInt("Cash");
+  player.Wait(50);
+  EXPECT_FALSE(player.Sees("TIME!")) << "the run's clock went on";
+  EXPECT_EQ(SettingsStore::GetInt("Cash"), cash) << "coins taken under water";
+  player.TapWhenReady("Retry");
+  ExpectRoaming(player);
+  EXPECT_FALSE(player.Sees("TIME!"));
+  EXPECT_TRUE(CoinsLeft(player).empty());
 }
 
 /// Full gas at where the quarry will be in a moment, backing off the wall when stuck.
