@@ -1,6 +1,7 @@
 #include "content/driving/driving_scene.h"
 
 #include "content/adverts/adverts.h"
+#include "content/cars/body/livery.h"
 #include "content/driving/dialogs/dialogs.h"
 #include "content/driving/drift_levels.h"
 #include "content/driving/drift_world/drift_world.h"
@@ -133,8 +134,12 @@ Fps& BuildQualityWatch(const Ref<SceneObject>& traffic, Place place) {
   return watch.Add<Fps>();
 }
 
-void RegisterScene(std::string name, int index, DrivingSceneOptions options, std::function<void()> prepare) {
-  Scenes::Register({std::move(name), index, [options] { BuildDrivingScene(options); }, std::move(prepare)});
+void RegisterScene(std::string name, int index, DrivingSceneOptions options, std::function<void()> preparePlace) {
+  const auto prepare = [preparePlace = std::move(preparePlace)] {
+    cars::PaintLiveries();
+    preparePlace();
+  };
+  Scenes::Register({std::move(name), index, [options] { BuildDrivingScene(options); }, prepare});
 }
 
 }  // namespace

@@ -22,9 +22,12 @@ void PrepareHighway();
 /// parent's pose. Returns the place of the gantry's sign: 9 m by 1.6 m, its +Z pointing the way the cars drive.
 Pose BuildTrackDressing(SceneObject& parent, const Layout& layout, const Track& track);
 
-/// The whole square of the map, north up. Painted when first drawn.
+/// Starts painting the map's pictures on other threads, so that they are ready when first drawn. Each is painted
+/// once in a run, on the first call of this or of the two below.
+void PaintPictures(const Layout& layout);
+/// The whole square of the map, north up.
 TexturePtr MapPicture(const Layout& layout);
-/// A track among its surroundings, 384 by 256. Painted when first drawn.
+/// A track of the map among its surroundings, 384 by 256.
 TexturePtr TrackPicture(const Layout& layout, const Track& track);
 
 }  // namespace cs::world

@@ -1,22 +1,25 @@
 // Measures the shipped game: frame times, load time and memory for a few typical moments at each quality, and how
-// still a waiting car stands. `bench idle` prints the last table alone.
+// still a waiting car stands. `bench race normal` measures only that, `bench idle` the last table alone; with no
+// arguments, everything.
 
 #include <chrono>
 #include <cstdio>
 #include <iostream>
 
+#include "content/world/layout.h"
 #include "engine/platform/log.h"
 #include "engine/scene/find.h"
 #include "engine/storage/settings_store.h"
 #include "game/core/config.h"
 #include "game/core/player/car_physics.h"
+#include "tools/playtest/city_tour.h"
 #include "tools/playtest/driver.h"
 
 namespace cs {
 namespace {
 
 constexpr float kWarmUp = 3;     // seconds, for caches and the first uploads
-constexpr float kMeasured = 10;  // seconds of play that the figures cover
+constexpr float kMeasured = 10;  // seconds of play that the figures cover, unless the case says
 constexpr float kSpeedRun = 60;  // seconds of play, undrawn
 constexpr float kIdle = 40;      // seconds that a car is left waiting for its first input
 
@@ -26,12 +29,10 @@ struct Case {
   const char* scene;
   std::function<void(Driver&)> reach{};
   std::function<void(Driver&)> play{};
+  std::function<void()> setUp{};  // before the first scene
+  bool touringCity = false;       // the car drives round the streets while it is measured
+  float measured = kMeasured;
 };
-
-void DriveInCircles(Driver& driver) {
-  driver.KeyDown(Key::Up);
-  driver.KeyDown(Key::Right);
-}
 
 void StartFirstMission(Driver& driver) {
   driver.Wait(1);
@@ -63,10 +64,18 @@ void StartFirstRace(Driver& driver) {
   driver.Wait(17);  // the countdown
 }
 
+/// Where a player who last left the game in the city finds the car.
+void ParkInTheCity() {
+  const Vec3 corner = world::Island().JunctionNamed(CityTour::kFirstStop).position;
+  SettingsStore::SetFloat("lastposX", corner.x);
+  SettingsStore::SetFloat("lastposY", corner.y + 1);
+  SettingsStore::SetFloat("lastposZ", corner.z);
+}
+
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases{
       {"menu", "MainMenu"},
-      {"city", "FreeFlight3", {}, DriveInCircles},
+      {.name = "city", .scene = "FreeFlight3", .setUp = ParkInTheCity, .touringCity = true, .measured = 40},
       {"mission", "FreeFlight3", StartFirstMission, [](Driver& driver) { driver.KeyDown(Key::Up); }},
       {"race", "MainMenu", StartFirstRace, [](Driver& driver) { driver.KeyDown(Key::Up); }},
   };
@@ -81,14 +90,26 @@ struct Row {
 
 Row Measure(const Case& test, int quality, bool draw) {
   const auto start = std::chrono::steady_clock::now();
-  Driver driver(test.scene, {.draw = draw, .setUp = [quality] { SettingsStore::SetInt("quality", quality); }});
+  Driver driver(test.scene, {.draw = draw, .setUp = [&test, quality] {
+                               SettingsStore::SetInt("quality", quality);
+                               if (test.setUp) test.setUp();
+                             }});
   Row row{.loadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
   if (test.reach) test.reach(driver);
   if (test.play) test.play(driver);
-  driver.Wait(kWarmUp);
-  driver.TakeStatistics();
-  driver.Wait(draw ? kMeasured : kSpeedRun);
+  std::optional<CityTour> tour;
+  if (test.touringCity) tour.emplace(driver);
+  const auto play = [&](float seconds) {
+    for (float time = 0; time < seconds; time += driver.FrameSeconds()) {
+      if (tour) tour->Steer();
+      driver.RunFrame();
+    }
+  };
+  play(kWarmUp);
+  const double worstBefore = driver.TakeStatistics().worstMs;
+  play(draw ? test.measured : kSpeedRun);
   row.figures = driver.TakeStatistics();
+  row.figures.worstMs = std::max(row.figures.worstMs, worstBefore);
   return row;
 }
 
@@ -100,8 +121,10 @@ const char* QualityName(int quality) {
 void PrintRow(const std::string& label, const Row& row, bool drawn) {
   const Driver::Statistics& figures = row.figures;
   const double fps = figures.meanMs > 0 ? 1000 / figures.meanMs : 0;
-  std::printf("| %-16s | %8.1f | %8.1f | %7.2f | %6.0f | %7d | %9d |\n", label.c_str(), fps, figures.p99Ms,
-              row.loadSeconds, figures.residentMb, drawn ? figures.drawCalls : 0, drawn ? figures.triangles : 0);
+  std::printf("| %-16s | %8.1f | %8.1f | %8.1f | %7.2f | %6.0f | %7d | %9d |\n", label.c_str(), fps, figures.p99Ms,
+              figures.worstMs, row.loadSeconds, figures.residentMb, drawn ? figures.drawCalls : 0,
+              drawn ? figures.triangles : 0);
+  std::fflush(stdout);
 }
 
 /// Waits up to that long for the control, and taps it; whether it came.
@@ -169,19 +192,46 @@ int RunIdle() {
   return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-int RunFrames() {
-  std::printf("1280x720, 45 frames a second of play, %g s measured after %g s.\n\n", kMeasured, kWarmUp);
-  std::printf("| %-16s | %8s | %8s | %7s | %6s | %7s | %9s |\n", "case", "fps", "p99 ms", "load s", "MB", "draws",
-              "triangles");
-  std::printf("|------------------|----------|----------|---------|--------|---------|-----------|\n");
+/// What the command line picks: names of cases, of qualities and "undrawn"; all of them when it names none of a kind.
+class Choice {
+ public:
+  explicit Choice(std::vector<std::string> words) : m_words(std::move(words)) {}
+
+  bool Takes(std::string_view word, const std::vector<std::string>& kind) const {
+    const bool namesAny = std::ranges::any_of(kind, [&](const std::string& each) { return Names(each); });
+    return !namesAny || Names(word);
+  }
+  bool Undrawn() const { return m_words.empty() || Names("undrawn"); }
+
+ private:
+  bool Names(std::string_view word) const { return std::ranges::find(m_words, word) != m_words.end(); }
+
+  std::vector<std::string> m_words;
+};
+
+int Run(const Choice& choice) {
+  std::vector<std::string> cases, qualities;
+  for (const Case& test : Cases()) cases.push_back(test.name);
+  for (int quality = Config::qualityLow; quality <= Config::qualityHigh; ++quality)
+    qualities.push_back(QualityName(quality));
+
+  std::printf(
+      "1280x720, 45 frames a second of play, %g s measured after %g s, the city drive %g s. The worst frame is\n"
+      "of all after the scene's first, on the way to the moment measured too.\n\n",
+      kMeasured, kWarmUp, Cases()[1].measured);
+  std::printf("| %-16s | %8s | %8s | %8s | %7s | %6s | %7s | %9s |\n", "case", "fps", "p99 ms", "worst ms", "load s",
+              "MB", "draws", "triangles");
+  std::printf("|------------------|----------|----------|----------|---------|--------|---------|-----------|\n");
   for (const Case& test : Cases()) {
+    if (!choice.Takes(test.name, cases)) continue;
     for (int quality = Config::qualityLow; quality <= Config::qualityHigh; ++quality) {
-      PrintRow(Concat(test.name, " ", QualityName(quality)), Measure(test, quality, true), true);
-      std::fflush(stdout);
+      if (choice.Takes(QualityName(quality), qualities))
+        PrintRow(Concat(test.name, " ", QualityName(quality)), Measure(test, quality, true), true);
     }
   }
   for (const Case& test : Cases()) {
-    PrintRow(Concat(test.name, " undrawn"), Measure(test, Config::qualityNormal, false), false);
+    if (choice.Undrawn() && choice.Takes(test.name, cases))
+      PrintRow(Concat(test.name, " undrawn"), Measure(test, Config::qualityNormal, false), false);
   }
   return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -191,10 +241,10 @@ int RunFrames() {
 
 int main(int argc, char** argv) {
   try {
-    const std::string_view table = argc > 1 ? argv[1] : "";
-    if (table == "idle") return cs::RunIdle();
-    if (!table.empty()) throw std::runtime_error("usage: bench [idle]");
-    const int frames = cs::RunFrames();
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (words == std::vector<std::string>{"idle"}) return cs::RunIdle();
+    const int frames = cs::Run(cs::Choice(words));
+    if (!words.empty()) return frames;
     std::printf("\n");
     return std::max(frames, cs::RunIdle());
   } catch (const std::exception& error) {

@@ -20,6 +20,8 @@ float Band(float value, float low, float high);
 
 /// The body's texture: the paint, under the design's livery and the gaps between the panels.
 Image PaintBody(Kind kind, Color paint, int side);
+/// Starts painting every kind's livery on other threads, so that the first car of a kind to be seen need not wait.
+void PaintLiveries();
 /// For Piece::Trim. It mirrors fully, so that each finish sets its own gloss.
 const MaterialPtr& TrimMaterial();
 /// A new material for the painted panels, whose "_Color" can be changed at any time.

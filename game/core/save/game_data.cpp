@@ -32,21 +32,25 @@ Color CarData::HexToColor(std::string_view hex) {
   return hex.size() == 6 && std::from_chars(hex.data(), end, value, 16).ptr == end ? Rgb(value) : kBlack;
 }
 
+CarData CarData::Stock(int id) {
+  const StockCar& stock = kStockCars[id];
+  return {.carID = id,
+          .price = stock.price,
+          .carName = Concat("Car", id + 1),
+          .unlocked = id == 0,
+          .bought = id == 0,
+          .carAccel = stock.acceleration,
+          .carSpeed = stock.speed,
+          .handelling = stock.handling};
+}
+
 GameData::GameData() {
   for (int i = 0; i < kChapterCount; ++i) {
     chapters[i] = {.chapterName = "Chapter" + FormatPadded(i + 1), .unlocked = i == 0};
   }
   for (int i = 0; i < kCarCount; ++i) {
-    const StockCar& stock = kStockCars[i];
-    carData[i] = {.carID = i,
-                  .color = Random::Shared().Int(0, kStockPaints),
-                  .price = stock.price,
-                  .carName = Concat("Car", i + 1),
-                  .unlocked = i == 0,
-                  .bought = i == 0,
-                  .carAccel = stock.acceleration,
-                  .carSpeed = stock.speed,
-                  .handelling = stock.handling};
+    carData[i] = CarData::Stock(i);
+    carData[i].color = Random::Shared().Int(0, kStockPaints);
   }
 }
 
