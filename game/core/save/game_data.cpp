@@ -44,14 +44,15 @@ CarData CarData::Stock(int id) {
           .handelling = stock.handling};
 }
 
-GameData::GameData() {
+GameData::GameData(Unpainted) {
   for (int i = 0; i < kChapterCount; ++i) {
     chapters[i] = {.chapterName = "Chapter" + FormatPadded(i + 1), .unlocked = i == 0};
   }
-  for (int i = 0; i < kCarCount; ++i) {
-    carData[i] = CarData::Stock(i);
-    carData[i].color = Random::Shared().Int(0, kStockPaints);
-  }
+  for (int i = 0; i < kCarCount; ++i) carData[i] = CarData::Stock(i);
+}
+
+GameData::GameData() : GameData(Unpainted{}) {
+  for (CarData& car : carData) car.color = Random::Shared().Int(0, kStockPaints);
 }
 
 void GameData::DropPreviews() {

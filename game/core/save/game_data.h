@@ -59,8 +59,12 @@ struct GameData {
     bool operator==(const Chapters&) const = default;
   };
 
+  struct Unpainted {};
+
   /// A new player's record, with each car in a random one of the first five paints.
   GameData();
+  /// The same, every car in the first paint, and the shared random numbers left alone.
+  explicit GameData(Unpainted);
 
   int balance = 0;
   int gems = 50;

@@ -132,7 +132,7 @@ class Repair {
   explicit Repair(GameData& data) : m_data(data) {}
 
   std::vector<std::string> Fields() && {
-    const GameData fresh;
+    const GameData fresh{GameData::Unpainted{}};
     Field("balance", m_data.balance, m_data.balance >= 0, fresh.balance);
     Field("gems", m_data.gems, m_data.gems >= 0, fresh.gems);
     Field("maxBalance", m_data.maxBalance, m_data.maxBalance > 0, fresh.maxBalance);
