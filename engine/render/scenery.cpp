@@ -29,14 +29,6 @@ const SceneryModel::Level* LevelAt(const SceneryModel& model, float distance, fl
   return nullptr;
 }
 
-/// What casts the model's shadow: its coarsest level, whose outline is the same at the shadow map's scale.
-const SceneryModel::Level* CasterOf(const SceneryModel& model) {
-  for (auto level = model.levels.rbegin(); level != model.levels.rend(); ++level) {
-    if (level->mesh) return &*level;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void Scenery::Add(const SceneryModelPtr& model, const Mat4& placement, Color tint) {
@@ -112,7 +104,7 @@ void Scenery::Submit(const View& view, DrawQueue& queue) {
         addToBatch(thing, *level, view.HasShadowsAt(distance) ? Use::Shadowed : Use::Plain, distance);
       }
       if (cellCasts && model.castShadows && view.SeesShadowOf(thing.bounds))
-        addToBatch(thing, *CasterOf(model), Use::Caster, distance);
+        addToBatch(thing, *level, Use::Caster, distance);
     }
   }
 
