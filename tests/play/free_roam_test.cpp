@@ -44,6 +44,10 @@ struct Roamer {
       driver.LetGo();
       player.TapWhenReady("Reject");  // the cash run, another time
     }
+    if (Config::Step == Config::stepRefuel) {
+      driver.LetGo();
+      player.TapWhenReady("Go");  // a pit stop, on coming to rest at a filling station
+    }
     if (player.CanTap("Refill")) {
       driver.LetGo();
       player.TapWhenReady("Refill");
@@ -179,6 +183,40 @@ TEST(FreeRoam, TheSirenButtonSwitchesTheLightBarAndTheSiren) {
   player.TapWhenReady("MissionsButton");
   player.TapWhenReady("Mission1");
   expectOn(false);
+}
+
+// Pulled in and stopped at a filling station, the car makes a pit stop: the refuel pause, its card, and on again.
+TEST(FreeRoam, StoppingAtAFillingStationMakesAPitStop) {
+  Roamer roamer;
+  Player& player = roamer.player;
+  const world::Layout& island = world::Island();
+  const world::FillingStation& station = *std::ranges::min_element(
+      island.stations, {}, [&](const auto& each) { return Distance(each.pose.position, player.Position()); });
+  const Vec3 before = station.pose.position - station.pose.rotation * kForward * 25.f;
+  const auto stopAtThePumps = [&] {
+    EXPECT_TRUE(roamer.DriveTo(before));
+    EXPECT_TRUE(roamer.driver.Follow({station.pose.position}, 20));
+    player.Hold(Key::Down, 1.5f);
+  };
+  stopAtThePumps();
+  ASSERT_TRUE(player.WaitToSee("FILLING UP", 2));
+  EXPECT_EQ(Config::Step, Config::stepRefuel);
+  ASSERT_TRUE(player.WaitToSee("PIT STOP", 5));
+  EXPECT_TRUE(player.WaitToSee("REFUEL", 1));
+  EXPECT_TRUE(player.Sees("Total Distance : "));
+  EXPECT_TRUE(player.Sees("Max Speed : "));
+  EXPECT_TRUE(player.Sees("Bonus $$$ found : 0 / 10"));
+  player.TapWhenReady("Go");
+  EXPECT_FALSE(player.Sees("PIT STOP"));
+  EXPECT_EQ(Config::Step, Config::stepInGameButNotReady);
+
+  // Standing on at the pumps is not another stop; driving off and coming back is.
+  player.Wait(3);
+  EXPECT_EQ(Config::Step, Config::stepInGameButNotReady);
+  stopAtThePumps();
+  EXPECT_TRUE(player.WaitToSee("PIT STOP", 7));
+  player.TapWhenReady("Go");
+  EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap("MissionsButton"); }));
 }
 
 // Each way to steer keeps only its own finger pad of the two under the driving controls.
