@@ -34,6 +34,7 @@ struct Store {
   std::error_code failure;
 };
 RunState<Store> store;
+RunState<std::function<void()>> beforeSave;
 
 std::string Digest(std::string_view bytes) {
   std::uint64_t hash = 14695981039346656037u;  // 64-bit FNV-1a
@@ -177,7 +178,10 @@ void FinishInterruptedSave() {
 
 }  // namespace
 
+void SettingsStore::BeforeEachSave(std::function<void()> step) { beforeSave = std::move(step); }
+
 bool SettingsStore::Save() {
+  if (*beforeSave) (*beforeSave)();
   // A file staged earlier must be in place before another is staged over it.
   const bool saved = MoveCommitted() && Stage() && Commit() && MoveCommitted();
   if (saved) store->failure.clear();

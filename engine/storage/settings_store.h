@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -32,6 +33,10 @@ void DeleteAll();
 void WriteWith(std::string_view fileName, std::string bytes);
 /// Deletes a file of the data folder, and what was handed over for it and not yet written.
 void DeleteWith(std::string_view fileName);
+
+/// A step run at the start of every Save, whoever asks for it: what another part keeps in memory for the settings
+/// joins them there, so that it is never written without the keys that changed with it. One at a time.
+void BeforeEachSave(std::function<void()> step);
 
 /// Writes the file, and the files handed over, if anything changed. Pausing and quitting do so too. False when
 /// something could not be written: all of it is kept, and the next Save that can writes it.

@@ -131,5 +131,26 @@ TEST(Progress, AWinsStarsPrizeAndAchievementLandTogetherAfterAKillAtAnyWrite) {
                           }});
 }
 
+// A coin of the cash run counts in "Cash" and in the balance; a save of the pause dialog's controls in the middle of
+// the run writes both or neither.
+TEST(Progress, ACashRunsCoinsAndTheirCountLandTogetherAfterAKillAtAnyWrite) {
+  ExpectWholeAtEveryKill({.scene = "FreeFlight3",
+                          .keys = {"Cash"},
+                          .setUp = StartWith(0),
+                          .play = [](Player& player, const auto& between) {
+                            ASSERT_TRUE(player.WaitToSee("CASH RUN", 10));
+                            between();
+                            player.TapWhenReady("Accept");
+                            ASSERT_TRUE(player.WaitToSee("GO!", 6));
+                            player.Hold(Key::Up, 6);  // straight down the road, through its first coins
+                            ASSERT_GT(SettingsStore::GetInt("Cash"), 0);
+                            between();
+                            player.TapWhenReady("Pause");
+                            player.TapWhenReady("Wheel");
+                            player.TapWhenReady("Resume");
+                            between();
+                          }});
+}
+
 }  // namespace
 }  // namespace cs

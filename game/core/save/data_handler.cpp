@@ -16,6 +16,11 @@ void DataHandler::OnCreate() {
   // The store's copy stands, as the one that every save keeps; taken before anything can change the balance.
   data.balance = SettingsStore::GetIntWithin("coins", 0, std::numeric_limits<int>::max(), data.balance);
   selectedCarIndex = data.selectedCar;
+  // A balance changed since the last save goes with any save of the settings, such as the cash run's count of the
+  // coins taken or a control chosen in the pause dialog, so that the two never disagree on disk.
+  SettingsStore::BeforeEachSave([] {
+    if (Instance) SettingsStore::SetInt("coins", Instance->data.balance);
+  });
   Object().KeepAcrossScenes();
 }
 
