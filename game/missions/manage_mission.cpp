@@ -36,6 +36,8 @@ Ref<ManageMission> ManageMission::Find() { return instance ? instance : FindOn<M
 
 std::string ManageMission::StarsKey(int missionId) { return Concat("mission_", missionId); }
 
+int ManageMission::BestStars(int missionId) { return SettingsStore::GetIntWithin(StarsKey(missionId), 0, 3, 0); }
+
 std::string ManageMission::WorldPiecePath(int spotId) { return Concat("mission/M", spotId, "-prefab"); }
 
 std::string ManageMission::TrackPiecePath(int spotId) { return Concat("missionTrack/M", spotId, "-prefabTrack"); }
@@ -103,7 +105,7 @@ void ManageMission::LaunchTestMission() {
 
 void ManageMission::SetStarTab() {
   tabStar.clear();
-  for (const OneMission& row : Config::AllMissions) tabStar.push_back(SettingsStore::GetInt(StarsKey(row.Id)));
+  for (const OneMission& row : Config::AllMissions) tabStar.push_back(BestStars(row.Id));
   nbMissionFinished = int(std::ranges::count_if(tabStar, [](int stars) { return stars > 0; }));
 }
 

@@ -10,6 +10,7 @@
 #include "game/frontend/adverts/admob_controller.h"
 #include "game/frontend/menu/menu_music.h"
 #include "game/frontend/promotion/vembo_manager.h"
+#include "game/missions/manage_mission.h"
 
 namespace cs {
 namespace {
@@ -56,7 +57,7 @@ void Menu46::OnFirstFrame() {
 void Menu46::setRateAndTabStar() {
   int stars = 0;
   for (const OneMission& row : Config::AllMissions) {
-    stars = SaturatingAdd(stars, SettingsStore::GetInt(Concat("mission_", row.Id)));
+    stars += ManageMission::BestStars(row.Id);
   }
   showRate = stars > kStarsBeforeRatePrompt && SettingsStore::GetInt("already_rate") == 0;
 }

@@ -58,8 +58,9 @@ void WinGui::ShowWinDialog() {
 }
 
 void WinGui::SaveBestStars() {
-  const std::string key = ManageMission::StarsKey(Config::currentMISSION->Id);
-  if (SettingsStore::GetInt(key) < Config::winNbStar) SettingsStore::SetInt(key, Config::winNbStar);
+  const int id = Config::currentMISSION->Id;
+  if (ManageMission::BestStars(id) < Config::winNbStar)
+    SettingsStore::SetInt(ManageMission::StarsKey(id), Config::winNbStar);
 }
 
 void WinGui::PayPrize() {
