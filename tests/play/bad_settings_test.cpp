@@ -162,5 +162,14 @@ TEST(BadStars, OfOneMissionOpenNoRowOfTheList) {
   EXPECT_FALSE(player.CanTap("Mission6")) << "the second row opened";
 }
 
+// Ten bonus stars lie hidden on the island: a count of more, as an edited file may hold, is shown as none found.
+TEST(BadStars, FoundBeyondTheTenAreShownAsNone) {
+  const TemporaryFolder folder;
+  WriteSetting(folder.Path(), "findstars", "99");
+  Player player("MainMenu", {.dataFolder = folder.Path()});
+  ReachHomeScreen(player);
+  EXPECT_TRUE(player.Sees("Bonus $ found : 0 / 10"));
+}
+
 }  // namespace
 }  // namespace cs

@@ -11,6 +11,7 @@
 #include "game/frontend/menu/menu_music.h"
 #include "game/frontend/promotion/vembo_manager.h"
 #include "game/missions/manage_mission.h"
+#include "game/missions/markers/stars_main.h"
 
 namespace cs {
 namespace {
@@ -36,7 +37,8 @@ void Menu46::OnCreate() {
 void Menu46::ShowTotals() {
   KMtext->text = Concat("Total Distance : ", FormatFixed(Config::DistanceKM, 1), " km");
   Speedtext->text = Concat("Max Speed : ", FormatFixed(Config::MaxSpeed * Config::SpeedAdjust), " km/h");
-  Startext->text = Concat("Bonus <color=orange>$</color> found : ", SettingsStore::GetInt("findstars"), " / 10");
+  Startext->text =
+      Concat("Bonus <color=orange>$</color> found : ", StarsMain::FoundSoFar(), " / ", StarsMain::kStarCount);
   StarNbLabel->text = Utils::FormatSpaceNumber(DataHandler::Instance->data.balance);
 }
 

@@ -70,7 +70,7 @@ void LoadingMissionGui::FillBriefing() {
 void LoadingMissionGui::FillRefuel() {
   KMtext->text = Concat("Total Distance : ", FormatFixed(Config::DistanceKM, 1), " km");
   Speedtext->text = Concat("Max Speed : ", FormatFixed(Config::MaxSpeed * Config::SpeedAdjust), " km/h");
-  Startext->text = Concat("Bonus $$$ found : ", SettingsStore::GetInt("findstars"), " / ", StarsMain::kStarCount);
+  Startext->text = Concat("Bonus $$$ found : ", StarsMain::FoundSoFar(), " / ", StarsMain::kStarCount);
 }
 
 void LoadingMissionGui::OnFrame() {
