@@ -37,8 +37,7 @@ void Menu46::OnCreate() {
 void Menu46::ShowTotals() {
   KMtext->text = Concat("Total Distance : ", FormatFixed(Config::DistanceKM, 1), " km");
   Speedtext->text = Concat("Max Speed : ", FormatFixed(Config::MaxSpeed * Config::SpeedAdjust), " km/h");
-  Startext->text =
-      Concat("Bonus <color=orange>$</color> found : ", StarsMain::FoundSoFar(), " / ", StarsMain::kStarCount);
+  Startext->text = Concat("Bonus <color=orange>$</color> found : ", StarsMain::FoundSoFar(), " / 10");
   StarNbLabel->text = Utils::FormatSpaceNumber(DataHandler::Instance->data.balance);
 }
 
