@@ -38,7 +38,7 @@ struct Opponent {
 
 constexpr std::array<Opponent, kOpponentCount> kOpponents{{
     {"Vega", cars::Kind::Supercar, cars::PaintName::Red, 3, 4, 2, 1},
-    {"Rook", cars::Kind::Muscle, cars::PaintName::Yellow, 5, 3, 4, 0},
+    {"Blaze", cars::Kind::Muscle, cars::PaintName::Yellow, 5, 3, 4, 0},
     {"Nova", cars::Kind::Gt, cars::PaintName::Teal, 7, 1, 6, 3},
     {"Kite", cars::Kind::Rally, cars::PaintName::Violet, 2, 5, 1, 5},
 }};

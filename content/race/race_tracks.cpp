@@ -426,7 +426,7 @@ void AddCameras(const TrackLook& look, Vec3 grid) {
   SceneObject& chaseObject = rigObject.AddChild("Chase");
   auto& chase = chaseObject.Add<VirtualCamera>();
   chase.lens.fieldOfView = 100;
-  chaseObject.Add<FollowStage>().offset = {0, 2.8f, -7.5f};
+  chaseObject.Add<FollowStage>().offset = {0, 2.3f, -6};
   chaseObject.Add<NoiseStage>();
   rig.instructions = {{"Tour", tour}, {"Race", chase}};
 }

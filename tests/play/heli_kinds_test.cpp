@@ -278,6 +278,11 @@ void DriveTheFlock(Player& player, HeliPilot& pilot) {
   EXPECT_TRUE(player.WaitUntil(
       [&] { return goose->AnimStep == 0 && Distance(Flat(goose->Object().Position()), Flat(home)) < 1.5f; }, 15))
       << "landed at its home";
+  ASSERT_TRUE(pilot.FlyTo(goose->Object().Position() + Vec3(0, 4, 0), [&] { return goose->AnimStep != 0; }));
+  EXPECT_TRUE(player.WaitUntil(
+      [&] { return goose->AnimStep == 0 && Distance(Flat(goose->Object().Position()), Flat(home)) < 1.5f; }, 40))
+      << "frightened again, it comes back to its home";
+  EXPECT_TRUE(player.Sees("Find and bring back the 5 sheep : 1 / 5")) << "and counts once";
   DriveTheHerd(player, pilot);
   EXPECT_EQ(FindOn<BirdExt>("Mission")->nbWolfFind, 5);
 }
@@ -598,6 +603,29 @@ TEST(HeliCamera, IsBehindTheHelicopterAsSoonAsTheFlyByEnds) {
     player.Wait(3);
     EXPECT_NEAR(CameraOffset(player).first, distance, 0.5f) << "and it stays there";
   }
+}
+
+}  // namespace
+}  // namespace cs
+
+namespace cs {
+namespace {
+
+TEST(Wolves, StandAndBiteWithAGrowlAtTheHelicopterThatHoversNear) {
+  Player player("Kind/BirdExt/Wolves");
+  StartMission(player);
+  HeliPilot pilot(player);
+  const Ref<BirdExt> herd = FindOn<BirdExt>("Mission");
+  ASSERT_TRUE(herd);
+  const Ref<WolfOne> wolf = herd->allChildren.front();
+  ASSERT_TRUE(pilot.TakeOff());
+  const Vec3 at = wolf->Object().Position();
+  // Within 25 m of it, and not within 10.
+  ASSERT_TRUE(pilot.FlyTo(at - Flat(wolf->Object().Forward()) * 16.f + Vec3(0, 6, 0),
+                          [&] { return wolf->stepAnim == WolfOne::kAttacking; }));
+  EXPECT_TRUE(player.WaitUntil([&] { return wolf->stepAnim == WolfOne::kAttacking; }, 5)) << "it bites";
+  EXPECT_TRUE(wolf->Get<AudioSource>()->IsPlaying()) << "and growls";
+  EXPECT_FALSE(wolf->isAlmostOut) << "but stays";
 }
 
 }  // namespace

@@ -222,9 +222,12 @@ TEST(RaceTouch, TiltSteersTheCarAndAFingerOnTheLeftBrakes) {
   EXPECT_GT(player.Speed(), braked + 5) << "let go, it speeds up again";
 }
 
-// With the throttle always open, the brake held at a stop is the only way off a barrier: the car backs up.
+// With the throttle always open, the brake held at a stop is the only way off a barrier: the car backs up. Alone on
+// the track, in a time trial, so that it backs into no opponent leaving the grid behind it.
 TEST(RaceTouch, TheBrakeHeldAtAStopBacksTheCarUp) {
-  Player player("HarbourCircuit", {.touch = true});
+  constexpr int kTimeTrial = 1;
+  Player player("MainMenu", {.touch = true});
+  StartCareerLevel(player, kTimeTrial);
   const Vec2 left(1280 * 0.2f, 720 * 0.5f);
   player.FingerDown(1, left);
   ASSERT_TRUE(WaitForTheStart(player));
@@ -236,8 +239,7 @@ TEST(RaceTouch, TheBrakeHeldAtAStopBacksTheCarUp) {
   player.Wait(1.5f);
   EXPECT_LT(Dot(player.Position() - start, forward), -2) << "then backing up";
   player.FingerUp(1, left);
-  player.Wait(3);
-  EXPECT_GT(Dot(player.Position() - start, forward), 0) << "let go, it drives on";
+  EXPECT_TRUE(player.WaitUntil([&] { return Dot(player.Velocity(), forward) > 5; }, 3)) << "let go, it drives on";
 }
 
 // A finger on one of the HUD's buttons presses only the button, on either half of the screen.
