@@ -17,6 +17,7 @@
 #include "content/world/roads/ribbon.h"
 #include "content/world/stage_set.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/math/random.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -247,12 +248,20 @@ void AddGrid(const world::CentreLine& line) {
   }
 }
 
+/// Heard near where it plays: every car sets off the pick-ups and obstacles, a rival's far off no less.
+AudioSource& TracksideSound(SceneObject& object, AudioClipPtr clip, float volume) {
+  AudioSource& source = AddSound(object, std::move(clip), volume);
+  source.spatialBlend = 1;
+  source.minDistance = 12;
+  return source;
+}
+
 void AddNitro(const world::CentreLine& line, float at) {
   for (const float side : {-6.f, 6.f}) {
     const Pose pose = line.PoseAt(at, side);
     SceneObject& pickup = SceneObject::Create("Nitro", pose.position + kUp, pose.rotation);
     pickup.Add<BoxCollider>(Vec3(6, 3, 3)).isTrigger = true;
-    pickup.Add<NosPickup>().pickUpSound = AddSound(pickup, sounds::PickUp(), 0.6f);
+    pickup.Add<NosPickup>().pickUpSound = TracksideSound(pickup, sounds::PickUp(), 0.6f);
     // A glowing bottle over a pad with chevrons that point the way: the bottle shows from down the straight.
     MeshBuilder arrow;
     arrow.Tint(Rgb(0x4cc2ff).Shaded(0.7f)).Block({0, -0.98f, 0}, {4.4f, 0.05f, 3.6f});
@@ -273,7 +282,7 @@ void AddObstacles(const world::CentreLine& line, float at, float side) {
   SceneObject& group = SceneObject::Create("Obstacles", pose.position, pose.rotation);
   group.Add<BoxCollider>(Vec3(9, 3, 6), kUp * 1.5f).isTrigger = true;
   auto& obstacles = group.Add<Obstacles>();
-  obstacles.obsticlesHitAudio = AddSound(group, sounds::Crashes().back(), 0.8f);
+  obstacles.obsticlesHitAudio = TracksideSound(group, sounds::Crashes().back(), 0.8f);
   for (int i = 0; i < 6; ++i) {
     SceneObject& cone = group.AddChild("Cone", Vec3(float(i % 3) * 2.5f - 2.5f, 0.4f, float(i / 3) * 2.5f));
     MeshBuilder mesh;
