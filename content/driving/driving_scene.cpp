@@ -75,7 +75,7 @@ ManageMission& BuildHub(const world::Layout& layout, bool trackHub, const std::o
   ManageMission& hub = trackHub ? missions.Add<ManageMissionTrack>() : missions.Add<ManageMission>();
   AddSound(missions, sounds::Whoosh());
   hub.audioMusic = AddMusic(missions.AddChild("Music"), sounds::MissionMusic());
-  hub.NoFuelObj = OutOfFuelMessage();
+  hub.NoFuelObj = PitStopMessage();
   if (home) {
     AddSpot(missions, 1, home->position, *home, *home);
     return hub;

@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/config.h"
+#include "game/core/world/props.h"
 #include "game/missions/actors/ai_main.h"
 #include "game/missions/kinds/dodge_main.h"
 #include "game/missions/kinds/driver_main.h"
@@ -86,7 +87,10 @@ void BuildMeeting(SceneObject& piece) {
   meeting.EndMission = kinds::AddEndZone(piece, house, true).object;
   meeting.EndMission->Get<EndMission>()->onArrival.Add(meeting, &MeetingMain::MissionOK);
   kinds::AddFlyBy(meeting, coffee + Vec3(-60, 45, -60), coffee);
-  SceneObject& smoke = piece.AddChild("CrashedSmokes", kinds::Ground(track.start.position) + kUp);
+  // Over the wrecked car, wherever it broke down.
+  SceneObject& smoke = piece.AddChild("CrashedSmokes");
+  AddSound(smoke, sounds::Explosion(), 0.6f);
+  smoke.Add<FollowPlayer>();
   AddWreckSmoke(smoke);
   smoke.SetActive(false);
   meeting.CrashedSmokes = smoke;

@@ -136,7 +136,7 @@ SceneObject& BuildCareer(const MenuFrame& frame, MainMenu& manager, UiSlider& lo
           .Named("StartRace")
           .OnKey(Key::Return)
           .OnClick(career, &LevelSelection::StartLevel);
-  StartButtonLooks(start, career, [&career] { return career.SelectedLevel() != nullptr; });
+  StartButtonLooks(start, career, [&career] { return career.CanStart(); });
   ui::WhenShown(panel, [&career] {
     career.UnlockLevels();
     career.ChangeChapter();

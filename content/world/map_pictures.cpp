@@ -8,6 +8,7 @@
 #include "content/world/world.h"
 #include "engine/math/format.h"
 #include "engine/render/terrain.h"
+#include "engine/ui/typeface.h"
 
 namespace cs::world {
 namespace {
@@ -121,6 +122,9 @@ class Gallery {
     static Gallery gallery;
     return gallery;
   }
+
+  // The icons' face is made first, so that it outlives a picture still being painted when the program ends.
+  Gallery() { Typeface::Of(Font::Icons); }
 
   /// The map's picture for `track` -1, else the track's own.
   std::shared_future<Image> Picture(const Layout& layout, int track) {

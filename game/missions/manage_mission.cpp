@@ -171,6 +171,13 @@ void ManageMission::onClickMissionsShow() {
 }
 
 void ManageMission::onClickMissionsHide() {
+  // The list stays up for the second between a pick and its briefing; leaving it then takes the pick back.
+  if (Config::Step == Config::stepLoadingMission) {
+    CancelCalls();
+    m_vehicle->Restore();
+    Config::MissionStep = Config::mstepNone;
+    ManageGUI::ShowControls(true);
+  }
   PlayClick();
   Config::Step = Config::stepInGameButNotReady;
   Config::AllControl->SetActive(true);

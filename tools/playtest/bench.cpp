@@ -1,5 +1,6 @@
-// Measures the shipped game: frame times, load time and memory for a few typical moments at each quality.
-// `bench race normal` measures only that; with no arguments, everything.
+// Measures the shipped game: frame times, load time and memory for a few typical moments at each quality, and how
+// still a waiting car stands. `bench race normal` measures only that, `bench idle` the last table alone; with no
+// arguments, everything.
 
 #include <chrono>
 #include <cstdio>
@@ -7,8 +8,10 @@
 
 #include "content/world/layout.h"
 #include "engine/platform/log.h"
+#include "engine/scene/find.h"
 #include "engine/storage/settings_store.h"
 #include "game/core/config.h"
+#include "game/core/player/car_physics.h"
 #include "tools/playtest/city_tour.h"
 #include "tools/playtest/driver.h"
 
@@ -18,6 +21,7 @@ namespace {
 constexpr float kWarmUp = 3;     // seconds, for caches and the first uploads
 constexpr float kMeasured = 10;  // seconds of play that the figures cover, unless the case says
 constexpr float kSpeedRun = 60;  // seconds of play, undrawn
+constexpr float kIdle = 40;      // seconds that a car is left waiting for its first input
 
 /// How a case gets from its scene's first frame to the moment that is measured, and what it does meanwhile.
 struct Case {
@@ -123,6 +127,71 @@ void PrintRow(const std::string& label, const Row& row, bool drawn) {
   std::fflush(stdout);
 }
 
+/// Waits up to that long for the control, and taps it; whether it came.
+bool TapWhenThere(Driver& driver, std::string_view control, float seconds) {
+  for (float waited = 0; waited < seconds; waited += driver.FrameSeconds()) {
+    if (driver.FindControl(control)) {
+      driver.Tap(control);
+      return true;
+    }
+    driver.RunFrame();
+  }
+  return false;
+}
+
+/// Metres that the car moves, left alone in the state in which it waits for the player's first input.
+std::optional<float> IdleDrift(Driver& driver) {
+  const auto waiting = [&] { return Config::Step == Config::stepInGameButNotReady; };
+  for (float waited = 0; waited < 10 && !waiting(); waited += driver.FrameSeconds()) driver.RunFrame();
+  if (!waiting() || !FindOn<CarPhysics>("Player")) return std::nullopt;
+  const Vec3 start = driver.PlayerVehicle().value().position;
+  float farthest = 0;
+  for (float waited = 0; waited < kIdle && waiting(); waited += driver.FrameSeconds()) {
+    driver.RunFrame();
+    farthest = std::max(farthest, Distance(start, driver.PlayerVehicle().value().position));
+  }
+  return farthest;
+}
+
+/// From free roam into the first mission, away from its start, and given up from the pause dialog.
+void AbortAfterADrive(Driver& driver) {
+  TapWhenThere(driver, "Reject", 8);
+  TapWhenThere(driver, "MissionsButton", 5);
+  TapWhenThere(driver, "Mission1", 5);
+  TapWhenThere(driver, "Go", 10);
+  driver.Wait(6);
+  driver.KeyDown(Key::Up);
+  driver.Wait(3);
+  driver.KeyUp(Key::Up);
+  driver.KeyDown(Key::Right);
+  driver.Wait(1);
+  driver.KeyUp(Key::Right);
+  TapWhenThere(driver, "Pause", 5);
+  TapWhenThere(driver, "Abort", 5);
+}
+
+void PrintIdleRow(const std::string& label, std::optional<float> metres) {
+  if (metres) std::printf("| %-24s | %8.2f |\n", label.c_str(), *metres);
+}
+
+int RunIdle() {
+  std::printf("Metres that a car waiting for its first input moves in %g s.\n\n", kIdle);
+  std::printf("| %-24s | %8s |\n", "start", "metres");
+  std::printf("|--------------------------|----------|\n");
+  {
+    Driver driver("FreeFlight3");
+    AbortAfterADrive(driver);
+    PrintIdleRow("respawn after an abort", IdleDrift(driver));
+  }
+  for (const std::string& scene : Driver::SceneNames()) {
+    if (!scene.starts_with("Kind/")) continue;
+    Driver driver(scene);
+    if (TapWhenThere(driver, "Go", 20)) PrintIdleRow(scene, IdleDrift(driver));
+    std::fflush(stdout);
+  }
+  return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 /// What the command line picks: names of cases, of qualities and "undrawn"; all of them when it names none of a kind.
 class Choice {
  public:
@@ -172,7 +241,12 @@ int Run(const Choice& choice) {
 
 int main(int argc, char** argv) {
   try {
-    return cs::Run(cs::Choice({argv + 1, argv + argc}));
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (words == std::vector<std::string>{"idle"}) return cs::RunIdle();
+    const int frames = cs::Run(cs::Choice(words));
+    if (!words.empty()) return frames;
+    std::printf("\n");
+    return std::max(frames, cs::RunIdle());
   } catch (const std::exception& error) {
     std::cerr << "bench: " << error.what() << '\n';
     return EXIT_FAILURE;

@@ -104,6 +104,7 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
   RewardTextBtn->text = ToText(reward.amount);
   Log::Info("PriceClaimHere");
   DataHandler::Instance->IncreamentBalance(reward.amount);
+  DataHandler::Instance->Save();
 }
 
 void DailyRewardsInterface::WatchReward() { Adverts::ShowRewarded(*this, &DailyRewardsInterface::GiveReward); }
@@ -111,6 +112,7 @@ void DailyRewardsInterface::WatchReward() { Adverts::ShowRewarded(*this, &DailyR
 void DailyRewardsInterface::GiveReward() {
   const int amount = dailyRewards->RewardOf(days).amount;
   DataHandler::Instance->IncreamentBalance(amount);
+  DataHandler::Instance->Save();
   CountUpCoins(SaturatingAdd(amount, amount), *textReward, *RewardTextBtn, counterAudio);
 }
 

@@ -46,8 +46,7 @@ void WinGui::ShowWinDialog() {
   SaveBestStars();
   PayPrize();
   GrantAchievement();
-  SettingsStore::SetInt("coins", Balance());
-  SettingsStore::Save();
+  DataHandler::Instance->Save();
 
   LightStars({Star1, Star2, Star3}, Config::winNbStar, StarOn, StarOff);
   FillScoreRows();

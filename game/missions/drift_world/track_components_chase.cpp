@@ -35,7 +35,10 @@ void TrackComponents::ChaseMissionAccept() {
   ShowChaseScenery(true);
   if (playerPosForChasing) PlayerVehicle::Find()->Place(playerPosForChasing->WorldPose());
 
-  const OnTriggerCash& player = *OnTriggerCash::instance;
+  OnTriggerCash& player = *OnTriggerCash::instance;
+  // Only an arcade quarry's health restarts the count of rams; a simulated one would be stopped by the first ram of a
+  // second chase.
+  player.index = 0;
   Show(player.chaseObject, false);
   const Ref<WaypointCircuit> circuit = WaypointsMsissionChase2.at(player.MissionId);
   circuit->Object().SetActive(true);

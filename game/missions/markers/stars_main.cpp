@@ -51,8 +51,7 @@ void StarsMain::GetOneMore(Vec3 pos, bool isGift) {
   findStars = SaturatingAdd(findStars, 1);
   DataHandler::Instance->IncreamentBalance(GiveCoins);
   SettingsStore::SetInt("findstars", findStars);
-  SettingsStore::SetInt("coins", DataHandler::Instance->data.balance);
-  SettingsStore::Save();
+  DataHandler::Instance->Save();
 
   Instantiate(isGift ? ConfetiExplode : balloonExplode, pos + kUp, Object().Rotation());
   const FindBonus& popUp = *Instantiate(FindBonusUi).Get<FindBonus>();

@@ -70,7 +70,8 @@ void VehicleMovement::TrackDrift(float seconds) {
     driftEndTimer = 0;
     driftMultiplier = kSlideDivisor;
     driftAmount = 0;
-    drifting = lateral > kDriftSlide || playerInput->braking;
+    const float moving = Length(ProjectOnPlane(rigidBody->Velocity(), groundNormal));
+    drifting = lateral > kDriftSlide || (playerInput->braking && moving > kDriftLeastSpeed);
     return;
   }
   driftAmount += 20 * seconds;
