@@ -13,7 +13,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/config.h"
-#include "game/core/world/props.h"
 #include "game/missions/actors/ai_main.h"
 #include "game/missions/kinds/dodge_main.h"
 #include "game/missions/kinds/driver_main.h"
@@ -87,13 +86,7 @@ void BuildMeeting(SceneObject& piece) {
   meeting.EndMission = kinds::AddEndZone(piece, house, true).object;
   meeting.EndMission->Get<EndMission>()->onArrival.Add(meeting, &MeetingMain::MissionOK);
   kinds::AddFlyBy(meeting, coffee + Vec3(-60, 45, -60), coffee);
-  // Over the wrecked car, wherever it broke down.
-  SceneObject& smoke = piece.AddChild("CrashedSmokes");
-  AddSound(smoke, sounds::Explosion(), 0.6f);
-  smoke.Add<FollowPlayer>();
-  AddWreckSmoke(smoke);
-  smoke.SetActive(false);
-  meeting.CrashedSmokes = smoke;
+  meeting.CrashedSmokes = AddCrashedSmokes(piece);
   kinds::AddForcedPose(meeting, track.respawn);
 }
 
