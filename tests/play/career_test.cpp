@@ -132,6 +132,12 @@ TEST(Career, AWinCountsForTheLevelRacedWhateverPageIsShown) {
   player.TapWhenReady("Menu");
   ASSERT_TRUE(player.WaitForScene("MainMenu"));
   ReachHomeScreen(player);
+  player.TapWhenReady("Career");
+  const auto shownWon = [](int level) { return FindObject(Concat("RaceLevel", level, "/Won"))->IsActive(); };
+  EXPECT_TRUE(shownWon(1)) << "the card of the level won is ticked";
+  EXPECT_FALSE(shownWon(2));
+  EXPECT_FALSE(shownWon(4));
+  player.Press(kBackKey);
   EXPECT_EQ(std::ranges::count(OpenLevels(player), true), kLevelsPerChapter);
 }
 
