@@ -147,10 +147,10 @@ void BuildFuel(StartUp& startUp, const Hud& hud, const world::Layout& layout) {
   for (const world::FillingStation& station : layout.stations) {
     SceneObject& forecourt = stations.AddChild("FuelStation", station.pose.position, station.pose.rotation);
     AddFuelTrigger(forecourt, station.size);
-    // The station stands beside the road, its pumps this far from the edge; a car stopped on the road is not at them.
-    constexpr float kPumpsFromRoad = 5, kOffTheRoad = 2;
+    // A car that stops on the road past the station has not pulled in.
+    constexpr float kOffTheRoad = 2;  // metres
     const Vec3 half = station.size / 2.f;
-    forecourt.Add<PitStop>(Bounds{{kOffTheRoad - kPumpsFromRoad, -half.y, -half.z}, half});
+    forecourt.Add<PitStop>(Bounds{{kOffTheRoad - world::FillingStation::kLaneFromRoad, -half.y, -half.z}, half});
   }
   for (const world::Road& road : layout.roads) {
     if (road.kind == world::RoadKind::Highway) AddGatesAlong(stations, road.line, road.width);

@@ -473,8 +473,10 @@ void BuildTrack(const TrackLook& look) {
   DressTrack(set, *line, look, land);
   land.Dress(set, *line);
   set.Finish();
-  SceneObject& trackside = SceneObject::Create("Trackside").SetLayer(Layer::Wall);
-  set.Erect(trackside, "Track");
+  SceneObject& trackside = SceneObject::Create("Trackside");
+  // What stands beside the road, the barriers first, is the race's wall: it may push a car aside, never up. The road
+  // stays the cars' ground.
+  set.Erect(trackside, "Track").FindChild("Solids")->SetLayerOfAll(Layer::Wall);
 
   AddWaypoints(*line);
   AddGrid(*line);

@@ -8,7 +8,6 @@
 #include "content/world/world.h"
 #include "engine/math/format.h"
 #include "engine/render/terrain.h"
-#include "engine/ui/typeface.h"
 
 namespace cs::world {
 namespace {
@@ -123,9 +122,6 @@ class Gallery {
     return gallery;
   }
 
-  // The icons' face is made first, so that it outlives a picture still being painted when the program ends.
-  Gallery() { Typeface::Of(Font::Icons); }
-
   /// The map's picture for `track` -1, else the track's own.
   std::shared_future<Image> Picture(const Layout& layout, int track) {
     const std::lock_guard lock(m_mutex);
@@ -150,7 +146,11 @@ TexturePtr FromGallery(glm::ivec2 pixels, std::shared_future<Image> picture) {
 
 }  // namespace
 
-void PaintPictures(const Layout& layout) { Gallery::Get().Picture(layout, -1); }
+void PaintPictures(const Layout& layout, const std::function<void()>& meanwhile) {
+  Gallery::Get().Picture(layout, -1);
+  meanwhile();
+  for (int track = -1; track < int(layout.tracks.size()); ++track) Gallery::Get().Picture(layout, track).wait();
+}
 
 TexturePtr MapPicture(const Layout& layout) {
   return FromGallery(glm::ivec2(kMapPixels), Gallery::Get().Picture(layout, -1));

@@ -177,6 +177,8 @@ void Draw(const DrawList& overlay) {
 }
 
 Image Read(Texture& target) {
+  // A game that is not drawn, only read from, must still let go of what went since.
+  gl::CollectGarbage();
   Pipeline& pipeline = Pipeline::Current();
   for (const Camera* camera : Cameras([&](const Camera& one) { return one.target.get() == &target; }))
     pipeline.DrawCamera(*camera);

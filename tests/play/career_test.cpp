@@ -13,8 +13,9 @@ namespace {
 
 constexpr int kLevelsPerChapter = GameData::kLevelsPerChapter;
 constexpr int kLevelCount = GameData::kChapterCount * kLevelsPerChapter;
-constexpr float kSecondsALap = 150;  // before a player gives up
-constexpr int kDriftLaps = 5;        // more than a drift level's meter needs
+constexpr float kSecondsALap = 150;                          // before a player gives up
+constexpr int kDriftLaps = 5;                                // more than a drift level's meter needs
+constexpr const char* kDailyReward = "Come back every day";  // the daily window's
 
 const GameData& Record() { return DataHandler::Instance->data; }
 
@@ -84,12 +85,16 @@ TEST(Career, IsWonLevelByLevelFromTheMenuWithTheStartingCar) {
     if (slot == kLevelsPerChapter - 1) {
       // The last chapter's win comes round to the first chapter and the starting car, which are open already.
       const int next = (chapter + 1) % GameData::kChapterCount;
+      // One thing at a time: the day's prize, not yet claimed, waits until the rewards are collected.
       EXPECT_TRUE(player.WaitToSee("New Car Unlocked"));
       EXPECT_TRUE(RewardPictureShown()) << "the new car's";
+      EXPECT_FALSE(player.Sees(kDailyReward)) << "under the new car";
       player.TapWhenReady("CollectReward");
       EXPECT_TRUE(player.WaitToSee("New Chapter Unlocked"));
       EXPECT_TRUE(RewardPictureShown()) << "the new chapter's";
+      EXPECT_FALSE(player.Sees(kDailyReward)) << "under the new chapter";
       player.TapWhenReady("CollectReward");
+      EXPECT_TRUE(player.WaitToSee(kDailyReward)) << "once the rewards are collected";
       EXPECT_TRUE(Record().chapters[next].unlocked);
       EXPECT_TRUE(Record().carData[next].unlocked);
       EXPECT_EQ(Record().carData[next].bought, next == 0);
@@ -127,6 +132,12 @@ TEST(Career, AWinCountsForTheLevelRacedWhateverPageIsShown) {
   player.TapWhenReady("Menu");
   ASSERT_TRUE(player.WaitForScene("MainMenu"));
   ReachHomeScreen(player);
+  player.TapWhenReady("Career");
+  const auto shownWon = [](int level) { return FindObject(Concat("RaceLevel", level, "/Won"))->IsActive(); };
+  EXPECT_TRUE(shownWon(1)) << "the card of the level won is ticked";
+  EXPECT_FALSE(shownWon(2));
+  EXPECT_FALSE(shownWon(4));
+  player.Press(kBackKey);
   EXPECT_EQ(std::ranges::count(OpenLevels(player), true), kLevelsPerChapter);
 }
 

@@ -186,6 +186,26 @@ TEST(DriftWorld, AChaseIsLostWhenTheQuarryOutlastsTheClock) {
   ExpectRoaming(player);
 }
 
+// Into the sea during the chase by the docks: the quarry and the clock go with it.
+TEST(DriftWorld, AFallIntoTheSeaEndsTheChase) {
+  Player player("FreeFlight3");
+  ASSERT_TRUE(AcceptTheChase(player));
+  const world::Site& quay = world::Island().sites.quay;
+  RoadDriver driver(player);
+  const auto untilWrecked = [&] { return !player.CanTap("Retry"); };
+  driver.DriveTo(quay.centre, 60, untilWrecked);
+  driver.Follow({quay.centre - Vec3(quay.size.x / 2 + 40, 0, 0)}, 30, untilWrecked);
+  driver.LetGo();
+  ASSERT_TRUE(player.WaitToSee("WIPED OUT", 5));
+  player.Wait(130);
+  EXPECT_FALSE(player.Sees("TIMES UP TRY AGAIN!")) << "the chase's clock went on";
+  EXPECT_FALSE(player.Sees("TAKEDOWN!"));
+  player.TapWhenReady("Retry");
+  ExpectRoaming(player);
+  EXPECT_FALSE(FindWithTag("AiCar")) << "the quarry is gone";
+  EXPECT_FALSE(player.Sees("TIMES UP TRY AGAIN!"));
+}
+
 TEST(DriftWorld, TheNewCarRunLendsTheHoverRacerFor45SecondsAndGivesTheCarBack) {
   Player player("FreeFlight3");
   ASSERT_TRUE(player.WaitUntil([&] { return player.PlayerVehicle().has_value(); }));

@@ -238,6 +238,8 @@ TEST(RaceTouch, TheBrakeHeldAtAStopBacksTheCarUp) {
   EXPECT_LT(Distance(player.Position(), start), 1.5f) << "held by the brake at first";
   player.Wait(1.5f);
   EXPECT_LT(Dot(player.Position() - start, forward), -2) << "then backing up";
+  player.Wait(5);
+  EXPECT_LT(-Dot(player.Velocity(), forward), 10) << "at a crawl";
   player.FingerUp(1, left);
   EXPECT_TRUE(player.WaitUntil([&] { return Dot(player.Velocity(), forward) > 5; }, 3)) << "let go, it drives on";
 }

@@ -18,10 +18,11 @@
 namespace cs {
 namespace {
 
-constexpr float kWarmUp = 3;     // seconds, for caches and the first uploads
-constexpr float kMeasured = 10;  // seconds of play that the figures cover, unless the case says
-constexpr float kSpeedRun = 60;  // seconds of play, undrawn
-constexpr float kIdle = 40;      // seconds that a car is left waiting for its first input
+constexpr float kWarmUp = 3;        // seconds, for caches and the first uploads
+constexpr float kMeasured = 10;     // seconds of play that the figures cover, unless the case says
+constexpr float kSpeedRun = 60;     // seconds of play, undrawn
+constexpr float kIdle = 40;         // seconds that a car is left waiting for its first input
+constexpr float kIntroAtMost = 60;  // seconds of a mission's fly-by
 
 /// How a case gets from its scene's first frame to the moment that is measured, and what it does meanwhile.
 struct Case {
@@ -142,7 +143,12 @@ bool TapWhenThere(Driver& driver, std::string_view control, float seconds) {
 /// Metres that the car moves, left alone in the state in which it waits for the player's first input.
 std::optional<float> IdleDrift(Driver& driver) {
   const auto waiting = [&] { return Config::Step == Config::stepInGameButNotReady; };
-  for (float waited = 0; waited < 10 && !waiting(); waited += driver.FrameSeconds()) driver.RunFrame();
+  // A tap on the screen ends a fly-by, once it has gone on for a while.
+  constexpr float kFlyBy = 6;
+  for (float waited = 0; waited < kIntroAtMost && !waiting(); waited += driver.FrameSeconds()) {
+    if (Config::Step == Config::stepIntroCam && waited > kFlyBy) driver.TapAt({640, 360});
+    driver.RunFrame();
+  }
   if (!waiting() || !FindOn<CarPhysics>("Player")) return std::nullopt;
   const Vec3 start = driver.PlayerVehicle().value().position;
   float farthest = 0;

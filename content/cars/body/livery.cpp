@@ -71,7 +71,7 @@ const std::array<std::shared_future<Image>, kKindCount>& Liveries() {
   static const auto paintings = [] {
     std::array<std::shared_future<Image>, kKindCount> paintings;
     for (int i = 0; i < kKindCount; ++i) {
-      // Made here, so that they outlive a painting still under way when the program ends.
+      // Made here, on the calling thread, rather than by the first painting to ask.
       DesignOf(Kind(i));
       BodyworkOf(Kind(i), Detail::Full);
       paintings[i] = std::async(std::launch::async, PaintBody, Kind(i), kWhite, kLiverySide);
@@ -94,7 +94,11 @@ const TexturePtr& LiveryOf(Kind kind) {
 
 }  // namespace
 
-void PaintLiveries() { Liveries(); }
+void PaintLiveries(const std::function<void()>& meanwhile) {
+  Liveries();
+  meanwhile();
+  for (const std::shared_future<Image>& painting : Liveries()) painting.wait();
+}
 
 const MaterialPtr& TrimMaterial() {
   static const MaterialPtr trim = materials::MakeGlossy(1);

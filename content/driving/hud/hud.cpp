@@ -102,7 +102,8 @@ void AddSirenButton(SceneObject& canvas) {
   button.OnClick([] { FindOn<PlayerMove>("Player")->Breaks(); });
   ShowWhile(button.object, [] { return FindOn<GyroManage>("Player") && PlayerVehicle::IsDriving(); });
   EachFrame(button.object, [&icon = button.label] {
-    icon.text = FindOn<GyroManage>("Player")->isActive ? "notifications_active" : "notifications_off";
+    const Ref<GyroManage> lights = FindOn<GyroManage>("Player");
+    if (lights) icon.text = lights->isActive ? "notifications_active" : "notifications_off";
   });
 }
 

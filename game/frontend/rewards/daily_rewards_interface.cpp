@@ -63,10 +63,20 @@ void DailyRewardsInterface::WireDebugButtons() {
   buttonReloadScene->onClick.Add([] { Scenes::Load(Scenes::ActiveName()); });
 }
 
+void DailyRewardsInterface::OnFrame() {
+  if (m_openWhenFree && !(waitWhile && waitWhile())) {
+    m_openWhenFree = false;
+    canvas->SetActive(true);
+  }
+  CheckTimeDifference();
+}
+
 void DailyRewardsInterface::OnInitialize(bool error, const std::string&) {
   if (error) return;
   UpdateUI();
-  canvas->SetActive(dailyRewards->AvailableDay() > 0 || dailyRewards->keepOpen);
+  const bool open = dailyRewards->AvailableDay() > 0 || dailyRewards->keepOpen;
+  m_openWhenFree = open && waitWhile && waitWhile();
+  canvas->SetActive(open && !m_openWhenFree);
   CheckTimeDifference();
 }
 

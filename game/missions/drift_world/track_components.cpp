@@ -46,7 +46,8 @@ void TrackComponents::OnFrame() {
     m_isOfferDue = false;
     ShowObjective();
   }
-  if (m_stage == Stage::CashRun && Config::Step == Config::stepFinFailed) WipeOut();
+  const bool isUnderWay = m_stage == Stage::CashRun || m_stage == Stage::Chase || m_stage == Stage::ChaseOver;
+  if (isUnderWay && Config::Step == Config::stepFinFailed) WipeOut();
   if (!timerIsRunning) return;
   timeRemaining = std::max(timeRemaining - Clock::Delta(), 0.f);
   timerIsRunning = timeRemaining > 0;
@@ -112,12 +113,17 @@ void TrackComponents::CloseChallenge() {
   Clock::SetScale(1);
 }
 
-// A run that ends in the sea is over: its clock and its coins go with it, and the wreck is left as it fell.
+// A run or a chase that ends in the sea is over: its clock, coins or quarry go with it, and the wreck is left as it
+// fell.
 void TrackComponents::WipeOut() {
+  const bool wasChasing = m_stage != Stage::CashRun;
   StopRoutines();
   stopTime();
   for (const Ref<SceneObject>& image : CountdownImages()) image->SetActive(false);
   CloseChallenge();
+  if (!wasChasing) return;
+  StopChaseClock();
+  PutChaseAway();
 }
 
 void TrackComponents::Reject() {

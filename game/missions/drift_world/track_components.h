@@ -115,6 +115,8 @@ class TrackComponents : public Component {
   void CloseChallenge();
   void WipeOut();
   void ShowChaseScenery(bool chasing);
+  void StopChaseClock();
+  void PutChaseAway();
   void TimerStartHere();
   void EndNewCarRun();
 

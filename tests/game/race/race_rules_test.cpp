@@ -1,9 +1,11 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/body.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "game/core/assets/runtime_data.h"
+#include "game/core/layers.h"
 #include "game/core/save/data_handler.h"
 #include "game/race/car/car.h"
 #include "game/race/car/vehicle_movement.h"
@@ -184,6 +186,49 @@ TEST(RaceHover, TheCarRidesLevelOnTheRoadAndTopsOutAtItsTerminalVelocity) {
   EXPECT_GT(lowest, ground - 0.3f);
   EXPECT_LT(highest, ground + 0.3f) << "it stays on the road at speed";
   EXPECT_TRUE(movement.isOnGround);
+}
+
+// A barrier is the race's wall: it stops the car and may turn it, never lifts it, and the car backs off it, at a crawl,
+// and drives on.
+TEST(RaceHover, ABarrierStopsTheCarWithoutLiftingItAndTheCarBacksOffIt) {
+  Player player("MainMenu");
+  EnterLevel(player, kTimeTrial);
+  ASSERT_TRUE(WaitForTheStart(player));
+  const float ground = player.Position().y;
+  player.KeyDown(Key::Up);
+  player.Wait(2);
+  player.KeyDown(Key::Right);
+  ASSERT_TRUE(player.WaitUntil([] { return SoundManager::Instance()->carImapact->IsPlaying(); }, 10));
+  float highest = ground;
+  ASSERT_TRUE(player.WaitUntil([&] {
+    highest = std::max(highest, player.Position().y);
+    return player.Speed() < 0.5f;
+  }));
+  player.KeyUp(Key::Right);
+  const Vec3 stop = player.Position();
+  const float heading = player.Heading() * kDegToRad;
+  const Vec3 forward(std::sin(heading), 0, std::cos(heading));
+  const std::optional<RayHit> ahead =
+      Physics::Raycast({stop + kUp * 0.5f, forward}, 6, MaskOf(Layer::World, Layer::Wall));
+  ASSERT_TRUE(ahead) << "stopped by nothing";
+  EXPECT_EQ(ahead->collider->Object().Layer(), Layer::Wall) << ahead->collider->Object().Name();
+  EXPECT_LT(highest, ground + 0.1f) << "lifted by the barrier";
+
+  player.KeyUp(Key::Up);
+  player.KeyDown(Key::Down);
+  player.KeyDown(Key::Left);
+  float fastestBack = 0;
+  for (float backing = 0; backing < 3; backing += player.FrameSeconds()) {
+    player.RunFrame();
+    fastestBack = std::max(fastestBack, -Dot(player.Velocity(), forward));
+  }
+  EXPECT_GT(fastestBack, 5);
+  EXPECT_LT(fastestBack, 10) << "a reverse is a crawl";
+  player.KeyUp(Key::Down);
+  player.KeyUp(Key::Left);
+  player.KeyDown(Key::Up);
+  EXPECT_TRUE(player.WaitUntil([&] { return player.Speed() > 30 && Distance(player.Position(), stop) > 40; }, 8))
+      << "it drives on";
 }
 
 }  // namespace
