@@ -16,6 +16,7 @@
 #include "engine/scene/scenes.h"
 #include "game/core/config.h"
 #include "game/core/save/data_handler.h"
+#include "game/core/save/save_notice.h"
 
 namespace cs {
 
@@ -51,6 +52,10 @@ void StartGame(std::string_view scene) {
   Scenes::LoadNow(scene);
 }
 
-void AddSaveOwner() { SceneObject::Create("DataHandler").Add<DataHandler>(); }
+void AddSaveOwner() {
+  SceneObject& owner = SceneObject::Create("DataHandler");
+  owner.Add<DataHandler>();
+  owner.Add<SaveNotice>();
+}
 
 }  // namespace cs

@@ -3,10 +3,11 @@
 make_arm64_sysroot() {
   local sysroot=$1
   install_packages mmdebstrap g++-aarch64-linux-gnu qemu-user
-  [[ -f $sysroot/complete ]] && return
-
   local libraries sources proxy options=()
   libraries=$(printf '%s\n' "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}" | grep -E '^lib|-dev$' | paste -sd,)
+  # The stamp names what went in, so that a library added to the build since is fetched too.
+  [[ -f $sysroot/complete && $(<"$sysroot/complete") == "$libraries" ]] && return
+
   sources=$(find /etc/apt/sources.list /etc/apt/sources.list.d -type f \( -name '*.list' -o -name '*.sources' \) \
     2>/dev/null || true)
   proxy=$(apt-config dump Acquire | grep -i proxy || true)
@@ -21,5 +22,5 @@ make_arm64_sysroot() {
   find "$sysroot" -type l -lname '/*' | while read -r link; do
     ln -sfnr "$sysroot$(readlink "$link")" "$link"
   done
-  touch "$sysroot/complete"
+  echo "$libraries" >"$sysroot/complete"
 }

@@ -3,7 +3,7 @@
 GAME_PACKAGES=(
   g++ cmake ninja-build pkg-config ccache mold
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libopenal-dev libbullet-dev librecast-dev libglm-dev
-  libstb-dev libkissfft-dev libcurl4-openssl-dev nlohmann-json3-dev
+  libstb-dev libjpeg62-turbo-dev libpng-dev libkissfft-dev libcurl4-openssl-dev nlohmann-json3-dev
   fonts-roboto-unhinted fonts-bebas-neue fonts-dseg fonts-material-design-icons-iconfont
 )
 TEST_PACKAGES=(clang-format libgtest-dev libgmock-dev libcpp-httplib-dev xvfb xauth xdotool)

@@ -37,6 +37,8 @@ std::span<const Paint> Paints();
 
 /// A whole wheel, tyre included, that shows its face to -X; for materials::Glossy().
 const MeshPtr& RimMesh(int index);
+/// The face of that wheel, for a list to show it by.
+Sprite RimPicture(int index);
 /// Stands on its origin. Its first slot takes the body's paint and its second materials::Glossy().
 const MeshPtr& SpoilerMesh(int index);
 const TexturePtr& BonnetSticker(int index);

@@ -1,6 +1,7 @@
 #include "content/driving/driving_scene.h"
 
 #include "content/adverts/adverts.h"
+#include "content/cars/body/livery.h"
 #include "content/driving/dialogs/dialogs.h"
 #include "content/driving/drift_levels.h"
 #include "content/driving/drift_world/drift_world.h"
@@ -74,7 +75,7 @@ ManageMission& BuildHub(const world::Layout& layout, bool trackHub, const std::o
   ManageMission& hub = trackHub ? missions.Add<ManageMissionTrack>() : missions.Add<ManageMission>();
   AddSound(missions, sounds::Whoosh());
   hub.audioMusic = AddMusic(missions.AddChild("Music"), sounds::MissionMusic());
-  hub.NoFuelObj = OutOfFuelMessage();
+  hub.NoFuelObj = PitStopMessage();
   if (home) {
     AddSpot(missions, 1, home->position, *home, *home);
     return hub;
@@ -133,8 +134,9 @@ Fps& BuildQualityWatch(const Ref<SceneObject>& traffic, Place place) {
   return watch.Add<Fps>();
 }
 
-void RegisterScene(std::string name, int index, DrivingSceneOptions options, std::function<void()> prepare) {
-  Scenes::Register({std::move(name), index, [options] { BuildDrivingScene(options); }, std::move(prepare)});
+void RegisterScene(std::string name, int index, DrivingSceneOptions options, std::function<void()> preparePlace) {
+  const auto prepare = [preparePlace = std::move(preparePlace)] { cars::PaintLiveries(preparePlace); };
+  Scenes::Register({std::move(name), index, [options] { BuildDrivingScene(options); }, prepare});
 }
 
 }  // namespace

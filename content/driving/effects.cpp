@@ -11,6 +11,7 @@
 #include "game/core/effects/spinners.h"
 #include "game/core/effects/timed.h"
 #include "game/core/layers.h"
+#include "game/core/world/props.h"
 
 namespace cs {
 namespace {
@@ -92,6 +93,15 @@ void AddWreckSmoke(SceneObject& parent) {
   smoke.startSize = {0.7f, 1.1f};
   smoke.startColor = {palette::kRubber.WithAlpha(0.7f), palette::kRock.WithAlpha(0.6f)};
   smoke.sizeOverLife = Curve::Linear({{0, 1}, {1, 3}});
+}
+
+SceneObject& AddCrashedSmokes(SceneObject& piece) {
+  SceneObject& smoke = piece.AddChild("CrashedSmokes");
+  AddSound(smoke, sounds::Explosion(), 0.6f);
+  smoke.Add<FollowPlayer>();
+  AddWreckSmoke(smoke);
+  smoke.SetActive(false);
+  return smoke;
 }
 
 void AddLightColumn(SceneObject& parent, Color color, float radius, float height) {

@@ -20,6 +20,9 @@ AudioSource& AddMusic(SceneObject& object, AudioClipPtr clip);
 ParticleSystem& AddBurst(SceneObject& parent, Color first, Color second, int count, float speed);
 /// Dark smoke that rises for as long as the object shows.
 void AddWreckSmoke(SceneObject& parent);
+/// "CrashedSmokes": a bang and that smoke over the player's car once it is wrecked, wherever that is; hidden until
+/// then.
+SceneObject& AddCrashedSmokes(SceneObject& piece);
 /// A column of light on a ring, to be seen from afar.
 void AddLightColumn(SceneObject& parent, Color color, float radius, float height);
 /// Turns for ever about the vertical.

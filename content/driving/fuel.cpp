@@ -11,11 +11,16 @@
 #include "content/world/layout.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "game/core/config.h"
 #include "game/core/player/hud/no_fuel.h"
 #include "game/core/player/hud/tool_board.h"
+#include "game/core/player/player_vehicle.h"
 #include "game/core/start_up.h"
+#include "game/missions/drift_world/track_components.h"
+#include "game/missions/manage_mission.h"
 
 namespace cs {
 namespace {
@@ -25,6 +30,8 @@ using namespace ui;
 constexpr float kFirstGate = 45, kLongestStretch = 600;  // metres
 constexpr float kGateHeight = 6.5f;
 constexpr float kLowFuel = 0.25f;
+constexpr float kStoppedSpeed = 0.5f;  // metres a second
+constexpr float kStopSeconds = 0.5f;
 
 void AddFuelTrigger(SceneObject& object, Vec3 size) {
   WhenPlayerEnters(object, size, [] {
@@ -33,6 +40,43 @@ void AddFuelTrigger(SceneObject& object, Vec3 size) {
     if (const Ref<AudioSource> pump = startUp.Get<AudioSource>()) pump->Play();
   });
 }
+
+/// A car that pulls in and stops on a station's forecourt in free roam makes a pit stop: the hub's refuel pause and its
+/// card. It makes the next one once it has left.
+class PitStop : public Component {
+ public:
+  /// In the station's axes.
+  explicit PitStop(Bounds forecourt) : m_forecourt(forecourt) {}
+
+  void OnFrame() override {
+    const Ref<PlayerVehicle> vehicle = PlayerVehicle::Find();
+    if (!vehicle) return;
+    if (!IsOnForecourt(Object().PointToLocal(vehicle->Object().Position()))) {
+      m_isDue = true;
+      m_stoppedFor = 0;
+      return;
+    }
+    const bool isStopped = Config::Step == Config::stepInGame && std::abs(vehicle->ForwardSpeed()) < kStoppedSpeed;
+    m_stoppedFor = isStopped ? m_stoppedFor + Clock::Delta() : 0;
+    if (!m_isDue || m_stoppedFor < kStopSeconds || !IsRoaming()) return;
+    m_isDue = false;
+    ManageMission::Find()->LoadingRefuel();
+  }
+
+ private:
+  bool IsOnForecourt(Vec3 local) const {
+    return glm::all(glm::greaterThanEqual(local, m_forecourt.min)) &&
+           glm::all(glm::lessThanEqual(local, m_forecourt.max));
+  }
+  static bool IsRoaming() {
+    const Ref<TrackComponents> world = TrackComponents::instance;
+    return world ? world->CanOffer() : PlayerVehicle::IsDriving() && Config::MissionStep == Config::mstepNone;
+  }
+
+  Bounds m_forecourt;
+  bool m_isDue = false;  // driven in from outside
+  float m_stoppedFor = 0;
+};
 
 void AddGauge(SceneObject& dashboard, StartUp& startUp) {
   UiText& icon = Icon(dashboard, "local_gas_station", At(Align::TopLeft, {17, 9}, {26, 26}));
@@ -101,7 +145,12 @@ void BuildFuel(StartUp& startUp, const Hud& hud, const world::Layout& layout) {
 
   SceneObject& stations = SceneObject::Create("FuelStations");
   for (const world::FillingStation& station : layout.stations) {
-    AddFuelTrigger(stations.AddChild("FuelStation", station.pose.position, station.pose.rotation), station.size);
+    SceneObject& forecourt = stations.AddChild("FuelStation", station.pose.position, station.pose.rotation);
+    AddFuelTrigger(forecourt, station.size);
+    // A car that stops on the road past the station has not pulled in.
+    constexpr float kOffTheRoad = 2;  // metres
+    const Vec3 half = station.size / 2.f;
+    forecourt.Add<PitStop>(Bounds{{kOffTheRoad - world::FillingStation::kLaneFromRoad, -half.y, -half.z}, half});
   }
   for (const world::Road& road : layout.roads) {
     if (road.kind == world::RoadKind::Highway) AddGatesAlong(stations, road.line, road.width);
@@ -110,11 +159,11 @@ void BuildFuel(StartUp& startUp, const Hud& hud, const world::Layout& layout) {
 
 void AddFuelGates(SceneObject& parent, const world::Track& track) { AddGatesAlong(parent, track.line, track.width); }
 
-Template OutOfFuelMessage() {
+Template PitStopMessage() {
   return {"NoFuel", [](SceneObject& root) {
             root.Add<UiCanvas>().sortOrder = kOrderMenu;
             root.Add<NoFuel>();
-            PopIn(Label(root, "OUT OF FUEL", Sized(700, 100), kTitle.Sized(80).Colored(kBad).Shadowed()).Object());
+            PopIn(Label(root, "FILLING UP", Sized(700, 100), kTitle.Sized(80).Colored(kGood).Shadowed()).Object());
           }};
 }
 

@@ -18,6 +18,6 @@ void BuildFuel(StartUp& startUp, const Hud& hud, const world::Layout& layout);
 void AddFuelGates(SceneObject& parent, const world::Track& track);
 
 /// What the hub shows as its refuel pause begins.
-Template OutOfFuelMessage();
+Template PitStopMessage();
 
 }  // namespace cs

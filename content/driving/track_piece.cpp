@@ -10,7 +10,6 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
-#include "game/core/world/props.h"
 #include "game/missions/manage_mission.h"
 #include "game/missions/track/track_main.h"
 #include "game/missions/track/track_path.h"
@@ -42,15 +41,6 @@ LedDisplay& AddLedSign(SceneObject& piece, const Pose& pose) {
   return display;
 }
 
-SceneObject& AddCrashSmoke(SceneObject& piece) {
-  SceneObject& smoke = piece.AddChild("CrashedSmokes");
-  AddSound(smoke, sounds::Explosion(), 0.6f);
-  smoke.Add<FollowPlayer>();
-  AddWreckSmoke(smoke);
-  smoke.SetActive(false);
-  return smoke;
-}
-
 void AddHint(SceneObject& piece) {
   using namespace ui;
   SceneObject& canvas = Canvas(piece, "Tutorial");
@@ -68,7 +58,7 @@ void BuildPiece(SceneObject& piece, const world::Layout& layout, int spotId) {
   AddSound(piece, sounds::Checkpoint());
   mission.trackPath = AddPath(piece, track.line);
   mission.LedSign = AddLedSign(piece, world::BuildTrackDressing(piece, layout, track));
-  mission.CrashedSmokes = AddCrashSmoke(piece);
+  mission.CrashedSmokes = AddCrashedSmokes(piece);
   mission.ForceRespawn = piece.AddChild("ForceRespawn", track.respawn.position + 0.25f * kUp, track.respawn.rotation);
   AddFuelGates(piece, track);
   AddHint(piece);

@@ -7,6 +7,10 @@
 #include "game/frontend/showroom/cam_garage.h"
 #include "game/frontend/showroom/texture_painter.h"
 
+namespace cs {
+class AdCalling;
+}
+
 namespace cs::garage {
 
 inline constexpr int kCubeCount = 5;
@@ -36,7 +40,7 @@ SceneObject& BuildShowroom();
 void BuildCarScreen(SceneObject& canvas, CamGarage& garage);
 void BuildTireScreen(SceneObject& canvas, CamGarage& garage);
 void BuildSmokeScreen(SceneObject& canvas, CamGarage& garage);
-void BuildBuyScreen(SceneObject& canvas, CamGarage& garage);
+void BuildBuyScreen(SceneObject& canvas, CamGarage& garage, AdCalling& adverts);
 void BuildPaintScreen(SceneObject& canvas, CamGarage& garage, TexturePainter& painter);
 /// The canvas that strokes are laid on, away from the room, and the painter that lays them.
 TexturePainter& BuildPaintCanvas(Camera& sceneCamera);

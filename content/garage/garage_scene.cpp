@@ -1,5 +1,6 @@
 #include "content/garage/garage_scene.h"
 
+#include "content/adverts/adverts.h"
 #include "content/adverts/publisher.h"
 #include "content/garage/garage_pieces.h"
 #include "content/sound/sounds.h"
@@ -76,10 +77,12 @@ void BuildGarage() {
   CamGarage& garage = AddCamera();
   garage.carStand = stand;
 
-  garage.CustumView_Tire = Anchor("TireView", {-3.6f, 0.9f, -3.3f});
-  garage.CustumView_TireLook = Anchor("TireLook", {-1.2f, 0.35f, -0.5f});
-  garage.CustumView_Smoke = Anchor("SmokeView", {-3.4f, 1.2f, 3.6f});
-  garage.CustumView_SmokeLook = Anchor("SmokeLook", {0, 0.4f, -0.6f});
+  // Close on the left rear wheel, which sits right of the list and of its unlock buttons.
+  garage.CustumView_Tire = Anchor("TireView", {-3.44f, 0.78f, -1.66f});
+  garage.CustumView_TireLook = Anchor("TireLook", {-1.68f, 0.45f, -0.7f});
+  // From the left, the front wheel behind the list and the smoke trailing off the rear wheels to the right.
+  garage.CustumView_Smoke = Anchor("SmokeView", {-4.6f, 1.3f, 1.2f});
+  garage.CustumView_SmokeLook = Anchor("SmokeLook", {-1.7f, 0.7f, 0.45f});
   garage.CustumView_Buy = Anchor("BuyView", {-3.8f, 1.6f, -4.6f});
   garage.CustumView_BuyLook = Anchor("BuyLook", {1.2f, 0.5f, -1.6f});
   garage.SmokeParticles = {TyreSmoke("SmokeLeft"), TyreSmoke("SmokeRight")};
@@ -100,7 +103,7 @@ void BuildGarage() {
   BuildCarScreen(*garage.CanvasCAR, garage);
   BuildTireScreen(*garage.CanvasTIRE, garage);
   BuildSmokeScreen(*garage.CanvasSMOKE, garage);
-  BuildBuyScreen(*garage.CanvasBUY, garage);
+  BuildBuyScreen(*garage.CanvasBUY, garage, BuildAdverts());
   BuildPaintScreen(*garage.CanvasPAINT, garage, painter);
   BuildTopBar(ui::Canvas("GarageTop", ui::kOrderMenu - 1), garage);
   garage.FPS = ui::Label(*garage.CanvasCAR, "", ui::At(Align::Bottom, {0, 56}, {120, 24}), ui::kCaption).Object();

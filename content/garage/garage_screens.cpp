@@ -1,6 +1,8 @@
 #include "content/cars/customisation.h"
 #include "content/garage/garage_pieces.h"
 #include "engine/scene/scenes.h"
+#include "game/core/helpers/utils.h"
+#include "game/frontend/adverts/ad_calling.h"
 #include "game/frontend/showroom/tire_menu.h"
 
 namespace cs::garage {
@@ -11,6 +13,7 @@ constexpr float kBelowTopBar = ui::kMargin + kTopBarHeight + 16;
 constexpr float kRowHeight = 56, kRowGap = 6;
 constexpr float kListWidth = 400;
 constexpr float kSideButtonWidth = 240;
+constexpr float kDoneHeight = 68;
 
 constexpr struct {
   const char* name;
@@ -47,22 +50,27 @@ SceneObject& ListPanel(SceneObject& canvas, int rows) {
                    ui::kGlass);
 }
 
-/// The unlock and coin-shop buttons that a list offers beside a locked row.
+/// The unlock and coin-shop buttons that a list offers beside a locked row. They end short of the wheel that the tyre
+/// and smoke views frame to the right of them.
 void OfferButtons(SceneObject& canvas, ShopList& list, CamGarage& garage) {
+  constexpr float kWidth = 170, kGap = 10;
   const float left = ui::kMargin + kListWidth + 16;
-  list.UnlockBT =
-      ui::Button(canvas, "Unlock", ui::At(Align::TopLeft, {left, kBelowTopBar}, {190, kRowHeight}), ui::Look::Primary)
-          .WithIcon("lock")
-          .OnClick(list, &ShopList::OnClickUnlockBT)
-          .object;
-  list.BuyBT = ui::Button(canvas, "Get coins", ui::At(Align::TopLeft, {left + 200, kBelowTopBar}, {190, kRowHeight}))
+  list.UnlockBT = ui::Button(canvas, "Unlock", ui::At(Align::TopLeft, {left, kBelowTopBar}, {kWidth, kRowHeight}),
+                             ui::Look::Primary)
+                      .WithIcon("lock_open")
+                      .OnClick(list, &ShopList::OnClickUnlockBT)
+                      .object;
+  list.BuyBT = ui::Button(canvas, "Get coins",
+                          ui::At(Align::TopLeft, {left + kWidth + kGap, kBelowTopBar}, {kWidth, kRowHeight}))
                    .Named("GetCoins")
+                   .WithIcon("add_circle")
                    .OnClick(garage, &CamGarage::CustumBuyBT)
                    .object;
 }
 
 ui::ButtonParts DoneButton(SceneObject& canvas, CamGarage& garage) {
-  return ui::Button(canvas, "Done", ui::At(Align::BottomRight, {ui::kMargin, ui::kMargin}, {kSideButtonWidth, 68}),
+  return ui::Button(canvas, "Done",
+                    ui::At(Align::BottomRight, {ui::kMargin, ui::kMargin}, {kSideButtonWidth, kDoneHeight}),
                     ui::Look::Primary)
       .WithIcon("check_circle")
       .OnClick(garage, &CamGarage::CustumCarBT);
@@ -87,6 +95,8 @@ void BuildTopBar(SceneObject& canvas, CamGarage& garage) {
         garage.clickBack();
       });
   garage.CoinsUI = ui::CoinBadge(canvas, ui::At(Align::TopRight, {ui::kMargin, ui::kMargin + 4}, {190, 52}));
+  // A rewarded advert pays once its card has gone, in whichever view is open by then.
+  ui::EachFrame(canvas, [&garage] { garage.RefreshCoinUI(); });
 }
 
 void Title(SceneObject& canvas, std::string title) {
@@ -181,7 +191,7 @@ void BuildTireScreen(SceneObject& canvas, CamGarage& garage) {
   for (int tyre = 0; tyre < cars::kRimCount; ++tyre) {
     TireOne& row = ShopRowAt<TireOne>(list, tyre, Concat("Tire", tyre), kTyreNames[tyre], kTyrePrices[tyre]);
     row.ID = tyre;
-    ui::Icon(row.Object(), "album", ui::At(Align::Left, {14, 0}, {36, 36}), ui::kMuted);
+    ui::Picture(row.Object(), "Rim", ui::At(Align::Left, {8, 0}, {48, 48}), cars::RimPicture(tyre));
     row.Get<UiButton>()->onClick.Add([&menu, tyre] { menu.OnClickTire(tyre); });
     menu.allTires.push_back(row);
   }
@@ -207,9 +217,33 @@ void BuildSmokeScreen(SceneObject& canvas, CamGarage& garage) {
   DoneButton(canvas, garage);
 }
 
-void BuildBuyScreen(SceneObject& canvas, CamGarage& garage) {
+namespace {
+
+constexpr float kCoinCardWidth = 480;
+
+/// A rewarded advert for coins, which the placements hide once it has paid.
+void AddFreeCoinsOffer(SceneObject& cards, AdCalling& adverts) {
+  SceneObject& offer = ui::Panel(cards, "FreeCoins", ui::Sized(0, 190), ui::kPanel);
+  ui::Picture(offer, "Coin", ui::At(Align::TopLeft, {24, 24}, {64, 64}), ui::CoinSprite()).keepAspect = true;
+  ui::Label(offer, "FREE COINS", ui::At(Align::TopLeft, {104, 20}, {340, 36}), ui::kHeading.Left());
+  ui::Label(offer, Concat("+", Utils::FormatSpaceNumber(AdCalling::kFreeCoins)),
+            ui::At(Align::TopLeft, {104, 56}, {340, 40}), ui::kNumber.Left().Colored(ui::kGold));
+  ui::Button(offer, "Watch an advert", ui::At(Align::Bottom, {0, 20}, {kCoinCardWidth - 48, 64}), ui::Look::Primary)
+      .Named("WatchAdvert")
+      .WithIcon("play_circle")
+      .OnClick([&adverts] { adverts.ShowRewardVideo("FreeCoins"); });
+  adverts.rewardPanel = offer;
+}
+
+}  // namespace
+
+void BuildBuyScreen(SceneObject& canvas, CamGarage& garage, AdCalling& adverts) {
   Title(canvas, "COINS");
-  SceneObject& card = ui::Panel(canvas, "HowToEarn", ui::At(Align::Right, {ui::kMargin, 20}, {480, 250}), ui::kPanel);
+  // The cards close up once the offer has been taken.
+  SceneObject& cards =
+      ui::Column(canvas, "Cards", ui::At(Align::TopRight, {ui::kMargin, kBelowTopBar}, {kCoinCardWidth, 456}), 16);
+  AddFreeCoinsOffer(cards, adverts);
+  SceneObject& card = ui::Panel(cards, "HowToEarn", ui::Sized(0, 250), ui::kPanel);
   SceneObject& column = ui::Column(card, "Lines", ui::Fill(24, 22, 24, 22), 12);
   ui::Label(column, "GET MORE COINS", ui::Sized(0, 40), ui::kHeading.Left());
   UiText& text = ui::Label(column,

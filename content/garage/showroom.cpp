@@ -1,8 +1,10 @@
+#include "content/cars/customisation.h"
 #include "content/garage/garage_pieces.h"
 #include "content/modelling/materials.h"
 #include "content/modelling/mesh_builder.h"
 #include "content/modelling/palette.h"
 #include "engine/render/lighting.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/scenery.h"
 #include "game/core/layers.h"
 
@@ -11,28 +13,39 @@ namespace {
 
 constexpr float kRoomRadius = 16, kRoomHeight = 7.5f;
 constexpr float kTurntableRadius = 3.1f;
+constexpr float kDadoHeight = 0.9f;  // where the dark lower wall meets the light upper one
 constexpr int kSides = 72;
-constexpr Color kFloor = Rgb(0x23252d), kWall = Rgb(0x3a3d4a), kCeiling = Rgb(0x1a1b22);
+constexpr Color kFloor = Rgb(0x2b2e3a, 0.3f), kFloorPool = Rgb(0x3b3f4f, 0.4f);
+constexpr Color kWallLow = Rgb(0x3a3d4a), kWall = Rgb(0x5e6376), kCeiling = Rgb(0x262832);
 constexpr Color kStripLight = Rgb(0xfff6e6);
+constexpr int kWallPanels = 18;
+// The rims on show round the room, and where they stand.
+constexpr int kRimsOnShow[] = {2, 4, 6, 8};
+constexpr float kPlinthDegrees[] = {120, 160, 200, 240};
+constexpr float kPlinthRadius = kRoomRadius - 3.5f;
 
 Vec3 Around(float degrees, float radius, float height = 0) { return Euler(0, degrees, 0) * Vec3(0, height, radius); }
 
-MeshPtr Room() {
+/// A polished floor that holds a pool of light round the turntable.
+MeshPtr Floor() {
   MeshBuilder mesh;
   mesh.Tint(kFloor).Disc({}, kRoomRadius, kUp, kSides);
-  // A curved back wall that meets the floor in a cove, so no corner shows behind the car.
-  mesh.Tint(kWall).BothSides([&] {
-    mesh.Lathe(
-        {{kRoomRadius, kRoomHeight}, {kRoomRadius, 1.2f}, {kRoomRadius - 0.6f, 0.25f}, {kRoomRadius - 1.4f, 0.01f}},
-        kSides);
+  mesh.Tint(kFloorPool).Disc({0, 0.003f, 0}, kTurntableRadius + 3.5f, kUp, kSides);
+  return mesh.Build();
+}
+
+MeshPtr Room() {
+  MeshBuilder mesh;
+  // A curved wall that meets the floor in a cove, so no corner shows behind the car.
+  mesh.BothSides([&] {
+    mesh.Tint(kWall).Lathe({{kRoomRadius, kRoomHeight}, {kRoomRadius, kDadoHeight}}, kSides);
+    mesh.Tint(kWallLow).Lathe({{kRoomRadius, kDadoHeight}, {kRoomRadius - 0.3f, 0.3f}, {kRoomRadius - 1.1f, 0.01f}},
+                              kSides);
   });
   mesh.Tint(kCeiling).Disc({0, kRoomHeight, 0}, kRoomRadius, -kUp, kSides);
-  // Dark skirting with an accent line round the room.
-  for (int side = 0; side < kSides; ++side) {
-    const float from = side * 360.f / kSides, to = (side + 1) * 360.f / kSides;
-    mesh.Tint(ui::kAccent)
-        .Quad(Around(from, kRoomRadius - 0.02f, 2.05f), Around(to, kRoomRadius - 0.02f, 2.05f),
-              Around(to, kRoomRadius - 0.02f, 1.95f), Around(from, kRoomRadius - 0.02f, 1.95f));
+  for (const float degrees : kPlinthDegrees) {
+    const Vec3 at = Around(degrees, kPlinthRadius);
+    mesh.Tint(palette::kGraphite).BevelledBox(at + Vec3(0, 0.45f, 0), {0.9f, 0.9f, 0.9f}, 0.06f);
   }
   return mesh.Build();
 }
@@ -43,36 +56,53 @@ MeshPtr Turntable() {
   mesh.Tint(Rgb(0x4a4e5c)).Disc({0, 0.08f, 0}, kTurntableRadius + 0.25f, kUp, kSides);
   for (int side = 0; side < kSides; ++side) {
     const float from = side * 360.f / kSides, to = (side + 1) * 360.f / kSides;
-    mesh.Tint(side % 2 ? Rgb(0x565a6a) : Rgb(0x50535f))
+    mesh.Tint(side % 2 ? Rgb(0x5e6274) : Rgb(0x565a6a))
         .Quad(Around(from, 0.4f, 0.085f), Around(from, kTurntableRadius, 0.085f), Around(to, kTurntableRadius, 0.085f),
               Around(to, 0.4f, 0.085f));
   }
   return mesh.Build();
 }
 
+/// Everything that gives light: the turntable's rim, a halo over the car, the wall's light boxes and accent lines.
 MeshPtr Glows() {
   MeshBuilder mesh;
   mesh.Tint(ui::kAccent).Lathe({{kTurntableRadius + 0.26f, 0.02f}, {kTurntableRadius + 0.26f, 0.07f}}, kSides);
-  // Soft boxes over the car, and strips along the wall.
+  mesh.Tint(ui::kAccent.WithAlpha(1))
+      .Lathe({{kTurntableRadius + 3.45f, 0.006f}, {kTurntableRadius + 3.5f, 0.006f}}, kSides);
+  mesh.Tint(kStripLight).Lathe({{3.9f, kRoomHeight - 0.04f}, {3.5f, kRoomHeight - 0.04f}}, kSides);
   for (const float x : {-1.6f, 0.f, 1.6f}) {
     mesh.Tint(kStripLight).Panel({x, kRoomHeight - 0.05f, 0}, {0.5f, 6}, -kUp);
   }
-  for (int strip = 0; strip < 12; ++strip) {
-    const float degrees = strip * 30.f + 15;
-    const Vec3 foot = Around(degrees, kRoomRadius - 0.05f, 2.6f);
-    mesh.Tint(kStripLight).Panel(foot + Vec3(0, 1.8f, 0), {0.18f, 3.6f}, -Normalized(Vec3(foot.x, 0, foot.z)));
+  for (int side = 0; side < kSides; ++side) {
+    const float from = side * 360.f / kSides, to = (side + 1) * 360.f / kSides;
+    mesh.Tint(ui::kAccent)
+        .Quad(Around(from, kRoomRadius - 0.02f, kDadoHeight + 0.05f),
+              Around(to, kRoomRadius - 0.02f, kDadoHeight + 0.05f),
+              Around(to, kRoomRadius - 0.02f, kDadoHeight - 0.05f),
+              Around(from, kRoomRadius - 0.02f, kDadoHeight - 0.05f));
+  }
+  // Tall light boxes, each between two thin accent strips.
+  for (int panel = 0; panel < kWallPanels; ++panel) {
+    const float degrees = panel * 360.f / kWallPanels + 10;
+    const Vec3 inward = -Normalized(Around(degrees, 1));
+    const Vec3 middle = Around(degrees, kRoomRadius - 0.05f, kDadoHeight + 2.6f);
+    mesh.Tint(kStripLight).Panel(middle, {1.1f, 4.6f}, inward);
+    for (const float side : {-1.f, 1.f}) {
+      mesh.Tint(ui::kAccent)
+          .Panel(Around(degrees + side * 3.2f, kRoomRadius - 0.05f, kDadoHeight + 2.6f), {0.08f, 4.6f}, inward);
+    }
   }
   return mesh.Build();
 }
 
-MeshPtr Plinths() {
-  MeshBuilder mesh;
-  for (const float degrees : {120.f, 160.f, 200.f, 240.f}) {
-    const Vec3 at = Around(degrees, kRoomRadius - 3.5f);
-    mesh.Tint(palette::kGraphite).BevelledBox(at + Vec3(0, 0.45f, 0), {0.9f, 0.9f, 0.9f}, 0.06f);
-    mesh.Tint(palette::kRubber).Torus(at + Vec3(0, 1.25f, 0), 0.32f, 0.12f, 18, 8);
+/// Rims on the plinths, turned to the car.
+void RimsOnShow(SceneObject& room) {
+  for (std::size_t plinth = 0; plinth < std::size(kPlinthDegrees); ++plinth) {
+    const Vec3 at = Around(kPlinthDegrees[plinth], kPlinthRadius, 1.26f);
+    const Quat facing = RotationBetween(-kRight, -Normalized(Vec3(at.x, 0, at.z)));
+    SceneObject& rim = room.AddChild(Concat("RimOnShow", plinth + 1), at, facing);
+    rim.Add<MeshRenderer>(cars::RimMesh(kRimsOnShow[plinth]), materials::Glossy());
   }
-  return mesh.Build();
 }
 
 void Light(const char* name, Vec3 at, Color color, float intensity, float range) {
@@ -84,21 +114,24 @@ void Light(const char* name, Vec3 at, Color color, float intensity, float range)
 
 void Lights() {
   Environment& environment = Environment::Current();
-  environment.sky = {.zenith = Rgb(0x1b1d26),
-                     .horizon = Rgb(0x2c2f3a),
-                     .sunGlow = Rgb(0x2c2f3a),
-                     .cloud = Rgb(0x2c2f3a),
+  // What the paint reflects: the bright walls above a dark floor.
+  environment.sky = {.zenith = Rgb(0x3a3e4e),
+                     .horizon = Rgb(0x8a8f9e),
+                     .sunGlow = Rgb(0x8a8f9e),
+                     .cloud = Rgb(0x8a8f9e),
                      .cloudCover = 0};
-  environment.skyLight = Rgb(0x9aa4c4);
-  environment.groundLight = Rgb(0x4a4650);
+  environment.skyLight = Rgb(0xb8c0da);
+  environment.groundLight = Rgb(0x5a5460);
   environment.hazeStart = 0.9f;
 
   auto& key = SceneObject::Create("KeyLight", {}, Euler(48, 150, 0)).Add<cs::Light>();
   key.kind = cs::Light::Kind::Directional;
   key.color = Rgb(0xfff1de);
-  key.intensity = 1.1f;
-  Light("Front", {3, 4, -5}, kStripLight, 1.2f, 14);
-  Light("Rear", {-3, 4, 5}, Rgb(0xcfe0ff), 0.9f, 14);
+  key.intensity = 1.2f;
+  Light("Front", {3, 4, -5}, kStripLight, 1.4f, 14);
+  Light("Rear", {-3, 4, 5}, Rgb(0xcfe0ff), 1.1f, 14);
+  Light("WarmSide", {-5, 1.6f, 1}, ui::kAccent, 0.7f, 9);
+  Light("CoolSide", {5, 1.6f, -1}, Rgb(0x7fb6ff), 0.6f, 9);
   Light("Accent", {0, 0.6f, 0}, ui::kAccent, 0.4f, 5);
 }
 
@@ -108,9 +141,10 @@ SceneObject& BuildShowroom() {
   Lights();
   SceneObject& room = SceneObject::Create("Showroom");
   Scenery& scenery = room.Add<Scenery>();
+  scenery.Add(Floor(), materials::Glossy());
   scenery.Add(Room(), materials::Matte());
-  scenery.Add(Plinths(), materials::Glossy());
   scenery.Add(Glows(), materials::Glowing());
+  RimsOnShow(room);
   SceneObject& turntable = room.AddChild("Turntable");
   turntable.Add<MeshRenderer>(Turntable(), materials::Glossy());
   return turntable.AddChild("Stand", {0, 0.085f, 0});

@@ -119,9 +119,11 @@ void BuildParkingRun(SceneObject& piece) {
   const world::Track& track = world::Island().TrackOf(District::Home);
   auto& run = kinds::AddMission<ParkingMain>(piece);
   const float length = track.line.Length();
-  const float end = 0.8f * length;
+  // Short of the circuit's far side, so that the arrow to the meeting place leads the way the friend goes.
+  const float end = 0.4f * length;
   std::vector<Vec3> way;
-  for (float along = 14; along < end; along += 12) way.push_back(track.line.PointAt(along));
+  // The friend drives on through the meeting place, so that whoever follows it is brought in.
+  for (float along = 14; along < end + 30; along += 12) way.push_back(track.line.PointAt(along));
   AICarController& friendCar =
       kinds::AddMissionCar(piece, "Friend", track.line.PoseAt(10), cars::Kind::Wagon, cars::PaintName::Lime);
   friendCar.waypointsContainer = kinds::AddRoute(piece, way);
@@ -129,9 +131,8 @@ void BuildParkingRun(SceneObject& piece) {
   friendCar.nextWaypointPassRadius = 9;
   friendCar.WaitIfPlayerTooFar = true;
   friendCar.CrashIfStoped = false;
-  run.Leader = friendCar.Object();
-  for (const float share : {0.15f, 0.3f, 0.45f, 0.6f, 0.72f})
-    kinds::AddStar<ParkingStar>(run.Object(), track.line.PointAt(share * length, share > 0.4f ? 2.f : -2.f));
+  for (const float share : {0.08f, 0.15f, 0.22f, 0.29f, 0.35f})
+    kinds::AddStar<ParkingStar>(run.Object(), track.line.PointAt(share * length, share > 0.2f ? 2.f : -2.f));
   const kinds::EndZone zone = kinds::AddEndZone(piece, track.line.PointAt(end + 14, 0.25f * track.width), true, 9);
   zone.zone->onArrival.Add(run, &ParkingMain::MissionOK);
   kinds::AddForcedPose(run, track.respawn);

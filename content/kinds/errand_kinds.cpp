@@ -86,10 +86,7 @@ void BuildMeeting(SceneObject& piece) {
   meeting.EndMission = kinds::AddEndZone(piece, house, true).object;
   meeting.EndMission->Get<EndMission>()->onArrival.Add(meeting, &MeetingMain::MissionOK);
   kinds::AddFlyBy(meeting, coffee + Vec3(-60, 45, -60), coffee);
-  SceneObject& smoke = piece.AddChild("CrashedSmokes", kinds::Ground(track.start.position) + kUp);
-  AddWreckSmoke(smoke);
-  smoke.SetActive(false);
-  meeting.CrashedSmokes = smoke;
+  meeting.CrashedSmokes = AddCrashedSmokes(piece);
   kinds::AddForcedPose(meeting, track.respawn);
 }
 

@@ -94,6 +94,7 @@ void SetGauge(KindGauge& gauge, const char* icon) {
 void BuildFollow(SceneObject& piece) {
   const world::Track& track = TrackOf(District::Church);
   auto& follow = kinds::AddMission<FollowCar>(piece);
+  follow.CrashedSmokes = AddCrashedSmokes(piece);
   follow.DistanceFailed = 60;
   follow.waitBegin = kinds::kCountdown + 2;
   SetGauge(follow.gauge, "speed");
@@ -112,6 +113,7 @@ void BuildFollow(SceneObject& piece) {
 void BuildShakeoff(SceneObject& piece) {
   const world::Track& track = TrackOf(District::Forest);
   auto& shake = kinds::AddMission<ShakeoffMain>(piece);
+  shake.CrashedSmokes = AddCrashedSmokes(piece);
   shake.DistanceWin = 45;
   SetGauge(shake.gauge, "route");  // the getaway; the arrest gauge below it has the police badge
   const float start = StartAlong(track);

@@ -7,6 +7,7 @@
 #include "game/core/start_up.h"
 #include "game/frontend/menu/menu46.h"
 #include "game/frontend/menu/panel_behaviours.h"
+#include "game/frontend/rewards/daily_rewards_interface.h"
 #include "game/race/menus/main_menu.h"
 
 namespace cs {
@@ -49,6 +50,9 @@ void BuildMainMenu() {
   BuildRewardWheel(frame, buttons.wheel, BuildDailyRewards(frame, buttons.daily));
   const ui::ButtonParts highwayStart = BuildPlayModes(frame, buttons, profile);
   MainMenu& raceManager = BuildRaceManager(frame);
+  // A chapter won in the race before comes first: the day's prize waits until its rewards are collected.
+  frame.menu.Object().FindChild("DailyRewards")->Get<DailyRewardsInterface>()->waitWhile =
+      [manager = Ref<MainMenu>(raceManager)] { return manager && manager->ShowsRewards(); };
   highwayStart.OnClick(raceManager, &MainMenu::HighwayMode);
   BuildRaceMenus(frame, buttons, raceManager);
   BuildRaceKitGarage(frame, buttons.garage, raceManager);

@@ -73,6 +73,14 @@ void LevelCard(SceneObject& row, LevelSelection& career, const Markers& markers,
                                : Concat(KindName(level.level), "  ·  ", level.laps, level.laps == 1 ? " lap" : " laps");
   ui::Label(card.object, kind, ui::Strip(Align::Bottom, 26, 20, 16), ui::kCaption.Left());
   ui::Icon(card.object, KindIcon(level), ui::At(Align::TopRight, {18, 16}, {56, 56}), ui::kMuted);
+  // Which of a chapter's three wins are in hand, beside the level's number.
+  SceneObject& won =
+      ui::Icon(card.object, "check_circle", ui::At(Align::TopLeft, {72, 22}, {44, 44}), ui::kGood).Object();
+  won.SetName("Won");
+  ui::EachFrame(card.object, [&won, chapter, slot] {
+    won.SetActive(DataHandler::Instance &&
+                  DataHandler::Instance->data.chapters.at(chapter).completeLevels.at(slot) == 1);
+  });
   card.OnClick([&career, markers, index, slot] {
     career.SelectLevel(index);
     career.SelecChapterLevel(slot);
@@ -136,7 +144,7 @@ SceneObject& BuildCareer(const MenuFrame& frame, MainMenu& manager, UiSlider& lo
           .Named("StartRace")
           .OnKey(Key::Return)
           .OnClick(career, &LevelSelection::StartLevel);
-  StartButtonLooks(start, career, [&career] { return career.SelectedLevel() != nullptr; });
+  StartButtonLooks(start, career, [&career] { return career.CanStart(); });
   ui::WhenShown(panel, [&career] {
     career.UnlockLevels();
     career.ChangeChapter();

@@ -50,8 +50,8 @@ void BuildRaceLoading(const MenuFrame& frame, MainMenu& manager) {
 
 /// The reward sprites that a won chapter names.
 void RegisterRewardImages() {
-  constexpr std::pair<const char*, const char*> kImages[] = {
-      {"coins", "paid"}, {"car", "directions_car"}, {"chapter", "lock_open"}};
+  constexpr std::pair<const char*, const char*> kImages[] = {{"CarReward", "directions_car"},
+                                                             {"ChapterReward", "lock_open"}};
   for (const auto& [icon, glyph] : kImages) {
     Resources::Register(Concat("Images/", icon), [glyph] { return std::make_shared<Sprite>(ui::IconSprite(glyph)); });
   }

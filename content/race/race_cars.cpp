@@ -16,6 +16,7 @@
 #include "game/race/car/player_input.h"
 #include "game/race/car/vehicle_movement.h"
 #include "game/race/effects/vehicle_avfx.h"
+#include "game/race/props/sound_manager.h"
 #include "game/race/props/track_props.h"
 #include "packages/camera_rig/virtual_camera.h"
 
@@ -25,7 +26,8 @@ namespace {
 constexpr float kHover = 1;  // the ray starts 1 m up, so the car's origin rides on the road
 constexpr float kMass = 1100;
 constexpr Color kNitroBlue = Rgb(0x4cc2ff);
-constexpr float kOpponentThrust = 16, kOpponentTopSpeed = 76;
+constexpr float kOpponentThrust = 22, kOpponentTopSpeed = 84;
+constexpr float kOpponentTurn = 2;  // at speed: the AI's rudder is twice its heading error, which this turns on
 
 struct Opponent {
   const char* name;
@@ -36,7 +38,7 @@ struct Opponent {
 
 constexpr std::array<Opponent, kOpponentCount> kOpponents{{
     {"Vega", cars::Kind::Supercar, cars::PaintName::Red, 3, 4, 2, 1},
-    {"Rook", cars::Kind::Muscle, cars::PaintName::Yellow, 5, 3, 4, 0},
+    {"Blaze", cars::Kind::Muscle, cars::PaintName::Yellow, 5, 3, 4, 0},
     {"Nova", cars::Kind::Gt, cars::PaintName::Teal, 7, 1, 6, 3},
     {"Kite", cars::Kind::Rally, cars::PaintName::Violet, 2, 5, 1, 5},
 }};
@@ -87,6 +89,23 @@ Template Wreck(const cars::CarLook& look) {
             wreck.wallGrind = Sparks(root, "WallGrindPS", palette::kYellow, 12);
           }};
 }
+
+/// Sounds the player's hard knocks: against another car, and against anything else.
+class KnockSounds : public Component {
+ public:
+  void OnCollisionEnter(const Collision& collision) override {
+    constexpr float kHardKnock = 6;      // m/s of closing speed
+    constexpr float kQuietAfter = 0.4f;  // seconds before the next knock is heard
+    if (Length(collision.relativeVelocity) < kHardKnock || Clock::SceneTime() < m_quietUntil) return;
+    const Ref<SoundManager> sounds = SoundManager::Instance();
+    if (!sounds) return;
+    sounds->PlayAudio(collision.OtherObject().GetInParents<Car>() ? sounds->carCrash : sounds->carImapact);
+    m_quietUntil = Clock::SceneTime() + kQuietAfter;
+  }
+
+ private:
+  float m_quietUntil = 0;
+};
 
 /// What every race car has: the model, the hover body, the race parts, the effects and the sounds.
 template <class Effects>
@@ -173,6 +192,7 @@ std::vector<Template> PlayerCars() {
                      }
                      VehicleVFX& effects = BuildRaceCar<VehicleVFX>(root, look, Car::type::player);
                      WireCamera(effects);
+                     root.Add<KnockSounds>();
                      root.SetLayerOfAll(Layer::Player);
                    }});
   }
@@ -194,6 +214,7 @@ std::vector<Template> OpponentCars() {
                      auto& movement = *root.Get<VehicleMovement>();
                      movement.driveForce = kOpponentThrust;
                      movement.terminalVelocity = kOpponentTopSpeed;
+                     movement.normalTurnAmount = kOpponentTurn;
                      root.Add<ShipAI>();
                    }});
   }

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
 #include "game/frontend/menu/panel_behaviours.h"
+#include "game/race/car/car.h"
 #include "game/race/hud/notification_manager.h"
 #include "game/race/hud/player_canvas.h"
 #include "game/race/managers/game_manager.h"
@@ -22,11 +23,39 @@ namespace {
 constexpr float kSmallToastSeconds = 1.6f, kMainToastSeconds = 2.2f;
 constexpr float kHelpAfterStart = 3;                          // seconds the controls stay told after "GO!"
 constexpr float kToastFadeInRate = 3, kToastFadeOutRate = 8;  // of the alpha, a second
+constexpr float kToastOverlapShown = 0.8f;                    // of its height: a toast any nearer another is hidden
 
 /// Whether the race under way is of that kind.
 template <class Kind>
 bool RaceIs() {
   return dynamic_cast<const Kind*>(GameManager::instance.Pointer()) != nullptr;
+}
+
+/// How far a toast stands clear of the ones that it gives way to, from 0 (right over one) to 1. Toasts slide over each
+/// other: a new one rises from the bottom place over the older ones, and one that has had its time stays a moment
+/// while the next slides into its place. Of two that overlap, the one going and else the younger is the one hidden,
+/// so that two texts are never read over each other.
+float ToastClearance(const SceneObject& toast) {
+  const Ref<SceneObject> container = toast.Parent();
+  const Ref<GameplayNotification> self = toast.Get<GameplayNotification>();
+  const Ref<UiRect> rect = toast.Get<UiRect>();
+  if (!container || !self || !rect) return 1;
+  float clearance = 1;
+  bool theyAreOlder = true;  // the siblings come in the order that they were made
+  for (const SceneObject* other : container->Children()) {
+    if (other == &toast) {
+      theyAreOlder = false;
+      continue;
+    }
+    const Ref<GameplayNotification> them = other->Get<GameplayNotification>();
+    const Ref<UiRect> theirs = other->Get<UiRect>();
+    if (!them || !theirs || !other->IsActiveSelf()) continue;
+    const bool givesWay = self->ended != them->ended ? self->ended : theyAreOlder;
+    if (!givesWay) continue;
+    const float apart = std::abs(rect->position.y - theirs->position.y) / rect->size.y;
+    clearance = std::min(clearance, Clamp01((apart - kToastOverlapShown) / (1 - kToastOverlapShown)));
+  }
+  return clearance;
 }
 
 Template Toast(bool main) {
@@ -44,15 +73,13 @@ Template Toast(bool main) {
             toast.lifeTime = main ? kMainToastSeconds : kSmallToastSeconds;
             toast.notifText = text;
             ui::PopIn(face);
-            // Toasts slide over each other: a new one rises from the bottom place over the older ones, and one that
-            // has had its time stays until it goes while the next slides into its place. Fading in as it rises and
-            // out at once when done keeps two texts from being read over each other.
             auto& group = root.Add<UiGroup>();
             group.alpha = 0;
-            ui::EachFrame(root, [&toast, &group] {
+            ui::EachFrame(root, [&root, &toast, &group, fade = 0.f]() mutable {
               const float step = Clock::UnscaledDelta();
-              group.alpha = toast.ended ? std::max(0.f, group.alpha - kToastFadeOutRate * step)
-                                        : std::min(1.f, group.alpha + kToastFadeInRate * step);
+              fade = toast.ended ? std::max(0.f, fade - kToastFadeOutRate * step)
+                                 : std::min(1.f, fade + kToastFadeInRate * step);
+              group.alpha = fade * ToastClearance(root);
             });
           }};
 }
@@ -268,6 +295,35 @@ void AddToasts(SceneObject& canvas) {
   toasts.mainNotifContainer = ui::Node(canvas, "Main Toasts", ui::At(Align::Top, {0, 190}, {520, 96}));
 }
 
+/// Plays the race's own sounds where they belong: the line of the player's last lap, and each car knocked out.
+class RaceSoundCues : public Component {
+ public:
+  void OnEnable() override { Car::OnLapCleared->Add(*this, &RaceSoundCues::LapCleared); }
+  void OnDisable() override { Car::OnLapCleared->Remove(*this); }
+
+  void OnFrame() override {
+    const Ref<GameManager> race = GameManager::instance;
+    if (!race || !race->gameStart) return;
+    // Before the start the cars come on to the list; once racing a knockout alone takes them off.
+    const std::size_t racing = race->cars.size();
+    if (RaceIs<KnockoutManager>() && racing < m_racing) Play(&SoundManager::carEliminated);
+    m_racing = racing;
+  }
+
+ private:
+  void LapCleared(Car& car) {
+    const Ref<GameManager> race = GameManager::instance;
+    if (!race || car.CarType != Car::type::player || RaceIs<DriftManagers>()) return;
+    if (car.currentLap == race->lapsCount) Play(&SoundManager::finishLine);
+  }
+
+  void Play(Ref<AudioSource> SoundManager::*source) {
+    if (const Ref<SoundManager> sounds = SoundManager::Instance()) sounds->PlayAudio((*sounds).*source);
+  }
+
+  std::size_t m_racing = 0;
+};
+
 }  // namespace
 
 Template LeaderboardRow() {
@@ -306,6 +362,7 @@ void BuildRaceHud() {
   manager.carCrash = AddChildSound(sounds, sounds::Crashes().front());
   manager.carImapact = AddChildSound(sounds, sounds::Thud());
   manager.BGM = AddMusic(sounds, {});
+  sounds.Add<RaceSoundCues>();
 }
 
 }  // namespace cs::race

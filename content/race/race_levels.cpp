@@ -1,6 +1,5 @@
 #include "content/race/race_content.h"
 #include "content/sound/sounds.h"
-#include "engine/render/material.h"
 #include "game/core/assets/runtime_data.h"
 #include "game/race/managers/game_manager.h"
 
@@ -91,25 +90,6 @@ std::vector<LevelData> Levels() {
                     .levelScore = 0,
                     .managerPrefab = managers[0]});
   return levels;
-}
-
-void RegisterImageEffects() {
-  Shaders::RegisterEffect("Radial Blur", R"(
-uniform float _EffectAmount;
-vec4 Effect(vec2 uv) {
-  vec2 toCentre = vec2(0.5) - uv;
-  vec4 sum = vec4(0.0);
-  for (int i = 0; i < 6; ++i) sum += Frame(uv + toCentre * _EffectAmount * 0.4 * float(i) / 6.0);
-  return sum / 6.0;
-}
-)");
-  Shaders::RegisterEffect("Colour Fringe", R"(
-uniform float _Amount;
-vec4 Effect(vec2 uv) {
-  vec2 away = (uv - vec2(0.5)) * _Amount;
-  return vec4(Frame(uv + away).r, Frame(uv).g, Frame(uv - away).b, 1.0);
-}
-)");
 }
 
 }  // namespace cs::race

@@ -1,10 +1,12 @@
 #include "content/cars/car_model.h"
+#include "content/driving/effects.h"
 #include "content/modelling/materials.h"
 #include "content/modelling/mesh_builder.h"
 #include "content/modelling/palette.h"
 #include "content/race/race_content.h"
 #include "content/race/race_hud.h"
 #include "content/race/race_scenery.h"
+#include "content/sound/sounds.h"
 #include "content/ui/kit.h"
 #include "content/world/daylight.h"
 #include "content/world/layout/centre_line.h"
@@ -15,6 +17,7 @@
 #include "content/world/roads/ribbon.h"
 #include "content/world/stage_set.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/math/random.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -35,12 +38,19 @@ namespace cs::race {
 namespace {
 
 constexpr float kRoadWidth = 28;
-constexpr float kWaypointSpacing = 30, kWaypointRadius = 18;
+// The opponents aim three waypoints on from the one that they come within 25 m of: waypoints this far apart keep that
+// 25 to 61 m ahead, which a bend's inside barrier does not cut off.
+constexpr float kWaypointSpacing = 12, kWaypointRadius = 18;
 constexpr float kBarrierGap = 3;  // from the asphalt's edge
 constexpr int kGridSlots = 6;
-constexpr float kLapLinePastCorner = 10;  // metres
-constexpr float kTrackScale = 1.3f;       // the bends are drawn small; this makes a lap about 40 s in the starting car
-constexpr float kLevelGround = 60;        // metres from the centre line, for the pits and stands
+constexpr float kGridFront = 20, kGridGap = 12;  // metres past the lap line
+// Opponents set off for waypoint 1, so it lies well ahead of the grid.
+constexpr float kFirstWaypoint = kGridFront + kGridGap * (kGridSlots - 1) + 20;
+// Round the lap line an opponent's aim jumps from the last waypoints to the first ones past the grid: the straight
+// reaches far enough back that the line between them stays on it.
+constexpr float kLapLinePastCorner = 80;
+constexpr float kTrackScale = 1.3f;  // the bends are drawn small; this makes a lap about 40 s in the starting car
+constexpr float kLevelGround = 60;   // metres from the centre line, for the pits and stands
 
 enum class Weather { Clear, Rain, Snow };
 
@@ -219,9 +229,11 @@ void AddWaypoints(const world::CentreLine& line) {
   SceneObject& group = SceneObject::Create("WaypointGroup");
   auto& path = group.Add<WaypointGroup>();
   path.radius = kWaypointRadius;
-  const int count = int(line.Length() / kWaypointSpacing);
+  path.waypointList.push_back(line.PointAt(0) + kUp);
+  const float rest = line.Length() - kFirstWaypoint;
+  const int count = int(rest / kWaypointSpacing);
   for (int i = 0; i < count; ++i)
-    path.waypointList.push_back(line.PointAt(float(i) * line.Length() / float(count)) + kUp);
+    path.waypointList.push_back(line.PointAt(kFirstWaypoint + float(i) * rest / float(count)) + kUp);
   path.AddWaypointColliders();
 }
 
@@ -231,9 +243,17 @@ void AddGrid(const world::CentreLine& line) {
   auto& points = grid.Add<StartPoints>();
   for (int i = 0; i < kGridSlots; ++i) {
     const float side = (i % 2 ? 1.f : -1.f) * 5;
-    const Pose pose = line.PoseAt(20 + 12 * float(i), side);
+    const Pose pose = line.PoseAt(kGridFront + kGridGap * float(i), side);
     points.points.emplace_back(grid.AddChild("Point" + std::to_string(i), pose.position + kUp * 0.2f, pose.rotation));
   }
+}
+
+/// Heard near where it plays: every car sets off the pick-ups and obstacles, a rival's far off no less.
+AudioSource& TracksideSound(SceneObject& object, AudioClipPtr clip, float volume) {
+  AudioSource& source = AddSound(object, std::move(clip), volume);
+  source.spatialBlend = 1;
+  source.minDistance = 12;
+  return source;
 }
 
 void AddNitro(const world::CentreLine& line, float at) {
@@ -241,7 +261,7 @@ void AddNitro(const world::CentreLine& line, float at) {
     const Pose pose = line.PoseAt(at, side);
     SceneObject& pickup = SceneObject::Create("Nitro", pose.position + kUp, pose.rotation);
     pickup.Add<BoxCollider>(Vec3(6, 3, 3)).isTrigger = true;
-    pickup.Add<NosPickup>().pickUpSound = nullptr;
+    pickup.Add<NosPickup>().pickUpSound = TracksideSound(pickup, sounds::PickUp(), 0.6f);
     // A glowing bottle over a pad with chevrons that point the way: the bottle shows from down the straight.
     MeshBuilder arrow;
     arrow.Tint(Rgb(0x4cc2ff).Shaded(0.7f)).Block({0, -0.98f, 0}, {4.4f, 0.05f, 3.6f});
@@ -262,6 +282,7 @@ void AddObstacles(const world::CentreLine& line, float at, float side) {
   SceneObject& group = SceneObject::Create("Obstacles", pose.position, pose.rotation);
   group.Add<BoxCollider>(Vec3(9, 3, 6), kUp * 1.5f).isTrigger = true;
   auto& obstacles = group.Add<Obstacles>();
+  obstacles.obsticlesHitAudio = TracksideSound(group, sounds::Crashes().back(), 0.8f);
   for (int i = 0; i < 6; ++i) {
     SceneObject& cone = group.AddChild("Cone", Vec3(float(i % 3) * 2.5f - 2.5f, 0.4f, float(i / 3) * 2.5f));
     MeshBuilder mesh;
@@ -414,7 +435,7 @@ void AddCameras(const TrackLook& look, Vec3 grid) {
   SceneObject& chaseObject = rigObject.AddChild("Chase");
   auto& chase = chaseObject.Add<VirtualCamera>();
   chase.lens.fieldOfView = 100;
-  chaseObject.Add<FollowStage>().offset = {0, 2.8f, -7.5f};
+  chaseObject.Add<FollowStage>().offset = {0, 2.3f, -6};
   chaseObject.Add<NoiseStage>();
   rig.instructions = {{"Tour", tour}, {"Race", chase}};
 }
@@ -452,8 +473,10 @@ void BuildTrack(const TrackLook& look) {
   DressTrack(set, *line, look, land);
   land.Dress(set, *line);
   set.Finish();
-  SceneObject& trackside = SceneObject::Create("Trackside").SetLayer(Layer::Wall);
-  set.Erect(trackside, "Track");
+  SceneObject& trackside = SceneObject::Create("Trackside");
+  // What stands beside the road, the barriers first, is the race's wall: it may push a car aside, never up. The road
+  // stays the cars' ground.
+  set.Erect(trackside, "Track").FindChild("Solids")->SetLayerOfAll(Layer::Wall);
 
   AddWaypoints(*line);
   AddGrid(*line);

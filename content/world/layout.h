@@ -74,6 +74,8 @@ struct RoadPoint {
 };
 
 struct FillingStation {
+  static constexpr float kLaneFromRoad = 5;  // metres from the road's edge to the middle of the drive-through lane
+
   Pose pose{};  // on the drive-through lane beside the pumps, facing the way of the near traffic
   Vec3 size{};  // of the volume around `pose` in which a car is served
 };

@@ -1,7 +1,12 @@
+#include <future>
+#include <map>
+#include <mutex>
+
 #include "content/modelling/painter.h"
 #include "content/modelling/palette.h"
 #include "content/world/layout/map_plan.h"
 #include "content/world/world.h"
+#include "engine/math/format.h"
 #include "engine/render/terrain.h"
 
 namespace cs::world {
@@ -109,14 +114,52 @@ Image PaintTrack(const Layout& layout, const Track& track) {
   return chart.Take();
 }
 
+/// Every picture of a map, painted once for the whole run on worker threads, from the first time one is asked for.
+class Gallery {
+ public:
+  static Gallery& Get() {
+    static Gallery gallery;
+    return gallery;
+  }
+
+  /// The map's picture for `track` -1, else the track's own.
+  std::shared_future<Image> Picture(const Layout& layout, int track) {
+    const std::lock_guard lock(m_mutex);
+    std::vector<std::shared_future<Image>>& pictures = m_pictures[&layout];
+    if (pictures.empty()) {
+      pictures.push_back(std::async(std::launch::async, PaintMap, std::cref(layout)));
+      for (const Track& each : layout.tracks) {
+        pictures.push_back(std::async(std::launch::async, PaintTrack, std::cref(layout), std::cref(each)));
+      }
+    }
+    return pictures.at(std::size_t(track + 1));
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::map<const Layout*, std::vector<std::shared_future<Image>>> m_pictures;
+};
+
+TexturePtr FromGallery(glm::ivec2 pixels, std::shared_future<Image> picture) {
+  return Texture::Painted(pixels.x, pixels.y, [picture = std::move(picture)] { return picture.get(); });
+}
+
 }  // namespace
 
+void PaintPictures(const Layout& layout, const std::function<void()>& meanwhile) {
+  Gallery::Get().Picture(layout, -1);
+  meanwhile();
+  for (int track = -1; track < int(layout.tracks.size()); ++track) Gallery::Get().Picture(layout, track).wait();
+}
+
 TexturePtr MapPicture(const Layout& layout) {
-  return Texture::Painted(kMapPixels, kMapPixels, [&layout] { return PaintMap(layout); });
+  return FromGallery(glm::ivec2(kMapPixels), Gallery::Get().Picture(layout, -1));
 }
 
 TexturePtr TrackPicture(const Layout& layout, const Track& track) {
-  return Texture::Painted(kTrackPixels.x, kTrackPixels.y, [&layout, &track] { return PaintTrack(layout, track); });
+  const auto index = std::ranges::find_if(layout.tracks, [&](const Track& each) { return &each == &track; });
+  if (index == layout.tracks.end()) throw std::invalid_argument(Concat("\"", track.name, "\" is not on this map"));
+  return FromGallery(kTrackPixels, Gallery::Get().Picture(layout, int(index - layout.tracks.begin())));
 }
 
 }  // namespace cs::world

@@ -49,9 +49,12 @@ void StageSet::Place(const Prop& prop, Vec3 position, float heading, float scale
   for (const SceneryModelPtr& model : prop.models) {
     m_standing.push_back({model, Placement(position, rotation, Vec3(scale)), tint});
   }
-  for (const Solid& solid : prop.solids) {
-    Add({{position + rotation * solid.pose.position * scale, rotation * solid.pose.rotation}, solid.size * scale});
-  }
+  const auto placed = [&](const Solid& solid) {
+    return Solid{{position + rotation * solid.pose.position * scale, rotation * solid.pose.rotation},
+                 solid.size * scale};
+  };
+  for (const Solid& solid : prop.solids) Add(placed(solid));
+  for (const Solid& box : prop.occluders) m_occluders.push_back({placed(box), prop.layer, prop.sight});
   if (prop.trunk.x > 0) m_trunks.push_back({position, prop.trunk.x * scale, prop.trunk.y * scale});
   if (prop.crown.x > 0) m_crowns.push_back({position + kUp * (prop.crown.y * scale), prop.crown.x * scale});
 }
@@ -71,6 +74,7 @@ SceneObject& StageSet::Erect(SceneObject& parent, std::string name) const {
 
   auto& scenery = root.Add<Scenery>();
   for (const Standing& standing : m_standing) scenery.Add(standing.model, standing.placement, standing.tint);
+  for (const auto& [box, layer, sight] : m_occluders) scenery.AddOccluder(box.pose, box.size, layer, sight);
   for (const auto& [fabric, mesh] : m_meshes) {
     const Cloth cloth = ClothOf(fabric);
     scenery.Add(mesh, cloth.material, cloth.castsShadows, cloth.sight);

@@ -39,6 +39,11 @@ class StageSet {
     Mat4 placement;
     Color tint;
   };
+  struct Occluder {
+    Solid box;
+    int layer;
+    float sight;
+  };
   struct Trunk {
     Vec3 foot;
     float radius, height;
@@ -54,6 +59,7 @@ class StageSet {
   std::vector<std::pair<Fabric, MeshPtr>> m_meshes;
   std::vector<Standing> m_standing;
   std::vector<Solid> m_solids;
+  std::vector<Occluder> m_occluders;
   std::vector<Trunk> m_trunks;
   std::vector<Crown> m_crowns;
   std::vector<std::function<void(SceneObject&)>> m_fixtures;

@@ -47,9 +47,15 @@ SceneObject& Build(const Landscape& land, Daylight daylight) {
 
 }  // namespace
 
-void PrepareIsland() { Once<DressedIsland>(); }
-void PrepareMountainMap() { Once<DressedMountainMap>(); }
-void PrepareHighway() { Once<DressedHighway>(); }
+void PrepareIsland() {
+  PaintPictures(Island(), [] { Once<DressedIsland>(); });
+}
+void PrepareMountainMap() {
+  PaintPictures(MountainMap(), [] { Once<DressedMountainMap>(); });
+}
+void PrepareHighway() {
+  PaintPictures(Highway(), [] { Once<DressedHighway>(); });
+}
 
 SceneObject& BuildIsland() { return Build(Once<DressedIsland>(), Daylight::Afternoon); }
 SceneObject& BuildMountainMap() { return Build(Once<DressedMountainMap>(), Daylight::Alpine); }

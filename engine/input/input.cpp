@@ -198,7 +198,10 @@ void InputFeed::TouchDown(int id, Vec2 position) { state->fed.touches.push_back(
 void InputFeed::TouchMove(int id, Vec2 position) { state->fed.touches.push_back({id, Touch::Phase::Moved, position}); }
 void InputFeed::TouchUp(int id, Vec2 position) { state->fed.touches.push_back({id, Touch::Phase::Ended, position}); }
 void InputFeed::Scroll(float notches) { state->fed.notches += notches; }
-void InputFeed::Tilt(Vec3 acceleration) { state->acceleration = acceleration; }
+void InputFeed::Tilt(Vec3 acceleration) {
+  // A sensor can report garbage; the last sound reading stands.
+  if (IsFinite(acceleration)) state->acceleration = acceleration;
+}
 
 void InputFeed::Hover(Vec2 position, Vec2 motion) {
   state->fed.hover = position;

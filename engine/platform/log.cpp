@@ -18,6 +18,30 @@ void Write(Level level, std::string_view line) {
   std::fprintf(stderr, "%s%.*s\n", prefix, int(line.size()), line.data());
 }
 
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\\') {
+      escaped += "\\\\";
+    } else if (c == '\n') {
+      escaped += "\\n";
+    } else if (c == '\r') {
+      escaped += "\\r";
+    } else if (c == '\t') {
+      escaped += "\\t";
+    } else if (byte < 0x20 || byte == 0x7f) {
+      char code[5];
+      std::snprintf(code, sizeof code, "\\x%02x", byte);
+      escaped += code;
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
 int ErrorCount() { return errorCount; }
 
 Sink Redirect(Sink sink) { return std::exchange(currentSink, std::move(sink)); }

@@ -15,6 +15,9 @@ void Info(const auto&... pieces) { Write(Level::Info, Concat(pieces...)); }
 void Warning(const auto&... pieces) { Write(Level::Warning, Concat(pieces...)); }
 void Error(const auto&... pieces) { Write(Level::Error, Concat(pieces...)); }
 
+/// Text from outside with its control characters spelt out (\n, \x1b, ...), so that it cannot forge a line.
+std::string Escaped(std::string_view text);
+
 int ErrorCount();
 
 using Sink = std::function<void(Level, std::string_view)>;

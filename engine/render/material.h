@@ -30,6 +30,9 @@ void Alias(std::string name, std::string_view existing);
 /// An image effect: GLSL ES 3.0 that declares its own uniforms and defines `vec4 Effect(vec2 uv)`. It may use
 /// `vec4 Frame(vec2 uv)`, `vec3 WorldPosition(vec2 uv)` and `float Depth(vec2 uv)` in metres.
 void RegisterEffect(std::string name, std::string source);
+/// When the effect `first` comes straight before `second` on a camera, both run as one pass of `source`, which
+/// declares the uniforms of both and stands for the two in a row.
+void RegisterFusedEffect(std::string_view first, std::string_view second, std::string source);
 
 /// What a shader's name stands for.
 struct Definition {
@@ -50,6 +53,9 @@ struct Definition {
   Kind kind = Kind::Lit;
   std::string effectSource;
 };
+
+/// The source registered for two effects in a row, or null.
+const std::string* FusedSource(const Definition& first, const Definition& second);
 
 // The engine's own: the terrain, and particles without a material.
 inline constexpr auto kGround = "Ground";

@@ -30,8 +30,14 @@ void Gather(const Shot& shot, DrawQueue& queue) {
   queue.Sort();
 }
 
-/// The materials of the camera's effects that want to run now.
-std::vector<MaterialPtr> PrepareEffects(const Camera& camera) {
+/// A pass over the whole picture: one effect, or two in a row that have a fused source.
+struct EffectPass {
+  const std::string* source;
+  std::vector<MaterialPtr> materials;
+};
+
+/// The passes of the camera's effects that want to run now.
+std::vector<EffectPass> PrepareEffects(const Camera& camera) {
   std::vector<MaterialPtr> materials;
   for (Component* component : camera.Object().Components()) {
     auto* effect = dynamic_cast<ImageEffect*>(component);
@@ -41,7 +47,18 @@ std::vector<MaterialPtr> PrepareEffects(const Camera& camera) {
       if (effect->Prepare()) materials.push_back(effect->material);
     });
   }
-  return materials;
+  std::vector<EffectPass> passes;
+  for (const MaterialPtr& material : materials) {
+    if (!passes.empty() && passes.back().materials.size() == 1) {
+      const Shaders::Definition& before = passes.back().materials.front()->Definition();
+      if (const std::string* fused = Shaders::FusedSource(before, material->Definition())) {
+        passes.back() = {fused, {passes.back().materials.front(), material}};
+        continue;
+      }
+    }
+    passes.push_back({&material->Definition().effectSource, {material}});
+  }
+  return passes;
 }
 
 /// The running cameras that `wanted` accepts, in drawing order.
@@ -91,7 +108,7 @@ class Pipeline {
 
   void DrawCamera(const Camera& camera) {
     if (!IsFinite(camera.Object().Position()) || !IsFinite(camera.Object().Rotation())) return;
-    const std::vector<MaterialPtr> effects = PrepareEffects(camera);
+    const std::vector<EffectPass> effects = PrepareEffects(camera);
     const Shot shot(camera);
     Gather(shot, m_queue);
     m_surfaces.Prepare(shot, m_queue);
@@ -101,7 +118,7 @@ class Pipeline {
     for (std::size_t i = 0; i < effects.size(); ++i) {
       gl::TextureStore& next = m_stages[i % m_stages.size()];
       i + 1 == effects.size() ? BindOutput(camera) : BindStage(next, camera);
-      m_flat.DrawEffect(shot, *effects[i], *frame, m_scene);
+      m_flat.DrawEffect(shot, *effects[i].source, effects[i].materials, *frame, m_scene);
       frame = &next;
     }
   }
@@ -160,6 +177,8 @@ void Draw(const DrawList& overlay) {
 }
 
 Image Read(Texture& target) {
+  // A game that is not drawn, only read from, must still let go of what went since.
+  gl::CollectGarbage();
   Pipeline& pipeline = Pipeline::Current();
   for (const Camera* camera : Cameras([&](const Camera& one) { return one.target.get() == &target; }))
     pipeline.DrawCamera(*camera);

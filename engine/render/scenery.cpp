@@ -10,6 +10,14 @@ namespace {
 
 constexpr float kCellSize = 64;
 constexpr float kSmallestPixels = 4;  // across the diagonal
+// Occluders further than this, or smaller in the picture, hide too little to be worth the tests.
+constexpr float kFarthestOccluder = 250;  // metres
+constexpr float kSmallestOccluder = 48;   // pixels across its narrowest side
+constexpr std::size_t kMostOccluders = 24;
+
+/// Casters take the level that they would show this many times further off, as their outline is all that the
+/// shadow map keeps of them.
+constexpr float kCasterCoarsening = 2;
 
 enum class Use { Plain, Shadowed, Caster };
 
@@ -29,6 +37,15 @@ const SceneryModel::Level* LevelAt(const SceneryModel& model, float distance, fl
   return nullptr;
 }
 
+/// The level that casts the shadow at a distance: a coarser one than shows there, the coarsest where none would.
+const SceneryModel::Level* CasterAt(const SceneryModel& model, float distance, float detail) {
+  if (const SceneryModel::Level* level = LevelAt(model, distance * kCasterCoarsening, detail)) return level;
+  for (auto level = model.levels.rbegin(); level != model.levels.rend(); ++level) {
+    if (level->mesh) return &*level;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void Scenery::Add(const SceneryModelPtr& model, const Mat4& placement, Color tint) {
@@ -44,6 +61,60 @@ void Scenery::Add(MeshPtr mesh, MaterialPtr material, bool castShadows, float un
   Add(std::make_shared<SceneryModel>(
           SceneryModel{{{std::move(mesh), until}}, std::move(material), castShadows, Object().Layer()}),
       Mat4(1));
+}
+
+void Scenery::AddOccluder(const Pose& pose, Vec3 size, int layer, float until) {
+  Bounds bounds;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+    bounds.Add(pose.position + pose.rotation * (sign * size / 2.f));
+  }
+  m_occluders.push_back({pose, size / 2.f, bounds, layer, until});
+}
+
+std::vector<const Scenery::Occluder*> Scenery::OccludersInSight(const View& view) const {
+  std::vector<std::pair<float, const Occluder*>> near;
+  for (const Occluder& occluder : m_occluders) {
+    const float distance = Distance(occluder.bounds, view.eye);
+    // One with the eye inside it, or all but, would hide everything.
+    if (distance < 1 || distance > kFarthestOccluder || !view.Sees(occluder.bounds, occluder.layer)) continue;
+    if (distance >= occluder.until * std::lerp(1.f, view.layers[occluder.layer].detail, 0.5f)) continue;
+    const float narrowest = 2 * std::min({occluder.half.x, occluder.half.y, occluder.half.z});
+    if (view.Pixels(narrowest, distance) >= kSmallestOccluder) near.emplace_back(distance, &occluder);
+  }
+  std::ranges::sort(near, {}, [](const auto& entry) { return entry.first; });
+  std::vector<const Occluder*> occluders;
+  for (std::size_t i = 0; i < std::min(near.size(), kMostOccluders); ++i) occluders.push_back(near[i].second);
+  return occluders;
+}
+
+bool Scenery::Hides(const Occluder& occluder, const Bounds& box, Vec3 eye) {
+  const Bounds& around = occluder.bounds;
+  if (glm::all(glm::lessThanEqual(around.min, box.max)) && glm::all(glm::lessThanEqual(box.min, around.max)))
+    return false;
+  // Each line from the eye to a corner of the box goes through the occluder, and as both are convex and apart,
+  // so does every line to the box.
+  const Quat toLocal = Inverse(occluder.pose.rotation);
+  const Vec3 from = toLocal * (eye - occluder.pose.position);
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                     corner & 4 ? box.max.z : box.min.z);
+    const Vec3 way = toLocal * (point - occluder.pose.position) - from;
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3 && enter <= leave; ++axis) {
+      if (std::abs(way[axis]) < 1e-6f) {
+        if (std::abs(from[axis]) > occluder.half[axis]) return false;
+        continue;
+      }
+      float near = (-occluder.half[axis] - from[axis]) / way[axis],
+            far = (occluder.half[axis] - from[axis]) / way[axis];
+      if (near > far) std::swap(near, far);
+      enter = std::max(enter, near);
+      leave = std::min(leave, far);
+    }
+    if (enter > leave) return false;
+  }
+  return true;
 }
 
 int Scenery::KindOf(const SceneryModelPtr& model, bool mirrored) {
@@ -91,6 +162,13 @@ void Scenery::Submit(const View& view, DrawQueue& queue) {
     batch.instances.push_back({thing.rows, thing.tint});
   };
 
+  const std::vector<const Occluder*> occluders = OccludersInSight(view);
+  const auto hidden = [&](const Thing& thing, float distance) {
+    return std::ranges::any_of(occluders, [&](const Occluder* occluder) {
+      return Distance(occluder->bounds, view.eye) < distance && Hides(*occluder, thing.bounds, view.eye);
+    });
+  };
+
   for (const auto& [cellDistance, cell] : CellsInSight(view)) {
     const bool cellCasts = view.SeesShadowOf(cell->bounds);
     for (const Thing& thing : cell->things) {
@@ -100,11 +178,11 @@ void Scenery::Submit(const View& view, DrawQueue& queue) {
       if (distance >= rule.range || !view.Shows(model.layer)) continue;
       const SceneryModel::Level* level = LevelAt(model, distance, rule.detail);
       if (!level || view.Pixels(Length(thing.bounds.Size()), distance) < kSmallestPixels) continue;
-      if (view.InSight(thing.bounds)) {
+      if (view.InSight(thing.bounds) && !hidden(thing, distance)) {
         addToBatch(thing, *level, view.HasShadowsAt(distance) ? Use::Shadowed : Use::Plain, distance);
       }
       if (cellCasts && model.castShadows && view.SeesShadowOf(thing.bounds))
-        addToBatch(thing, *level, Use::Caster, distance);
+        addToBatch(thing, *CasterAt(model, distance, rule.detail), Use::Caster, distance);
     }
   }
 

@@ -30,6 +30,9 @@ class Scenery : public Listed<Scenery> {
   void Add(const SceneryModelPtr& model, const Mat4& placement, Color tint = kWhite);
   /// One piece already in world space, such as a stretch of road.
   void Add(MeshPtr mesh, MaterialPtr material, bool castShadows = false, float until = kInfinity);
+  /// A box that some scenery on `layer`, shown up to `until` away, fills and closes at every level, so that whatever
+  /// lies wholly behind it from the eye need not be drawn. `pose` is of its middle.
+  void AddOccluder(const Pose& pose, Vec3 size, int layer, float until = kInfinity);
 
   void Submit(const View& view, DrawQueue& queue);
 
@@ -51,6 +54,17 @@ class Scenery : public Listed<Scenery> {
     bool mirrored = false;
   };
 
+  struct Occluder {
+    Pose pose;
+    Vec3 half;  // size
+    Bounds bounds;
+    int layer = 0;
+    float until = kInfinity;
+  };
+  /// The occluders worth testing against in this view, nearest first.
+  std::vector<const Occluder*> OccludersInSight(const View& view) const;
+  static bool Hides(const Occluder& occluder, const Bounds& box, Vec3 eye);
+
   int KindOf(const SceneryModelPtr& model, bool mirrored);
   /// The cells the view sees or sees the shadows of, nearest first.
   std::vector<std::pair<float, const Cell*>> CellsInSight(const View& view) const;
@@ -58,6 +72,7 @@ class Scenery : public Listed<Scenery> {
   std::vector<Kind> m_kinds;
   std::map<std::pair<const SceneryModel*, bool>, int> m_kindIndices;
   std::map<std::pair<int, int>, Cell> m_cells;
+  std::vector<Occluder> m_occluders;
 };
 
 }  // namespace cs

@@ -118,7 +118,8 @@ void Shot::FitShadows() {
   rows[3] = Vec4(-view.forward, distance * kShadowEnd) / (distance * kShadowFade);
   toShadowMap = glm::transpose(rows);
   shadowTexel = texel.x;
-  view.shadows = {Frustum(toShadow * Placement(-view.eye)), -toSun * kLongestShadow, distance};
+  view.shadows = {Frustum(toShadow * Placement(-view.eye)), -toSun * kLongestShadow, distance,
+                  std::max(texel.x, texel.y)};
 }
 
 void Shot::PickLamps() {

@@ -47,7 +47,10 @@ struct View {
     Frustum frustum;
     Vec3 sweep;      // how far a shadow is taken to fall
     float distance;  // from the eye
+    float texel;     // metres across a texel of the shadow map
   };
+  /// Things smaller than this many texels of the shadow map cast no shadow: it would hardly show.
+  static constexpr float kSmallestCasterTexels = 6;
 
   Vec3 eye, right, up, forward;
   bool orthographic = false;
@@ -66,7 +69,8 @@ struct View {
     return Shows(layer) && Distance(box, eye) < layers[layer].range && InSight(box);
   }
   bool SeesShadowOf(const Bounds& box) const {
-    return shadows && shadows->frustum.Touches(box) && frustum.Touches(box, shadows->sweep);
+    return shadows && Length(box.Size()) >= kSmallestCasterTexels * shadows->texel && shadows->frustum.Touches(box) &&
+           frustum.Touches(box, shadows->sweep);
   }
   bool HasShadowsAt(float distance) const { return shadows && distance < shadows->distance; }
   /// The size in the picture of a length at that distance.

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 /// Integers, floats and texts by key, kept in settings.json. A key of another type reads as missing.
+///
+/// The settings file is also the data folder's one commit point: a file handed over with WriteWith is written beside
+/// its place first, the settings then record its digest, and only then does it take its place. After a crash at any
+/// moment the next Open finds the settings and every file handed over with them as they were before a Save, or as
+/// they are after it, never a mix.
 namespace cs::SettingsStore {
 
 int GetInt(std::string_view key, int fallback = 0);
@@ -22,9 +29,21 @@ bool Has(std::string_view key);
 void Delete(std::string_view key);
 void DeleteAll();
 
-/// Writes the file if anything changed. Pausing and quitting do so too.
-void Save();
-/// Reads the data folder's file; the engine does when it starts.
+/// A file of the data folder, by its plain name, to be written by the next Save together with the settings.
+void WriteWith(std::string_view fileName, std::string bytes);
+/// Deletes a file of the data folder, and what was handed over for it and not yet written.
+void DeleteWith(std::string_view fileName);
+
+/// A step run at the start of every Save, whoever asks for it: what another part keeps in memory for the settings
+/// joins them there, so that it is never written without the keys that changed with it. One at a time.
+void BeforeEachSave(std::function<void()> step);
+
+/// Writes the file, and the files handed over, if anything changed. Pausing and quitting do so too. False when
+/// something could not be written: all of it is kept, and the next Save that can writes it.
+bool Save();
+/// Why the last Save failed; nothing once one has succeeded.
+std::error_code LastFailure();
+/// Reads the data folder's file, and finishes a Save that a crash interrupted; the engine does when it starts.
 void Open();
 
 }  // namespace cs::SettingsStore

@@ -30,6 +30,13 @@ bool Wants(const UiControl& control, Key key) {
 
 }  // namespace
 
+bool PointerRouter::IsHidden(const Hold& hold) {
+  if (!hold.object || !hold.object->IsActive()) return true;
+  return std::ranges::any_of(hold.controls, [](const Ref<UiControl>& control) {
+    return !control || !control->IsRunning() || !control->interactable;
+  });
+}
+
 std::vector<UiControl*>& PointerRouter::AllControls() {
   static std::vector<UiControl*> controls;
   return controls;
@@ -52,14 +59,8 @@ PointerRouter::Hold* PointerRouter::Find(int id) {
 }
 
 void PointerRouter::ReleaseHidden() {
-  const auto isHidden = [](const Hold& hold) {
-    if (!hold.object || !hold.object->IsActive()) return true;
-    return std::ranges::any_of(hold.controls, [](const Ref<UiControl>& control) {
-      return !control || !control->IsRunning() || !control->interactable;
-    });
-  };
   for (std::size_t i = m_holds.size(); i-- > 0;) {
-    if (isHidden(m_holds[i])) End(m_holds[i].id, Release::Cancel);
+    if (IsHidden(m_holds[i])) End(m_holds[i].id, Release::Cancel);
   }
 }
 
@@ -179,6 +180,8 @@ void PointerRouter::End(int id, Release release) {
   if (found == m_holds.end()) return;
   Hold hold = std::move(*found);
   m_holds.erase(found);
+  // Two fingers lifted in one frame from two buttons of a dialog: the first one's click may have closed it.
+  if (release == Release::Click && IsHidden(hold)) release = Release::Cancel;
   Let(hold, release);
 }
 

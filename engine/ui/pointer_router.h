@@ -25,6 +25,9 @@ class PointerRouter {
   };
   enum class Release { Click, Cancel };
 
+  /// Its object or one of its controls is no longer shown, or no longer takes taps.
+  static bool IsHidden(const Hold& hold);
+
   void ReleaseHidden();
   void RouteTouch(const Touch& touch);
   void TouchDown(const Touch& touch);

@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/gui/gui.h"
 #include "engine/physics/body.h"
+#include "engine/platform/application.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/find.h"
@@ -98,6 +99,7 @@ void SetUpProcess() {
   InitMissions::setAllMissions();
   LoadOptions();
   RememberFirstLaunch();
+  Config::BundleID = *Application::identifier;  // which the store links end in
   Config::guiskin = Resources::Load<GuiSkin>("MainGui");
   Config::AllControl = FindObject("AllControl");
   CosSinFast::InitTab();

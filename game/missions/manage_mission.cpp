@@ -36,6 +36,8 @@ Ref<ManageMission> ManageMission::Find() { return instance ? instance : FindOn<M
 
 std::string ManageMission::StarsKey(int missionId) { return Concat("mission_", missionId); }
 
+int ManageMission::BestStars(int missionId) { return SettingsStore::GetIntWithin(StarsKey(missionId), 0, 3, 0); }
+
 std::string ManageMission::WorldPiecePath(int spotId) { return Concat("mission/M", spotId, "-prefab"); }
 
 std::string ManageMission::TrackPiecePath(int spotId) { return Concat("missionTrack/M", spotId, "-prefabTrack"); }
@@ -103,7 +105,7 @@ void ManageMission::LaunchTestMission() {
 
 void ManageMission::SetStarTab() {
   tabStar.clear();
-  for (const OneMission& row : Config::AllMissions) tabStar.push_back(SettingsStore::GetInt(StarsKey(row.Id)));
+  for (const OneMission& row : Config::AllMissions) tabStar.push_back(BestStars(row.Id));
   nbMissionFinished = int(std::ranges::count_if(tabStar, [](int stars) { return stars > 0; }));
 }
 
@@ -171,6 +173,13 @@ void ManageMission::onClickMissionsShow() {
 }
 
 void ManageMission::onClickMissionsHide() {
+  // The list stays up for the second between a pick and its briefing; leaving it then takes the pick back.
+  if (Config::Step == Config::stepLoadingMission) {
+    CancelCalls();
+    m_vehicle->Restore();
+    Config::MissionStep = Config::mstepNone;
+    ManageGUI::ShowControls(true);
+  }
   PlayClick();
   Config::Step = Config::stepInGameButNotReady;
   Config::AllControl->SetActive(true);

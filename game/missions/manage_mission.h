@@ -40,6 +40,8 @@ class ManageMission : public Component {
   static Ref<ManageMission> Find();
   /// The settings key of a mission's best stars.
   static std::string StarsKey(int missionId);
+  /// A mission's best stars as saved: none for a count that no win gives.
+  static int BestStars(int missionId);
   /// The resource paths of a spot's pieces, in the open world and in a track scene.
   static std::string WorldPiecePath(int spotId);
   static std::string TrackPiecePath(int spotId);

@@ -94,7 +94,11 @@ void ManageMission::SetupMission(bool setup) {
 
 void ManageMission::ClearMission() {
   SetupMission(false);
-  if (m_piece) m_piece->Destroy();
+  if (m_piece) {
+    // Put away at once: a piece made in this same frame, by a Go tapped with Abort, must not start its fly-by.
+    m_piece->SetActive(false);
+    m_piece->Destroy();
+  }
   if (const Ref<TrackComponents> world = DriftWorld()) world->CancelGameMission();
   myCam->isDecroching = false;
   myMap->isActive = true;

@@ -3,7 +3,6 @@
 #include "engine/platform/platform.h"
 #include "game/core/config.h"
 #include "game/core/helpers/utils.h"
-#include "game/missions/kinds/frame/kinds_table.h"
 #include "game/missions/write.h"
 
 namespace cs {
@@ -88,20 +87,8 @@ ScoreLines ScoreLinesOf(const OneMission& row) {
       return {{Concat("Arrest : ", FormatFixed(Config::CarDamage * 100), " %")}};
     case Config::typeArrest:
       return {timeLeft};
-    case Config::typeRadar:
-      return {{Concat("Arrest : ", Config::currentScore2, " %")}, {Concat("Stars collected: ", Config::currentScore)}};
     case Config::typeFollowMeCopter:
       return {{Metres("Distance", Config::winScore), GapColor(row)}, {maxDistance()}};
-    case Config::typeNoEscape:
-      return {{Concat("Stopped Cars : ", Config::currentScore, " / ", row.opt2)}};
-    case Config::typeDodge:
-      return {{Concat("Touched Cars : ", Config::currentScore)}};
-    case Config::typeDemolitionCount:
-      return {{Concat("Removed Objects : ", Config::currentScore)}};
-    case Config::typeRescue:
-      return {timeLeft, {Concat("Distance : ", Config::currentScore, " m")}};
-    case kSanglierType:
-      return {timeLeft, {Concat("Touched Boars : ", Config::currentScore)}};
     case Config::typeDriveBoss:
       return {{Concat("Violations : ", Config::currentScore)}, {Concat("Maxspeed : ", Config::currentScore2, " km/h")}};
     default:

@@ -149,5 +149,27 @@ std::string ValueName(const testing::TestParamInfo<std::string_view>& value) { r
 
 INSTANTIATE_TEST_SUITE_P(, BadSetting, testing::ValuesIn(kBadValues), ValueName);
 
+// A mission's best is at most three stars: more, as an edited file may hold, counts as none, so that it opens no row
+// of the mission list and brings no closer the prompt that asks for a rating.
+TEST(BadStars, OfOneMissionOpenNoRowOfTheList) {
+  const TemporaryFolder folder;
+  WriteSetting(folder.Path(), "mission_1", "99");
+  Player player("FreeFlight3", {.dataFolder = folder.Path()});
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("MissionsButton"); }, 4));
+  player.Tap("MissionsButton");
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("Mission1"); }));
+  EXPECT_TRUE(player.CanTap("Mission5"));
+  EXPECT_FALSE(player.CanTap("Mission6")) << "the second row opened";
+}
+
+// Ten bonus stars lie hidden on the island: a count of more, as an edited file may hold, is shown as none found.
+TEST(BadStars, FoundBeyondTheTenAreShownAsNone) {
+  const TemporaryFolder folder;
+  WriteSetting(folder.Path(), "findstars", "99");
+  Player player("MainMenu", {.dataFolder = folder.Path()});
+  ReachHomeScreen(player);
+  EXPECT_TRUE(player.Sees("Bonus $ found : 0 / 10"));
+}
+
 }  // namespace
 }  // namespace cs

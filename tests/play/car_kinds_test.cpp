@@ -3,8 +3,10 @@
 #include "content/world/layout.h"
 #include "content/world/roads/roads.h"
 #include "engine/physics/body.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/find.h"
 #include "game/core/config.h"
+#include "game/core/layers.h"
 #include "game/core/player/camera_move.h"
 #include "game/core/player/car_physics.h"
 #include "game/core/player/extras/gyro_manage.h"
@@ -124,6 +126,28 @@ void StopAtTheCoffeeThenOn(Player& player, Pilot& pilot) {
   EXPECT_TRUE(pilot.Drive(AlongTrack(District::Home, 300, 620), 13, 2, MissionOver));
 }
 
+/// Again and again into whatever stands first beside the suburb's road, until the car is wrecked; its smoke rises
+/// where it stands.
+void IntoTheRoadside(Player& player, Pilot& pilot) {
+  const world::Track& track = world::Island().TrackOf(District::Home);
+  const Vec3 from = track.line.PointAt(60) + Vec3(0, 1, 0), right = world::RightOf(track.line.DirectionAt(60));
+  const std::optional<RayHit> wall = Physics::Raycast({from, right}, 80, MaskOf(Layer::World, Layer::Load));
+  ASSERT_TRUE(wall) << "nothing solid beside the road";
+  const Vec3 into = wall->point + right * 2.f;
+  // Square on to it from across the road, then back off and charge again.
+  EXPECT_TRUE(pilot.Drive({from - right * 4.f, wall->point - right * 14.f}, 8, 3));
+  for (int charge = 0; charge < 20 && !MissionOver(); ++charge) {
+    (void)pilot.Drive({into}, 14, 1, MissionOver, 3);
+    pilot.ReleaseKeys();
+    if (!MissionOver()) player.Hold(Key::Down, 2.5f);
+  }
+  ASSERT_TRUE(MissionOver());
+  const Ref<SceneObject> smoke = FindObject("CrashedSmokes");
+  ASSERT_TRUE(smoke);
+  EXPECT_TRUE(smoke->IsActive());
+  EXPECT_LT(Distance(smoke->Position(), player.Position()), 4.f) << "over the wreck";
+}
+
 /// Off the road to the right just before the bridge, where the bank drops into the sea.
 void OffTheBank(Player&, Pilot& pilot) {
   std::vector<Vec3> line = AcrossTheBridge();
@@ -148,6 +172,7 @@ const Errand kErrands[] = {
     {"Kind/RescueMain", [](Player& player, Pilot&) { Idle(player, 65); }, 0, "It is too late..."},
     {"Kind/MeetingMain", StopAtTheCoffeeThenOn, 3},
     {"Kind/MeetingMain", [](Player& player, Pilot&) { Idle(player, 110); }, 0, "You were too slow..."},
+    {"Kind/MeetingMain", IntoTheRoadside, 0, "Your car is badly damaged..."},
     {"Kind/DriverMain",
      [](Player& player, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(DownTheRoadToTheEnd(player), 24, 2, MissionOver)); },
      3},
@@ -191,13 +216,6 @@ TEST_P(CarKinds, PlaysToItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Errands, CarKinds, testing::ValuesIn(kErrands));
 
-TEST(CarKinds, TheRescueShowsHowFarTheAccidentIsBeforeTheClockStarts) {
-  Player player("Kind/RescueMain");
-  StartOlderKind(player);
-  ASSERT_EQ(Config::Step, Config::stepInGameButNotReady);
-  EXPECT_GT(Config::currentScore, 50.f) << "metres shown";
-}
-
 TEST(CarKinds, TheDemolitionStartsAmongTrafficToCrash) {
   Player player("Kind/DemolitionCar");
   StartMission(player);
@@ -216,21 +234,31 @@ TEST(CarKinds, TheDemolitionStartsAmongTrafficToCrash) {
   EXPECT_GE(ParseFloat(Config::winScore).value_or(0), 1) << "cars crashed";
 }
 
-TEST(CarKinds, ShowTheirScoreLinesInPlay) {
-  const std::pair<const char*, std::vector<const char*>> kLines[] = {
+TEST(CarKinds, ShowTheScoreLinesOfTheirTypeAndNoOthers) {
+  struct Case {
+    const char* scene;
+    std::vector<const char*> lines;
+    const char* objective = nullptr;  // of a kind without lines, seen once the story is over
+  };
+  const Case kCases[] = {
       {"Kind/MeetingMain", {"Timeleft : ", "Distance : "}},
       {"Kind/DriverMain", {"Violations : 0", "Maxspeed : 100 km/h"}},
-      {"Kind/RescueMain", {"Timeleft : ", "Distance : "}},
-      {"Kind/DodgeMain", {"Touched Cars : 0"}},
-      {"Kind/SanglierMain", {"Timeleft : ", "Touched Boars : 0"}},
-      {"Kind/NoescapeMain", {"Stopped Cars : 0 / 3"}},
       {"Kind/DemolitionCar", {"Destroyed Cars : 0", "Timeleft : "}},
-      {"Kind/DemolitionCount", {"Removed Objects : 0"}},
+      {"Kind/RescueMain", {}, "Go to the plane accident location"},
+      {"Kind/DodgeMain", {}, "Go to the end of the bridge"},
+      {"Kind/SanglierMain", {}, "Drive quickly & safely to the goal"},
+      {"Kind/NoescapeMain", {}, "Crash all the gangsters !"},
+      {"Kind/DemolitionCount", {}, "Clear the road : Remove all of the"},
+      {"Kind/RadarMain", {}, "Chase and collide the car"},
   };
-  for (const auto& [scene, lines] : kLines) {
-    Player player(scene);
+  for (const Case& one : kCases) {
+    Player player(one.scene);
     StartMission(player);
-    for (const char* line : lines) EXPECT_TRUE(player.WaitToSee(line, 14)) << scene;  // after any story text
+    for (const char* line : one.lines) EXPECT_TRUE(player.WaitToSee(line, 14)) << one.scene;  // after any story text
+    if (!one.objective) continue;
+    ASSERT_TRUE(player.WaitToSee(one.objective, 14)) << one.scene;
+    for (const char* line : {"Timeleft", "Distance :", "Touched", "Stopped Cars", "Removed Objects", "Arrest :"})
+      EXPECT_FALSE(player.Sees(line)) << one.scene;
   }
 }
 

@@ -1,4 +1,6 @@
 #include "engine/scene/clock.h"
+#include "engine/scene/find.h"
+#include "engine/ui/graphics.h"
 #include "game/core/assets/runtime_data.h"
 #include "game/core/save/data_handler.h"
 #include "game/race/car/car.h"
@@ -11,8 +13,9 @@ namespace {
 
 constexpr int kLevelsPerChapter = GameData::kLevelsPerChapter;
 constexpr int kLevelCount = GameData::kChapterCount * kLevelsPerChapter;
-constexpr float kSecondsALap = 150;  // before a player gives up
-constexpr int kDriftLaps = 5;        // more than a drift level's meter needs
+constexpr float kSecondsALap = 150;                          // before a player gives up
+constexpr int kDriftLaps = 5;                                // more than a drift level's meter needs
+constexpr const char* kDailyReward = "Come back every day";  // the daily window's
 
 const GameData& Record() { return DataHandler::Instance->data; }
 
@@ -60,6 +63,12 @@ std::vector<bool> OpenLevels(Player& player) {
   return open;
 }
 
+/// The reward pop-up's picture, which is blank when the reward names no sprite that the game has.
+bool RewardPictureShown() {
+  const Ref<SceneObject> picture = FindObject("RewardImage");
+  return picture && picture->IsActive() && picture->Get<UiImage>()->sprite;
+}
+
 TEST(Career, IsWonLevelByLevelFromTheMenuWithTheStartingCar) {
   Player player("MainMenu");
   ReachHomeScreen(player);
@@ -76,10 +85,16 @@ TEST(Career, IsWonLevelByLevelFromTheMenuWithTheStartingCar) {
     if (slot == kLevelsPerChapter - 1) {
       // The last chapter's win comes round to the first chapter and the starting car, which are open already.
       const int next = (chapter + 1) % GameData::kChapterCount;
+      // One thing at a time: the day's prize, not yet claimed, waits until the rewards are collected.
       EXPECT_TRUE(player.WaitToSee("New Car Unlocked"));
+      EXPECT_TRUE(RewardPictureShown()) << "the new car's";
+      EXPECT_FALSE(player.Sees(kDailyReward)) << "under the new car";
       player.TapWhenReady("CollectReward");
       EXPECT_TRUE(player.WaitToSee("New Chapter Unlocked"));
+      EXPECT_TRUE(RewardPictureShown()) << "the new chapter's";
+      EXPECT_FALSE(player.Sees(kDailyReward)) << "under the new chapter";
       player.TapWhenReady("CollectReward");
+      EXPECT_TRUE(player.WaitToSee(kDailyReward)) << "once the rewards are collected";
       EXPECT_TRUE(Record().chapters[next].unlocked);
       EXPECT_TRUE(Record().carData[next].unlocked);
       EXPECT_EQ(Record().carData[next].bought, next == 0);
@@ -97,6 +112,33 @@ TEST(Career, IsWonLevelByLevelFromTheMenuWithTheStartingCar) {
   for (int index = 0; index < kLevelCount; ++index)
     EXPECT_EQ(Record().chapters[index / kLevelsPerChapter].completeLevels[index % kLevelsPerChapter], 1);
   for (int car = 1; car < GameData::kChapterCount; ++car) EXPECT_TRUE(Record().carData[car].unlocked);
+}
+
+// The level picked is the one raced and credited, whichever chapter's page is on show when START is pressed.
+TEST(Career, AWinCountsForTheLevelRacedWhateverPageIsShown) {
+  Player player("MainMenu");
+  ReachHomeScreen(player);
+  player.TapWhenReady("Career");
+  player.TapWhenReady("RaceLevel1");
+  player.TapWhenReady("NextChapter");
+  ASSERT_TRUE(player.WaitToSee("Win every level of the chapter before it"));
+  ASSERT_TRUE(player.Sees(RuntimeData::Instance().levels[0].levelNames));
+  player.TapWhenReady("StartRace");
+  ASSERT_TRUE(player.WaitForScene(RuntimeData::Instance().levels[0].sceneName, 30));
+  ASSERT_TRUE(DriveToTheEnd(player));
+  ASSERT_TRUE(player.Sees("YOU WIN!"));
+  EXPECT_EQ(Record().chapters[0].completeLevels, (std::array{1, 0, 0}));
+  EXPECT_EQ(Record().chapters[1].completeLevels, (std::array{0, 0, 0})) << "credited to the locked page on show";
+  player.TapWhenReady("Menu");
+  ASSERT_TRUE(player.WaitForScene("MainMenu"));
+  ReachHomeScreen(player);
+  player.TapWhenReady("Career");
+  const auto shownWon = [](int level) { return FindObject(Concat("RaceLevel", level, "/Won"))->IsActive(); };
+  EXPECT_TRUE(shownWon(1)) << "the card of the level won is ticked";
+  EXPECT_FALSE(shownWon(2));
+  EXPECT_FALSE(shownWon(4));
+  player.Press(kBackKey);
+  EXPECT_EQ(std::ranges::count(OpenLevels(player), true), kLevelsPerChapter);
 }
 
 /// What the player does in a race that ends without a career win.

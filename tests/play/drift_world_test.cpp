@@ -1,3 +1,4 @@
+#include "content/world/layout.h"
 #include "engine/physics/body.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/find.h"
@@ -7,9 +8,12 @@
 #include "game/core/player/car_physics.h"
 #include "game/core/player/my_player_manager.h"
 #include "game/missions/drift_levels/main_menu_manager.h"
+#include "game/vehicle/ai/ai_car_controller.h"
+#include "game/vehicle/car_controller.h"
 #include "tests/play/drift_driver.h"
 #include "tests/play/menu.h"
 #include "tests/play/road_driver.h"
+#include "tests/play/steering.h"
 
 namespace cs {
 namespace {
@@ -57,48 +61,149 @@ TEST(DriftWorld, TheCashRunIsOfferedInFreeRoamAndPaysForTheCoinsTakenInItsTime) 
   ExpectRoaming(player);
 }
 
-/// Full gas at where the quarry will be in a moment, backing off the wall when stuck.
-void Ram(Player& player, const SceneObject& quarry, const std::function<bool()>& keepGoing) {
-  RoadDriver driver(player);
-  float stuck = 0, backing = 0;
-  for (float time = 0; time < 130 && keepGoing(); time += player.FrameSeconds()) {
-    const Vec3 ahead = quarry.Position() + quarry.Get<Body>()->Velocity() * 0.4f;
-    const float angle = driver.AngleTo(ahead) * kRadToDeg;
-    stuck = driver.KmH() < 3 ? stuck + player.FrameSeconds() : 0;
-    if (stuck > 1) backing = 1.5f, stuck = 0;
-    const bool reverse = (backing -= player.FrameSeconds()) > 0;
-    player.SetKey(Key::Up, !reverse);
-    player.SetKey(Key::Down, reverse);
-    player.SetKey(Key::Right, reverse ? angle < -5 : angle > 5);
-    player.SetKey(Key::Left, reverse ? angle > 5 : angle < -5);
-    player.RunFrame();
-  }
-  driver.LetGo();
-  for (const Key key : {Key::Up, Key::Down, Key::Left, Key::Right}) player.SetKey(key, false);
+// An offer that comes while the list is open waits for the list to close.
+TEST(DriftWorld, TheCashRunOfferWaitsForTheScreenToBeFree) {
+  Player player("FreeFlight3");
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("MissionsButton"); }, 4));
+  player.Tap("MissionsButton");
+  player.Wait(8);
+  EXPECT_FALSE(player.Sees("CASH RUN"));
+  player.TapWhenReady("Back");
+  ASSERT_TRUE(player.WaitToSee("CASH RUN", 3));
+  EXPECT_EQ(Clock::Scale(), 0.5f);
+  player.TapWhenReady("Reject");
+  ExpectRoaming(player);
 }
 
-TEST(DriftWorld, AChaseIsWonByRammingTheQuarrySevenTimes) {
+// Into the sea during a cash run: the run is over, and nothing of it goes on behind the wreck.
+TEST(DriftWorld, AFallIntoTheSeaEndsTheCashRun) {
   Player player("FreeFlight3");
-  ASSERT_TRUE(player.WaitUntil([&] { return player.PlayerVehicle().has_value(); }));
-  const Ref<SceneObject> offer = FindWithTag("ChaseMission");
-  ASSERT_TRUE(offer);
+  ASSERT_TRUE(player.WaitToSee("CASH RUN", 10));
+  player.TapWhenReady("Accept");
+  ASSERT_TRUE(player.WaitToSee("GO!", 6));
+
+  // Straight across to the quay, a short way from the start, and off its end.
+  const world::Site& quay = world::Island().sites.quay;
+  RoadDriver driver(player);
+  const auto untilWrecked = [&] { return !player.CanTap("Retry"); };
+  driver.Follow({quay.centre, quay.centre - Vec3(quay.size.x / 2 + 40, 0, 0)}, 40, untilWrecked);
+  driver.LetGo();
+  ASSERT_TRUE(player.WaitToSee("WIPED OUT", 5));
+  const int cash = SettingsStore::GetInt("Cash");
+  player.Wait(50);
+  EXPECT_FALSE(player.Sees("TIME!")) << "the run's clock went on";
+  EXPECT_EQ(SettingsStore::GetInt("Cash"), cash) << "coins taken under water";
+  player.TapWhenReady("Retry");
+  ExpectRoaming(player);
+  EXPECT_FALSE(player.Sees("TIME!"));
+  EXPECT_TRUE(CoinsLeft(player).empty());
+}
+
+/// Round the quarry's track after it, and into it once close: at where it will be in a moment, from behind.
+void Ram(Player& player, const SceneObject& quarry, world::District district, const std::function<bool()>& done) {
+  const world::Track& track = world::Island().TrackOf(district);
+  std::vector<Vec3> line;
+  for (float along = 0; along < track.line.Length(); along += 5) line.push_back(track.line.PointAt(along));
+  Steering steering(player);
+  const auto gap = [&] { return Length(Flat(quarry.Position() - player.Position())); };
+  steering.closeTarget = [&]() -> std::optional<Vec3> {
+    const Vec3 ahead = quarry.Position() + quarry.Get<Body>()->Velocity() * 0.3f;
+    const bool close = gap() < 15 && std::abs(player.TurnTo(ahead)) < 35;
+    return close ? std::optional(ahead) : std::nullopt;
+  };
+  // Up to it at the bends' pace, then a little faster than it, so as not to pass it by; past it, wait for it.
+  const auto pace = [&](float bend) {
+    const float lap = track.line.Length();
+    const float lead =
+        std::fmod(track.line.Locate(player.Position()) - track.line.Locate(quarry.Position()) + lap, lap);
+    if (lead > 5 && lead < 150) return 0.f;
+    return gap() < 30 ? std::min(bend, Length(quarry.Get<Body>()->Velocity()) + 5) : bend;
+  };
+  const auto refuelling = [&] {
+    if (player.CanTap("Refill")) player.Tap("Refill");
+    return done();
+  };
+  EXPECT_TRUE(steering.Follow(line, true, refuelling, 130, pace));
+  steering.Release();
+}
+
+/// Along the road to a chase's offer, turning down the cash run on the way, and into the chase.
+testing::AssertionResult AcceptTheChase(Player& player, const char* tag = "ChaseMission") {
+  if (!player.WaitUntil([&] { return player.PlayerVehicle().has_value(); })) return testing::AssertionFailure();
+  const Ref<SceneObject> offer = FindWithTag(tag);
+  if (!offer) return testing::AssertionFailure() << "no chase offered";
   RoadDriver driver(player);
   driver.DriveTo(offer->Position(), 300, [&] {
     if (player.CanTap("Reject") && player.Sees("CASH RUN")) player.Tap("Reject");
+    if (player.CanTap("Refill")) player.Tap("Refill");  // a tank lasts about a kilometre
     return !player.Sees("CHASE");
   });
   driver.LetGo();
-  ASSERT_TRUE(player.WaitToSee("CHASE", 5));
+  if (testing::AssertionResult seen = player.WaitToSee("CHASE", 5); !seen) return seen;
   player.TapWhenReady("Accept");
-  EXPECT_TRUE(player.WaitToSee("GO!", 6));
-  const Ref<SceneObject> quarry = FindWithTag("NewAICar");
+  return player.WaitToSee("GO!", 6);
+}
+
+TEST(DriftWorld, AChaseIsWonByRammingTheQuarryFiveTimes) {
+  Player player("FreeFlight3");
+  ASSERT_TRUE(AcceptTheChase(player));
+  const Ref<SceneObject> quarry = FindWithTag("AiCar");
   ASSERT_TRUE(quarry);
-  Ram(player, *quarry->Parent(), [&] { return !player.Sees("TAKEDOWN!"); });
+  ASSERT_TRUE(quarry->Parent()->Get<Quorv1_AICarController>()) << "a simulated car with the AI driver";
+  Ram(player, *quarry->Parent(), world::District::Docker, [&] { return player.Sees("TAKEDOWN!"); });
   ASSERT_TRUE(player.WaitToSee("TAKEDOWN!", 10));
+  EXPECT_FALSE(quarry->Parent()->Get<Quorv1_CarControllerV3>()->engineRunning) << "the quarry's engine stopped";
   EXPECT_EQ(Clock::Scale(), 0.8f);
   player.TapWhenReady("Continue");
   ExpectRoaming(player);
-  EXPECT_FALSE(FindWithTag("NewAICar")) << "the wreck is cleared away";
+  EXPECT_FALSE(FindWithTag("AiCar")) << "the wreck is cleared away";
+}
+
+TEST(DriftWorld, TheForestChasesArcadeQuarryIsWreckedBySevenRams) {
+  Player player("FreeFlight3");
+  ASSERT_TRUE(AcceptTheChase(player, "ChaseMission4"));
+  const Ref<SceneObject> quarry = FindWithTag("NewAICar");
+  ASSERT_TRUE(quarry);
+  Ram(player, *quarry->Parent(), world::District::Forest, [&] { return player.Sees("TAKEDOWN!"); });
+  ASSERT_TRUE(player.WaitToSee("TAKEDOWN!", 10));
+  EXPECT_TRUE(FindObject("ChaseCar/Explosion")->IsActive());
+  player.TapWhenReady("Continue");
+  ExpectRoaming(player);
+}
+
+TEST(DriftWorld, AChaseIsLostWhenTheQuarryOutlastsTheClock) {
+  Player player("FreeFlight3");
+  ASSERT_TRUE(AcceptTheChase(player));
+  const Ref<SceneObject> quarry = FindWithTag("AiCar");
+  ASSERT_TRUE(quarry);
+  const Vec3 start = quarry->Position();
+  ASSERT_TRUE(player.WaitToSee("TIMES UP TRY AGAIN!", 130));
+  EXPECT_GT(Distance(start, quarry->Position()), 50.f) << "the quarry drove off";
+  EXPECT_FALSE(player.Sees("TAKEDOWN!"));
+  player.TapWhenReady("Retry");
+  ASSERT_TRUE(player.WaitUntil([] { return !FindWithTag("AiCar"); })) << "free roam begins again";
+  player.Wait(1);  // the new scene settles
+  ExpectRoaming(player);
+}
+
+// Into the sea during the chase by the docks: the quarry and the clock go with it.
+TEST(DriftWorld, AFallIntoTheSeaEndsTheChase) {
+  Player player("FreeFlight3");
+  ASSERT_TRUE(AcceptTheChase(player));
+  const world::Site& quay = world::Island().sites.quay;
+  RoadDriver driver(player);
+  const auto untilWrecked = [&] { return !player.CanTap("Retry"); };
+  driver.DriveTo(quay.centre, 60, untilWrecked);
+  driver.Follow({quay.centre - Vec3(quay.size.x / 2 + 40, 0, 0)}, 30, untilWrecked);
+  driver.LetGo();
+  ASSERT_TRUE(player.WaitToSee("WIPED OUT", 5));
+  player.Wait(130);
+  EXPECT_FALSE(player.Sees("TIMES UP TRY AGAIN!")) << "the chase's clock went on";
+  EXPECT_FALSE(player.Sees("TAKEDOWN!"));
+  player.TapWhenReady("Retry");
+  ExpectRoaming(player);
+  EXPECT_FALSE(FindWithTag("AiCar")) << "the quarry is gone";
+  EXPECT_FALSE(player.Sees("TIMES UP TRY AGAIN!"));
 }
 
 TEST(DriftWorld, TheNewCarRunLendsTheHoverRacerFor45SecondsAndGivesTheCarBack) {
@@ -177,8 +282,9 @@ TEST(DriftWorld, ADriftLevelRunsOutOfTimeIsExtendedAndWonAndTheNextOneFollows) {
   player.Wait(2);
   EXPECT_TRUE(player.Sees("800"));
   EXPECT_GT(player.Balance(), balance + 800);
-  player.Wait(1.5f);  // the balance counts up, with the last drift's coins
-  EXPECT_EQ(MainMenuManager::instance->TotalDriftPoints->text, ToText(paid));
+  player.Wait(1.5f);  // the balance counts up, and takes in the coins of the drift that ended after the win
+  EXPECT_GE(player.Balance(), paid);
+  EXPECT_EQ(MainMenuManager::instance->TotalDriftPoints->text, ToText(player.Balance())) << "as the coin counter";
   EXPECT_FALSE(player.Sees("TIMES UP TRY AGAIN!"));
   player.TapWhenReady("Continue");
   ASSERT_TRUE(player.WaitToSee("DRIFT LEVEL 2", 30));

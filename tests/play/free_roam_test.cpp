@@ -3,6 +3,7 @@
 #include "engine/storage/settings_store.h"
 #include "engine/ui/graphics.h"
 #include "game/core/config.h"
+#include "game/core/player/extras/gyro_manage.h"
 #include "tests/play/road_driver.h"
 
 namespace cs {
@@ -16,6 +17,16 @@ std::string Describe(Vec3 point) { return Concat(point.x, ", ", point.y, ", ", p
 float Fuel() {
   const auto gauge = FindOn<UiImage>("Fuel/Fill");
   return gauge ? gauge->FillAmount() : 0;
+}
+
+/// Full gas, the handbrake and a few flicks of the wheel at speed; back to a stop after.
+void ThrowIntoADrift(Player& player) {
+  player.KeyDown(Key::Up);
+  player.Press(Key::Space);
+  for (int feather = 0; feather < 6; ++feather) player.Hold(Key::Right, 0.3f), player.Wait(0.15f);
+  player.KeyUp(Key::Up);
+  player.Hold(Key::Left, 0.3f);
+  player.Hold(Key::Down, 2);
 }
 
 /// The free-roam scene with a driver that sends the cash-run offer away and fills a dry tank with the advert.
@@ -33,6 +44,10 @@ struct Roamer {
       driver.LetGo();
       player.TapWhenReady("Reject");  // the cash run, another time
     }
+    if (Config::Step == Config::stepRefuel) {
+      driver.LetGo();
+      player.TapWhenReady("Go");  // a pit stop, on coming to rest at a filling station
+    }
     if (player.CanTap("Refill")) {
       driver.LetGo();
       player.TapWhenReady("Refill");
@@ -48,7 +63,13 @@ struct Roamer {
   bool GoOffRoadTo(Vec3 point, float seconds = 300) {
     std::vector<Vec3> route = world::Island().Route(player.Position(), point, 2);
     route.push_back(point);
-    return driver.Follow(route, seconds, [this] { return Aside(); });
+    const bool isThere = driver.Follow(route, seconds, [this] { return Aside(); });
+    // Off the road, the next thing may be the sea: stop, and back away from it.
+    player.KeyDown(Key::Down);
+    EXPECT_TRUE(player.WaitUntil([&] { return driver.ForwardSpeed() < 1; }, 5));
+    player.Wait(2);
+    player.KeyUp(Key::Down);
+    return isThere;
   }
 };
 
@@ -90,12 +111,7 @@ TEST(FreeRoam, ADriveRoundTheIsland) {
   roamer.driver.Follow({straight + Vec3(120, 0, 0)}, 30, [&] { return roamer.driver.KmH() < 65; });
 
   const int beforeDrift = player.Balance();
-  player.KeyDown(Key::Up);
-  player.Press(Key::Space);
-  for (int feather = 0; feather < 6; ++feather) player.Hold(Key::Right, 0.3f), player.Wait(0.15f);
-  player.KeyUp(Key::Up);
-  player.Hold(Key::Left, 0.3f);
-  player.Hold(Key::Down, 2);
+  ThrowIntoADrift(player);
   EXPECT_TRUE(player.WaitUntil([&] { return player.Balance() > beforeDrift; }, 5)) << "paid for the drift";
 
   // A filling station fills a tank that is part used.
@@ -119,6 +135,88 @@ TEST(FreeRoam, ADriveRoundTheIsland) {
   player.Restart();
   ASSERT_TRUE(player.WaitUntil([&] { return player.PlayerVehicle().has_value(); }));
   EXPECT_EQ(player.Balance(), balance);
+}
+
+// The highway's drifts pay as the island's do.
+TEST(FreeRoam, ADriftOnTheHighwayPays) {
+  Player player("Highway");
+  ASSERT_TRUE(player.WaitUntil([&] { return player.PlayerVehicle().has_value(); }));
+  player.Wait(1);
+  const world::Layout& highway = world::Highway();
+  const world::RoadPoint here = highway.NearestRoad(player.Position());
+  const world::CentreLine& line = highway.roads[here.road].line;
+  const bool isAlong = Dot(line.DirectionAt(here.distance), FindObject("Player")->Forward()) >= 0;
+  RoadDriver driver(player);
+  driver.topSpeed = 70;
+  driver.Follow(line.Stretch(here.distance, here.distance + (isAlong ? 400.f : -400.f), 4), 30,
+                [&] { return driver.KmH() < 65; });
+  ASSERT_GE(driver.KmH(), 65.f);
+  const int before = player.Balance();
+  ThrowIntoADrift(player);
+  EXPECT_TRUE(player.WaitUntil([&] { return player.Balance() > before; }, 5)) << "paid for the drift";
+}
+
+// The button under the map, or the key L, switches the car's light bar and siren; a mission that takes the controls
+// puts them out.
+TEST(FreeRoam, TheSirenButtonSwitchesTheLightBarAndTheSiren) {
+  Roamer roamer;
+  Player& player = roamer.player;
+  roamer.Aside();
+  const GyroManage& lights = *FindOn<GyroManage>("Player");
+  const AudioSource& siren = *lights.audioSiren->Get<AudioSource>();
+  const auto expectOn = [&](bool on) {
+    EXPECT_EQ(lights.isActive, on);
+    EXPECT_EQ(lights.gyro1->isActive, on);
+    EXPECT_EQ(siren.IsPlaying(), on);
+  };
+  expectOn(false);
+  player.Tap("Siren");
+  player.RunFrame();
+  expectOn(true);
+  EXPECT_EQ(Config::Step, Config::stepInGameButNotReady) << "play starts on the pedals and the wheel alone";
+  player.Press(Key::L);
+  player.RunFrame();
+  expectOn(false);
+  player.Press(Key::L);
+  player.RunFrame();
+  expectOn(true);
+  player.TapWhenReady("MissionsButton");
+  player.TapWhenReady("Mission1");
+  expectOn(false);
+}
+
+// Pulled in and stopped at a filling station, the car makes a pit stop: the refuel pause, its card, and on again.
+TEST(FreeRoam, StoppingAtAFillingStationMakesAPitStop) {
+  Roamer roamer;
+  Player& player = roamer.player;
+  const world::Layout& island = world::Island();
+  const world::FillingStation& station = *std::ranges::min_element(
+      island.stations, {}, [&](const auto& each) { return Distance(each.pose.position, player.Position()); });
+  const Vec3 before = station.pose.position - station.pose.rotation * kForward * 25.f;
+  const auto stopAtThePumps = [&] {
+    EXPECT_TRUE(roamer.DriveTo(before));
+    EXPECT_TRUE(roamer.driver.Follow({station.pose.position}, 20));
+    player.Hold(Key::Down, 1.5f);
+  };
+  stopAtThePumps();
+  ASSERT_TRUE(player.WaitToSee("FILLING UP", 2));
+  EXPECT_EQ(Config::Step, Config::stepRefuel);
+  ASSERT_TRUE(player.WaitToSee("PIT STOP", 5));
+  EXPECT_TRUE(player.WaitToSee("REFUEL", 1));
+  EXPECT_TRUE(player.Sees("Total Distance : "));
+  EXPECT_TRUE(player.Sees("Max Speed : "));
+  EXPECT_TRUE(player.Sees("Bonus $$$ found : 0 / 10"));
+  player.TapWhenReady("Go");
+  EXPECT_FALSE(player.Sees("PIT STOP"));
+  EXPECT_EQ(Config::Step, Config::stepInGameButNotReady);
+
+  // Standing on at the pumps is not another stop; driving off and coming back is.
+  player.Wait(3);
+  EXPECT_EQ(Config::Step, Config::stepInGameButNotReady);
+  stopAtThePumps();
+  EXPECT_TRUE(player.WaitToSee("PIT STOP", 7));
+  player.TapWhenReady("Go");
+  EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap("MissionsButton"); }));
 }
 
 // Each way to steer keeps only its own finger pad of the two under the driving controls.

@@ -1,3 +1,4 @@
+#include "content/adverts/publisher.h"
 #include "content/cars/customisation.h"
 #include "engine/render/image.h"
 #include "engine/render/mesh_renderer.h"
@@ -99,6 +100,19 @@ TEST(Garage, TheMenuShowsTheShowroomCarWithItsTyresAndPaint) {
     EXPECT_EQ(wheel->GetInChildren<MeshRenderer>()->mesh, cars::RimMesh(2));
   }
   EXPECT_GT(CountNear(stand->carInfo->BodyMaterial().MainTexture()->Pixels(), kBrushBlue), 100);
+}
+
+TEST(Garage, TheCoinsViewPaysForOneAdvertAndRatesTheGameUnderItsOwnName) {
+  Player player("Garage", {.setUp = [] { Publisher::Get().gamePagePrefix = "https://store.example/game/"; }});
+  player.TapWhenReady("Coins");
+  player.TapWhenReady("WatchAdvert");
+  player.Wait(1.5f);
+  EXPECT_EQ(player.Balance(), 1000);
+  EXPECT_TRUE(player.Sees("1 000")) << "the coin badge";
+  EXPECT_FALSE(player.CanTap("WatchAdvert")) << "the offer has been taken";
+
+  player.Tap("RateGame");
+  EXPECT_EQ(player.OpenedLinks(), std::vector<std::string>{"https://store.example/game/org.countersteer.game"});
 }
 
 TEST(Garage, ABrokenPaintJobLeavesTheFactoryPaint) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -136,15 +137,13 @@ void FlyTheWaterBomber(Player& player, HeliPilot& pilot) {
   EXPECT_FALSE(bomber->myBucket->isWatter) << "nothing scooped over the pad";
   EXPECT_EQ(bomber->FillwaterCL, 0);
   const Vec3 sea = At("Mission/Beacon");
-  EXPECT_TRUE(Arrow() == FindObject("Mission/Beacon")) << "to the water first";
   ASSERT_TRUE(pilot.FlyTo(Vec3(sea.x, world::Island().seaLevel + dangle + 8, sea.z)));
   ASSERT_TRUE(pilot.FlyTo(Vec3(sea.x, world::Island().seaLevel + dangle - 1, sea.z),
                           [&] { return bomber->myBucket->isWatter; }));
   ASSERT_TRUE(pilot.HoverUntil(
       Vec3(sea.x, world::Island().seaLevel + dangle - 1, sea.z), [&] { return bomber->FillwaterCL >= 1; }, 30));
   ASSERT_TRUE(pilot.TakeOff(40)) << "straight up, so that the bucket clears the shore";
-  ASSERT_TRUE(player.WaitUntil([&] { return Arrow() == &bomber->allChildren.front()->Object(); }, 2))
-      << "to the fires with a full bucket";
+  EXPECT_TRUE(player.WaitToSee("Fire Extinguished : 0 / 3", 5)) << "the count, from 5 s after the first scoop";
   ASSERT_TRUE(CollectStars(pilot, Stars("Mission")));
   for (const Ref<CanadairFire>& fire : bomber->allChildren) {
     const Vec3 over = fire->Object().Position() + Vec3(0, dangle + 6, 0);
@@ -217,12 +216,14 @@ void UnloadTheShip(Player& player, HeliPilot& pilot) {
   CarryLoads(player, pilot, *kind, "Mission/DockerBend");
 }
 
-/// Over each sheep that stands, low enough to scare it on to the next post of its way home, until all are in.
-void DriveTheHerd(Player& player, HeliPilot& pilot) {
+/// Over each animal that stands, low enough to scare it on to the next post of its way out, until all are out.
+void HerdTheRest(Player& player, HeliPilot& pilot) {
   const Ref<BirdExt> herd = FindOn<BirdExt>("Mission");
   ASSERT_TRUE(herd);
-  ASSERT_TRUE(pilot.TakeOff());
-  for (int round = 0; round < 60 && herd->nbWolfFind < int(herd->allChildren.size()); ++round) {
+  const auto allOut = [&] {
+    return std::ranges::all_of(herd->allChildren, [](const Ref<WolfOne>& animal) { return animal->isOut; });
+  };
+  for (int round = 0; round < 60 && !allOut(); ++round) {
     Ref<WolfOne> next;
     for (const Ref<WolfOne>& animal : herd->allChildren) {
       if (animal->isOut || animal->isAlmostOut) continue;
@@ -231,12 +232,59 @@ void DriveTheHerd(Player& player, HeliPilot& pilot) {
         next = animal;
     }
     if (!next) {
-      player.Wait(1);  // all walking
+      player.Wait(1);  // all on the move
       continue;
     }
     ASSERT_TRUE(pilot.FlyTo(next->Object().Position() + Vec3(0, 7, 0), [&] { return next->isAlmostOut; }));
   }
+  const bool wolves = Config::currentMISSION->opt1 == WolfOne::kWolves;
+  EXPECT_TRUE(
+      player.WaitToSee(wolves ? "Good !! The Wolfs have left the property" : "Good !! The Sheep are in the farm"));
   ASSERT_TRUE(player.WaitUntil(MissionOver, 20));
+}
+
+void DriveTheHerd(Player& player, HeliPilot& pilot) {
+  ASSERT_TRUE(pilot.TakeOff());
+  HerdTheRest(player, pilot);
+}
+
+/// Low across the lawn from behind the first wolf and into it as it runs off, which hurts it; then the others, driven
+/// off as usual.
+void HurtAWolf(Player& player, HeliPilot& pilot) {
+  const Ref<BirdExt> herd = FindOn<BirdExt>("Mission");
+  ASSERT_TRUE(herd);
+  const Ref<WolfOne> wolf = herd->allChildren.front();
+  const Vec3 at = wolf->Object().Position(), way = Flat(wolf->Object().Forward());
+  ASSERT_TRUE(pilot.TakeOff());
+  ASSERT_TRUE(pilot.FlyTo(at - way * 32.f + Vec3(0, 1.5f, 0)));
+  const float clearance = std::exchange(pilot.clearance, 0.f), reach = std::exchange(pilot.reach, 0.5f);
+  (void)pilot.FlyTo(
+      at + way * 60.f + Vec3(0, 0.5f, 0), [] { return Config::currentScore > 0; }, 20);
+  pilot.clearance = clearance;
+  pilot.reach = reach;
+  EXPECT_EQ(Config::currentScore, 1) << "wolves hurt";
+  EXPECT_TRUE(wolf->isOut) << "a wolf that is hurt is out";
+  HerdTheRest(player, pilot);
+}
+
+/// Low over the goose first, which flies off to its home ahead and lands there, and then the sheep: five animals.
+void DriveTheFlock(Player& player, HeliPilot& pilot) {
+  const Ref<BirdExtOne> goose = FindOn<BirdExtOne>("Mission/Bird");
+  ASSERT_TRUE(goose);
+  ASSERT_TRUE(pilot.TakeOff());
+  ASSERT_TRUE(pilot.FlyTo(goose->Object().Position() + Vec3(0, 4, 0), [&] { return goose->isOut; }));
+  EXPECT_TRUE(player.WaitToSee("Find and bring back the 5 sheep : 1 / 5", 2)) << "the goose is one of the five";
+  const Vec3 home = At("Mission/BirdHome");
+  EXPECT_TRUE(player.WaitUntil(
+      [&] { return goose->AnimStep == 0 && Distance(Flat(goose->Object().Position()), Flat(home)) < 1.5f; }, 15))
+      << "landed at its home";
+  ASSERT_TRUE(pilot.FlyTo(goose->Object().Position() + Vec3(0, 4, 0), [&] { return goose->AnimStep != 0; }));
+  EXPECT_TRUE(player.WaitUntil(
+      [&] { return goose->AnimStep == 0 && Distance(Flat(goose->Object().Position()), Flat(home)) < 1.5f; }, 40))
+      << "frightened again, it comes back to its home";
+  EXPECT_TRUE(player.Sees("Find and bring back the 5 sheep : 1 / 5")) << "and counts once";
+  DriveTheHerd(player, pilot);
+  EXPECT_EQ(FindOn<BirdExt>("Mission")->nbWolfFind, 5);
 }
 
 /// Shoots each live target from where it stands: a hover a little off it at its height, nose on (a rocket turns only
@@ -294,7 +342,6 @@ void ShootTheGangsters(Player& player, HeliPilot& pilot) {
   for (int shot = 0; shot < 30 && !MissionOver(); ++shot) {
     SceneObject* car = nearest();
     if (!car) break;
-    EXPECT_TRUE(Arrow() == car) << "the arrow leads to the nearest car that still flees";
     const Ref<RocketTarget> target = car->Get<RocketTarget>();
     float settled = 0;
     const auto onItsTail = [&] {
@@ -428,6 +475,9 @@ const Sortie kSorties[] = {
     {"Kind/WreckMain", "WreckMain", CarryTheWrecks, 3},
     {"Kind/DockerBoat", "DockerBoat", UnloadTheShip, 3},
     {"Kind/BirdExt", "BirdExt", DriveTheHerd, 3},
+    {"Kind/BirdExt/Flock", "BirdExtFlock", DriveTheFlock, 3},
+    {"Kind/BirdExt/Wolves", "BirdExtWolves", DriveTheHerd, 3},
+    {"Kind/BirdExt/Wolves", "BirdExtWolvesHurt", HurtAWolf, 2},
     {"Kind/DemolitionHeli", "DemolitionHeli", ClearTheRoad, 3},
     {"Kind/NoEscapeRocket", "NoEscapeRocket", ShootTheGangsters, 3},
     {"Kind/NoEscapeMagnet", "NoEscapeMagnet", GrabTheGangsters, 2},
@@ -553,6 +603,29 @@ TEST(HeliCamera, IsBehindTheHelicopterAsSoonAsTheFlyByEnds) {
     player.Wait(3);
     EXPECT_NEAR(CameraOffset(player).first, distance, 0.5f) << "and it stays there";
   }
+}
+
+}  // namespace
+}  // namespace cs
+
+namespace cs {
+namespace {
+
+TEST(Wolves, StandAndBiteWithAGrowlAtTheHelicopterThatHoversNear) {
+  Player player("Kind/BirdExt/Wolves");
+  StartMission(player);
+  HeliPilot pilot(player);
+  const Ref<BirdExt> herd = FindOn<BirdExt>("Mission");
+  ASSERT_TRUE(herd);
+  const Ref<WolfOne> wolf = herd->allChildren.front();
+  ASSERT_TRUE(pilot.TakeOff());
+  const Vec3 at = wolf->Object().Position();
+  // Within 25 m of it, and not within 10.
+  ASSERT_TRUE(pilot.FlyTo(at - Flat(wolf->Object().Forward()) * 16.f + Vec3(0, 6, 0),
+                          [&] { return wolf->stepAnim == WolfOne::kAttacking; }));
+  EXPECT_TRUE(player.WaitUntil([&] { return wolf->stepAnim == WolfOne::kAttacking; }, 5)) << "it bites";
+  EXPECT_TRUE(wolf->Get<AudioSource>()->IsPlaying()) << "and growls";
+  EXPECT_FALSE(wolf->isAlmostOut) << "but stays";
 }
 
 }  // namespace

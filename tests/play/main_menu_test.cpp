@@ -120,7 +120,7 @@ TEST(MainMenu, DriftLevelsOpenUpToTheOneReached) {
   const struct {
     int stored;
     int open;
-  } cases[] = {{0, 1}, {3, 4}, {99, 10}, {-5, 1}};
+  } cases[] = {{0, 1}, {3, 4}, {10, 10}, {99, 1}, {-5, 1}};
   for (const auto& [stored, open] : cases) {
     Player player("MainMenu", {.setUp = [stored = stored] {
                     SettingsStore::SetInt("Levels", stored);

@@ -65,5 +65,23 @@ TEST(Memory, StaysLevelOverRoundsOfMenuWorldMissionAndRace) {
 #endif
 }
 
+/// Each paint job is baked by reading the canvas back, with no frame drawn in between.
+TEST(Memory, StaysLevelOverPaintJobsThatAreNeverDrawn) {
+  setenv("LP_NUM_THREADS", "1", 0);
+  Player player("Garage");
+  std::vector<double> resident;
+  for (int round = 0; round < kRounds; ++round) {
+    player.TapWhenReady("Paint");
+    player.Wait(1.5f);
+    player.Drag({620, 330}, {820, 360}, 0.5f);  // over the bonnet
+    player.Tap("Save");
+    player.Wait(1.5f);
+    resident.push_back(player.TakeStatistics().residentMb);
+  }
+#ifndef __SANITIZE_ADDRESS__
+  EXPECT_LT(resident.back() - resident.at(kSettlingRounds - 1), kGrowthAllowed);
+#endif
+}
+
 }  // namespace
 }  // namespace cs

@@ -176,6 +176,53 @@ TEST(Missions, AreLostByPointsAndByTimeRetriedPausedAndAborted) {
   EXPECT_EQ(SettingsStore::GetInt("mission_2"), 0);
 }
 
+// In the second between a pick and its briefing the list is still up: leaving it takes the pick back.
+TEST(Missions, LeavingTheListJustAfterAPickTakesThePickBack) {
+  MissionPlayer player;
+  for (const bool byBackKey : {true, false}) {
+    SCOPED_TRACE(byBackKey ? "back key" : "Back arrow");
+    player.TapWhenReady("MissionsButton");
+    player.TapWhenReady("Mission1");
+    player.Wait(0.2f);
+    ASSERT_EQ(Config::Step, Config::stepLoadingMission);
+    if (byBackKey) {
+      player.Hold(kBackKey, 0.1f);
+    } else {
+      player.Tap("Back");
+    }
+    player.Wait(3);
+    EXPECT_FALSE(player.Sees("LOADING")) << "the briefing came anyway";
+    EXPECT_FALSE(player.CanTap("Go"));
+    // Free roam as before, also once the game has been to the background and back.
+    player.SetPaused(true);
+    player.Wait(1);
+    player.SetPaused(false);
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("LOADING"));
+    ExpectFreeRoam(player);
+  }
+  // And the list still starts a mission.
+  ASSERT_TRUE(player.Launch(1));
+  EXPECT_EQ(Config::MissionStep, Config::mstepInGame);
+}
+
+// Given up after a drive, the car is put back at the mission's spot, where it waits for the player without rolling.
+TEST(Missions, TheCarPutBackAfterAnAbortWaitsWhereItIsPut) {
+  MissionPlayer player;
+  ASSERT_TRUE(player.Launch(1));
+  player.Hold(Key::Up, 3);
+  player.Hold(Key::Right, 1);
+  player.TapWhenReady("Pause");
+  player.TapWhenReady("Abort");
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("MissionsButton"); }));
+  player.Wait(1);
+  const Vec3 put = player.Position();
+  player.Wait(40);
+  EXPECT_EQ(Config::Step, Config::stepInGameButNotReady);
+  EXPECT_LT(Distance(put, player.Position()), 0.1f);
+  ExpectFreeRoam(player);
+}
+
 /// A career with the first three rows won, so that the damage missions are open.
 DriverOptions ThreeRowsWon() {
   return {.setUp = [] {

@@ -193,14 +193,14 @@ TEST(OlderKinds, BriefingsTellTheVehicleTheStarsAndTheMostToWin) {
   }
 }
 
-TEST(OlderKinds, TheParkingRunsArrowShowsTheFriendAheadNotTheEndBehind) {
-  // The run goes most of the way round the circuit: its end zone lies a short way behind the start.
+TEST(OlderKinds, TheParkingRunsArrowLeadsToTheMeetingPlaceNotBackOverTheStart) {
   Player player("Kind/ParkingMain");
   StartOlderKind(player);
   const Ref<SceneObject> target = FindOn<Write>("Main Camera")->radarTarget;
   ASSERT_TRUE(target);
-  EXPECT_EQ(target, FindObject("Friend"));
-  EXPECT_LT(std::abs(player.TurnTo(target->Position())), 30.f);
+  EXPECT_EQ(target, FindObject("EndMission/Beacon"));
+  EXPECT_LT(std::abs(player.TurnTo(target->Position())), 120.f);
+  EXPECT_GT(player.FlatDistanceTo(target->Position()), 100.f);
 }
 
 TEST(OlderKinds, TheTraitorIsNotWreckedBeforePlayStarts) {

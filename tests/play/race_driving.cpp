@@ -14,6 +14,11 @@ GameManager& RunningRace() {
   return *manager;
 }
 
+bool KnockedOut(const Car& car) {
+  const std::vector<Ref<Car>>& cars = RunningRace().cars;
+  return !car.isActive && std::ranges::none_of(cars, [&](const Ref<Car>& other) { return other.Pointer() == &car; });
+}
+
 std::vector<Vec3> Lap() {
   const std::vector<Vec3>& line = RunningRace().wayPointGroup->waypointList;
   // From the first point after the lap line round, and on over the line, so that the driver sees the bend beyond it.
@@ -21,6 +26,29 @@ std::vector<Vec3> Lap() {
   points.insert(points.end(), line.begin(), line.begin() + std::min<std::ptrdiff_t>(8, std::ssize(line)));
   return points;
 }
+
+namespace {
+
+/// The lap, swerving round the cars that were knocked out and stand on the road where they stopped.
+std::vector<Vec3> LapPastTheStopped(const GameManager& race) {
+  constexpr float kNear = 35, kPassAt = 7;  // metres
+  std::vector<Vec3> lap = Lap();
+  for (const Ref<Car>& car : race.enemyCars) {
+    if (!car || !KnockedOut(*car)) continue;
+    const Vec3 stopped = car->Object().Position();
+    for (std::size_t i = 1; i + 1 < lap.size(); ++i) {
+      if (Distance(Flat(lap[i]), Flat(stopped)) > kNear) continue;
+      const Vec3 along = Normalized(Flat(lap[i + 1] - lap[i - 1]));
+      const Vec3 across(along.z, 0, -along.x);
+      const float offset = Dot(stopped - lap[i], across);
+      const float left = offset - kPassAt, right = offset + kPassAt;
+      lap[i] += across * (std::abs(left) < std::abs(right) ? left : right);
+    }
+  }
+  return lap;
+}
+
+}  // namespace
 
 testing::AssertionResult WaitForTheStart(Player& player) {
   return player.WaitUntil([] { return GameManager::instance && GameManager::instance->gameStart; },
@@ -35,16 +63,14 @@ testing::AssertionResult DriveLaps(Player& player, int count, float seconds) {
   pilot.bendSpeed = 22;
   pilot.backOffWhenPinned = true;
   GameManager& race = RunningRace();
-  const std::vector<Vec3> lap = Lap();
   const Car& car = *race.playerCar;
   for (int done = 0; done < count && !race.gameover; ++done) {
     // Done at the lap line's trigger, not on reaching the point, which the next lap starts near.
     const auto crossed = [&, before = car.currentLap] {
-      return race.gameover || !car.Object().IsActiveSelf() || car.currentLap > before;
+      return race.gameover || KnockedOut(car) || car.currentLap > before;
     };
-    testing::AssertionResult driven = pilot.Drive(lap, 95, 0, crossed, seconds / float(count));
-    if (driven && !race.gameover && !car.Object().IsActiveSelf())
-      driven = testing::AssertionFailure() << "Knocked out.";
+    testing::AssertionResult driven = pilot.Drive(LapPastTheStopped(race), 95, 0, crossed, seconds / float(count));
+    if (driven && !race.gameover && KnockedOut(car)) driven = testing::AssertionFailure() << "Knocked out.";
     if (!driven) return driven << " On lap " << done + 1 << ".";
   }
   return testing::AssertionSuccess();

@@ -6,10 +6,13 @@
 
 namespace cs {
 
+class Car;
 class GameManager;
 
 /// The race that is running; the test fails without one.
 GameManager& RunningRace();
+/// The car has been knocked out: it stands where it dropped out, off the race's list.
+bool KnockedOut(const Car& car);
 /// The track's line as a driver learns it: its waypoints round from the lap line, and a little way over it.
 std::vector<Vec3> Lap();
 /// Waits out the countdown until the cars may go.

@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/find.h"
 #include "game/core/assets/runtime_data.h"
@@ -6,7 +7,10 @@
 #include "game/race/car/player_input.h"
 #include "game/race/car/track_path.h"
 #include "game/race/car/vehicle_movement.h"
+#include "game/race/hud/notification_manager.h"
 #include "game/race/managers/game_manager.h"
+#include "game/race/menus/level_selection.h"
+#include "game/race/props/sound_manager.h"
 #include "tests/play/menu.h"
 #include "tests/play/race_driving.h"
 
@@ -31,8 +35,15 @@ TEST(RaceCareer, TheFirstLevelIsWonWithTheStartingCar) {
   GameManager& race = RunningRace();
   ASSERT_TRUE(DriveLaps(player, 3));
   EXPECT_TRUE(race.gameover);
+  EXPECT_TRUE(SoundManager::Instance()->finishLine->IsPlaying());
   EXPECT_EQ(race.playerPosition, 1);
   EXPECT_EQ(Record().chapters[0].completeLevels[0], 1);
+  // The car drives on under the AI behind the result, which raises no toast of its drifts.
+  const NotificationManager_1& toasts = *NotificationManager_1::Instance();
+  const auto driftToast = [](const Ref<SmallNotification>& toast) {
+    return toast && toast->notifType == SmallNotifType::drift;
+  };
+  EXPECT_FALSE(player.WaitUntil([&] { return std::ranges::any_of(toasts.smaalNotif, driftToast); }, 40));
 }
 
 /// A race that comes to nothing, and how the player leaves it.
@@ -51,7 +62,7 @@ void Idle(Player& player) {
 
 void WaitForKnockOut(Player& player) {
   // The player stays on the grid and is last when the first car clears its lap.
-  ASSERT_TRUE(player.WaitUntil([] { return !RunningRace().playerCar->Object().IsActiveSelf(); }, 90));
+  ASSERT_TRUE(player.WaitUntil([] { return KnockedOut(*RunningRace().playerCar); }, 90));
 }
 
 void PauseMidRace(Player& player) {
@@ -145,6 +156,33 @@ TEST_P(Opponents, FinishThreeLapsWithoutStickingOrLeavingTheTrack) {
   }
 }
 
+// A drift needs the car to move: the brake held on the grid, through the whole race, earns no point.
+TEST(DriftRace, IsNotWonStandingOnTheBrake) {
+  Player player("MainMenu");
+  ReachHomeScreen(player);
+  player.TapWhenReady("FreeRace");
+  while (!player.Sees(FreeMode::kDriftRace)) player.TapWhenReady("RaceTypeRight");
+  player.TapWhenReady("StartFreeRace");
+  ASSERT_TRUE(player.WaitForScene(RuntimeData::Instance().levels.back().sceneName, 30));
+  player.KeyDown(Key::Space);
+  ASSERT_TRUE(WaitForTheStart(player));
+  const Vec3 grid = player.Position();
+  ASSERT_TRUE(player.WaitUntil([] { return RunningRace().gameover; }, RuntimeData::Instance().levels.back().levelTime));
+  player.KeyUp(Key::Space);
+  EXPECT_LT(player.FlatDistanceTo(grid), 1);
+  EXPECT_TRUE(player.Sees("0/500"));
+  EXPECT_EQ(dynamic_cast<DriftManagers&>(RunningRace()).currentDriftAmount, 0);
+}
+
+TEST(RaceSounds, ARunIntoTheBarrierIsHeard) {
+  Player player("HarbourCircuit");
+  ASSERT_TRUE(WaitForTheStart(player));
+  player.KeyDown(Key::Up);
+  player.Wait(2);
+  player.KeyDown(Key::Right);
+  EXPECT_TRUE(player.WaitUntil([] { return SoundManager::Instance()->carImapact->IsPlaying(); }, 10));
+}
+
 class Track : public testing::TestWithParam<const char*> {};
 
 TEST_P(Track, TheStartingCarLapsItInAboutFortySeconds) {
@@ -184,9 +222,12 @@ TEST(RaceTouch, TiltSteersTheCarAndAFingerOnTheLeftBrakes) {
   EXPECT_GT(player.Speed(), braked + 5) << "let go, it speeds up again";
 }
 
-// With the throttle always open, the brake held at a stop is the only way off a barrier: the car backs up.
+// With the throttle always open, the brake held at a stop is the only way off a barrier: the car backs up. Alone on
+// the track, in a time trial, so that it backs into no opponent leaving the grid behind it.
 TEST(RaceTouch, TheBrakeHeldAtAStopBacksTheCarUp) {
-  Player player("HarbourCircuit", {.touch = true});
+  constexpr int kTimeTrial = 1;
+  Player player("MainMenu", {.touch = true});
+  StartCareerLevel(player, kTimeTrial);
   const Vec2 left(1280 * 0.2f, 720 * 0.5f);
   player.FingerDown(1, left);
   ASSERT_TRUE(WaitForTheStart(player));
@@ -197,9 +238,10 @@ TEST(RaceTouch, TheBrakeHeldAtAStopBacksTheCarUp) {
   EXPECT_LT(Distance(player.Position(), start), 1.5f) << "held by the brake at first";
   player.Wait(1.5f);
   EXPECT_LT(Dot(player.Position() - start, forward), -2) << "then backing up";
+  player.Wait(5);
+  EXPECT_LT(-Dot(player.Velocity(), forward), 10) << "at a crawl";
   player.FingerUp(1, left);
-  player.Wait(3);
-  EXPECT_GT(Dot(player.Position() - start, forward), 0) << "let go, it drives on";
+  EXPECT_TRUE(player.WaitUntil([&] { return Dot(player.Velocity(), forward) > 5; }, 3)) << "let go, it drives on";
 }
 
 // A finger on one of the HUD's buttons presses only the button, on either half of the screen.

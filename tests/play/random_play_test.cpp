@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <iostream>
 
 #include "engine/scene/scenes.h"
 #include "tests/play/random_player.h"
@@ -31,6 +32,8 @@ TEST_P(RandomPlay, NeverCrashesErrsLosesTheCarOrStrandsThePlayer) {
                 {.seed = seed, .width = int(size.x), .height = int(size.y), .fps = 30, .touch = seed % 3 == 0});
   RandomPlayer randomPlayer(player, seed);
   EXPECT_TRUE(randomPlayer.Play(seconds));
+  // A long round also tells how much memory the process holds after each scene.
+  if (hours > 0) std::cout << GetParam() << ": " << player.TakeStatistics().residentMb << " MB\n";
 }
 
 TEST(RandomPlayer, TellsOfALoggedErrorAndOfADeadEnd) {

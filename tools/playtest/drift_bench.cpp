@@ -6,6 +6,7 @@
 
 #include "content/dev/car_names.h"
 #include "engine/math/format.h"
+#include "engine/platform/log.h"
 #include "game/vehicle/settings.h"
 #include "tools/playtest/driver.h"
 
@@ -211,7 +212,7 @@ std::string Seconds(float seconds) { return std::isfinite(seconds) ? Concat(Roun
 
 }  // namespace
 
-void PrintDriftTable() {
+int RunDrift() {
   std::printf(
       "From a %g km/h handbrake entry, full throttle, a driver that looks every %g s and acts on what it saw.\n",
       kEntryKmH, kLook);
@@ -236,6 +237,7 @@ void PrintDriftTable() {
                 figures.gripSlip);
     std::fflush(stdout);
   }
+  return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace cs

@@ -2,7 +2,8 @@
 
 namespace cs {
 
-/// Drives every player car into a handbrake drift on the proving ground and prints how it holds and answers.
-void PrintDriftTable();
+/// Drives every player car into a handbrake drift on the proving ground and prints how it holds and answers; the exit
+/// status.
+int RunDrift();
 
 }  // namespace cs

@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/timeline.h"
 #include "game/core/save/data_handler.h"
 
 namespace cs {
@@ -60,16 +61,21 @@ void Driver::Launch(const std::string& scene) {
   StartGame(scene);
   RunFrame();
   m_frameMs.clear();
+  m_worstMs = 0;
 }
 
 void Driver::RunFrame() {
   const auto start = std::chrono::steady_clock::now();
+  const double sceneStart = Timeline::Get().sceneStart;
   m_engine.value().RunFrame(FrameSeconds());
   if (m_options.draw) {
     m_engine->Draw();
     Renderer::Finish();
   }
-  m_frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  const double milliseconds =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  m_frameMs.push_back(milliseconds);
+  if (Timeline::Get().sceneStart == sceneStart) m_worstMs = std::max(m_worstMs, milliseconds);
 }
 
 void Driver::Wait(float seconds) {
@@ -158,6 +164,7 @@ void Driver::Shot(const std::filesystem::path& file) {
 
 Driver::Statistics Driver::TakeStatistics() {
   std::vector<double> times = std::exchange(m_frameMs, {});
+  const double worst = std::exchange(m_worstMs, 0);
   const Renderer::Statistics drawn = Renderer::LastFrame();
   Statistics statistics{.frames = int(times.size()),
                         .drawCalls = drawn.drawCalls,
@@ -167,6 +174,7 @@ Driver::Statistics Driver::TakeStatistics() {
   std::ranges::sort(times);
   statistics.meanMs = std::accumulate(times.begin(), times.end(), 0.0) / double(times.size());
   statistics.p99Ms = times[(times.size() * 99 + 99) / 100 - 1];
+  statistics.worstMs = worst;
   return statistics;
 }
 

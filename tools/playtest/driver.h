@@ -37,6 +37,7 @@ class Driver {
   struct Statistics {
     int frames = 0;
     double meanMs = 0, p99Ms = 0;
+    double worstMs = 0;  // of the frames that entered no scene
     int drawCalls = 0, triangles = 0;
     double residentMb = 0;
   };
@@ -101,6 +102,7 @@ class Driver {
   std::int64_t m_calendar = 0;  // where the next start finds the date
   std::vector<std::string> m_openedLinks;
   std::vector<double> m_frameMs;
+  double m_worstMs = 0;
   std::optional<Engine> m_engine;
 };
 

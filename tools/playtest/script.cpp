@@ -135,6 +135,7 @@ void DoStats(Driver& driver, Words& words, Json& answer) {
   answer["frames"] = statistics.frames;
   answer["frame_ms_mean"] = Rounded(statistics.meanMs);
   answer["frame_ms_p99"] = Rounded(statistics.p99Ms);
+  answer["frame_ms_worst"] = Rounded(statistics.worstMs);
   answer["draw_calls"] = statistics.drawCalls;
   answer["triangles"] = statistics.triangles;
   answer["rss_mb"] = Rounded(statistics.residentMb);

@@ -1,5 +1,7 @@
 #include "content/cars/body/livery.h"
 
+#include <future>
+
 #include "content/cars/body/fitter.h"
 #include "content/modelling/materials.h"
 
@@ -64,11 +66,26 @@ void ForTexels(const Mesh& mesh, std::size_t firstIndex, int side, float margin,
   }
 }
 
+/// The white liveries of every kind, painted on worker threads from the first time one is asked for.
+const std::array<std::shared_future<Image>, kKindCount>& Liveries() {
+  static const auto paintings = [] {
+    std::array<std::shared_future<Image>, kKindCount> paintings;
+    for (int i = 0; i < kKindCount; ++i) {
+      // Made here, on the calling thread, rather than by the first painting to ask.
+      DesignOf(Kind(i));
+      BodyworkOf(Kind(i), Detail::Full);
+      paintings[i] = std::async(std::launch::async, PaintBody, Kind(i), kWhite, kLiverySide);
+    }
+    return paintings;
+  }();
+  return paintings;
+}
+
 const TexturePtr& LiveryOf(Kind kind) {
   static const auto liveries = [] {
     std::array<TexturePtr, kKindCount> textures;
     for (int i = 0; i < kKindCount; ++i) {
-      textures[i] = Texture::Painted(kLiverySide, kLiverySide, [i] { return PaintBody(Kind(i), kWhite, kLiverySide); });
+      textures[i] = Texture::Painted(kLiverySide, kLiverySide, [i] { return Liveries()[i].get(); });
     }
     return textures;
   }();
@@ -76,6 +93,12 @@ const TexturePtr& LiveryOf(Kind kind) {
 }
 
 }  // namespace
+
+void PaintLiveries(const std::function<void()>& meanwhile) {
+  Liveries();
+  meanwhile();
+  for (const std::shared_future<Image>& painting : Liveries()) painting.wait();
+}
 
 const MaterialPtr& TrimMaterial() {
   static const MaterialPtr trim = materials::MakeGlossy(1);

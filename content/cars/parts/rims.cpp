@@ -1,6 +1,7 @@
 #include "content/cars/body/finish.h"
 #include "content/cars/customisation.h"
 #include "content/modelling/mesh_builder.h"
+#include "content/modelling/painter.h"
 
 namespace cs::cars {
 namespace {
@@ -98,7 +99,61 @@ MeshPtr BuildWheel(const RimStyle& style) {
   return mesh.Build();
 }
 
+constexpr int kPictureTexels = 96;
+
+/// A point of the face, from the spoke's direction and distance from the axle and its offset across the spoke.
+Vec2 OnFace(float degrees, float radius, float across) {
+  const float turn = degrees * kDegToRad;
+  return {across * std::cos(turn) + radius * std::sin(turn), -across * std::sin(turn) + radius * std::cos(turn)};
+}
+
+/// Lit from above, as the showroom's ceiling lights the wheel.
+Ink Metal(Color color, float top, float bottom) {
+  return Ink::Linear({0, top}, Lerp(color, kWhite, 0.35f), {0, bottom}, color.Shaded(0.6f));
+}
+
+/// The face of a wheel seen straight on, drawn from the same design as its mesh.
+Image PaintFace(const RimStyle& style) {
+  constexpr float kHalf = kPictureTexels / 2.f;
+  constexpr float kScale = (kHalf - 1) / kRimMeshRadius;  // texels a metre
+  const Vec2 middle(kHalf);
+  const auto at = [&](float degrees, float radius, float across = 0) {
+    return middle + OnFace(degrees, radius, across) * kScale;
+  };
+  const float inner = style.radius - style.lipWidth;
+  Painter face(kPictureTexels, kPictureTexels);
+  face.Circle(middle, kRimMeshRadius * kScale,
+              Ink::Radial(middle, kRimMeshRadius * kScale, kTyre.Shaded(1.6f), kTyre.Shaded(0.7f).WithAlpha(1)));
+  face.Circle(middle, style.radius * kScale, Metal(style.lip.WithAlpha(1), kPictureTexels, 0));
+  face.Circle(middle, inner * kScale, Ink::Radial(middle, inner * kScale, Rgb(0x2a2c33), kVoid.color.WithAlpha(1)));
+  const Ink spokes = Metal(style.color.WithAlpha(1), kPictureTexels, 0);
+  const auto spoke = [&](float root, float tip) {
+    face.Polygon({at(root, kHubRadius * 0.6f, style.hubWidth / 2), at(tip, inner, style.tipWidth / 2),
+                  at(tip, inner, -style.tipWidth / 2), at(root, kHubRadius * 0.6f, -style.hubWidth / 2)},
+                 spokes);
+  };
+  for (int index = 0; index < style.spokes; ++index) {
+    const float degrees = 360.f * float(index) / float(style.spokes);
+    spoke(degrees, degrees + style.twist + style.fork / 2);
+    if (style.fork > 0) spoke(degrees, degrees + style.twist - style.fork / 2);
+  }
+  face.Circle(middle, (kHubRadius + 0.012f) * kScale, spokes);
+  face.Circle(middle, (kHubRadius - 0.015f) * kScale, kBlackGloss.color.WithAlpha(1));
+  return face.Take();
+}
+
 }  // namespace
+
+Sprite RimPicture(int index) {
+  static const auto pictures = [] {
+    std::array<Sprite, kRimCount> painted;
+    std::ranges::transform(kStyles, painted.begin(), [](const RimStyle& style) {
+      return Sprite{Texture::Painted(kPictureTexels, kPictureTexels, [style] { return PaintFace(style); })};
+    });
+    return painted;
+  }();
+  return pictures.at(index);
+}
 
 const MeshPtr& RimMesh(int index) {
   static const auto meshes = [] {

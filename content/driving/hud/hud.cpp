@@ -10,12 +10,14 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/find.h"
 #include "game/core/config.h"
+#include "game/core/player/extras/gyro_manage.h"
 #include "game/core/player/hud/drift_manager.h"
 #include "game/core/player/hud/manage_gui.h"
 #include "game/core/player/hud/map_gui.h"
 #include "game/core/player/hud/tool_board.h"
 #include "game/core/player/hud/tool_speed.h"
 #include "game/core/player/input/get_buttons.h"
+#include "game/core/player/input/player_move.h"
 #include "game/core/player/pads/gui_button.h"
 #include "game/core/player/pads/gui_pad.h"
 #include "game/core/player/pads/gui_steer_wheel.h"
@@ -93,6 +95,18 @@ void AddMissionButton(SceneObject& parent, ToolBoard& board, bool hasMissions) {
   board.missionText = counter;
 }
 
+/// The light bar and siren of a car that has them, under the map; its bell rings while they are on.
+void AddSirenButton(SceneObject& canvas) {
+  const Place place = At(Align::TopRight, {kMargin, kMargin + kMinimapSide + kGap}, Vec2(kButtonSide));
+  const ButtonParts button = IconButton(canvas, "Siren", "notifications_off", place).OnKey(Key::L);
+  button.OnClick([] { FindOn<PlayerMove>("Player")->Breaks(); });
+  ShowWhile(button.object, [] { return FindOn<GyroManage>("Player") && PlayerVehicle::IsDriving(); });
+  EachFrame(button.object, [&icon = button.label] {
+    const Ref<GyroManage> lights = FindOn<GyroManage>("Player");
+    if (lights) icon.text = lights->isActive ? "notifications_active" : "notifications_off";
+  });
+}
+
 SceneObject& AddDashboard(SceneObject& canvas) {
   SceneObject& plate = Panel(canvas, "Dashboard", At(Align::Bottom, {0, -kRadius}, {250, 82 + kRadius}), kGlass);
   Label(plate, "km/h", At(Align::BottomRight, {20, kRadius + 12}, {56, 24}), kCaption.Right());
@@ -125,6 +139,7 @@ Hud BuildHud(const world::Layout& layout, ManageDialog& dialogs, const std::func
   const ButtonParts pause = IconButton(canvas, "Pause", "pause", At(Align::TopLeft, Vec2(kMargin), Vec2(kButtonSide)));
   pause.OnClick(*FindOn<PauseGui>("PauseBox"), &PauseGui::askForPause);
   SceneObject& dashboard = AddDashboard(canvas);
+  AddSirenButton(canvas);
 
   SceneObject& roamButtons = Node(canvas, "RoamButtons");
   auto& board = roamButtons.Add<ToolBoard>();

@@ -119,27 +119,57 @@ void BuildRescueInStorm(SceneObject& piece) {
   rescue->Object().Add<TempestSimple>().myMission = rescue;
 }
 
-/// Five sheep graze on the lawn in front of the helipad, in view from the start; driven on, they walk home along the
-/// route to the farm's pen.
-void BuildHerd(SceneObject& piece) {
-  const Pose pad = PadPose();
-  const Vec3 ahead = pad.rotation * kForward, right = pad.rotation * kRight;
-  const Vec3 lawn = pad.position + ahead * 55.f;
+/// The lawn in front of the helipad, in view from the start, where a herd stands in a loose line across the way out.
+struct Lawn {
+  Vec3 middle, ahead, right;
+
+  Lawn() {
+    const Pose pad = PadPose();
+    ahead = pad.rotation * kForward;
+    right = pad.rotation * kRight;
+    middle = pad.position + ahead * 55.f;
+  }
+
+  Vec3 Slot(int i) const {
+    return kinds::Ground(middle + right * (-12 + 6.f * float(i)) + ahead * (4.f * float(i % 2)));
+  }
+  Vec3 Ahead(float metres) const { return kinds::Ground(middle + ahead * metres); }
+};
+
+/// A herd on the lawn: sheep, driven on, walk home along the route to the farm's pen, a post at a time; wolves, once
+/// frightened, run off the property along theirs without stopping.
+void BuildHerd(SceneObject& piece, heli_actors::Animal animal, int count) {
+  const bool wolves = animal == heli_actors::Animal::kWolf;
+  const Lawn lawn;
   auto& herd = kinds::AddMission<BirdExt>(piece);
   SceneObject& mission = herd.Object();
+  // The kind's own voice calls now and then: a howl over the wolves, bleats over the sheep.
+  mission.Get<AudioSource>()->clip = wolves ? sounds::Growl() : sounds::Bleat();
+  herd.clip1 = herd.clip2 = herd.clip3 = sounds::Bleat();
+  herd.audioHurt = AddSound(mission.AddChild("Hurt"), sounds::Yelp());
+  herd.audioOk = AddSound(mission.AddChild("Out"), sounds::Checkpoint());
+  herd.succes = sounds::WinJingle();
   std::vector<Vec3> route;
-  for (const float along : {12.f, 24.f, 36.f}) route.push_back(kinds::Ground(lawn + ahead * along));
+  // The wolves' way off the property ends at the edge of the wood beyond the lawn, short of its trees.
+  for (const float along : wolves ? std::vector{15.f, 30.f, 45.f} : std::vector{12.f, 24.f, 36.f})
+    route.push_back(lawn.Ahead(along));
   WolfCheck& first = heli_actors::AddHerdRoute(mission, route);
-  // The pen holds the whole herd: a sheep is in once it is that near the pen's middle.
+  // The pen, and the wood's edge, hold the whole herd: an animal is out once it is that near their middle.
   for (WolfCheck* check = &first; check; check = check->nextId.Pointer())
     if (!check->nextId) check->minDistanceOK = 14;
-  for (int i = 0; i < 5; ++i) {
-    const Vec3 place = kinds::Ground(lawn + right * (-12 + 6.f * float(i)) + ahead * (4.f * float(i % 2)));
-    heli_actors::AddHerdAnimal(mission, heli_actors::Animal::kSheep, place, 40).firstCheck = first;
-  }
+  // Wolves run too fast to turn on the spot: they stand facing their way out.
+  const float heading = wolves ? HeadingOf(lawn.ahead) : 40;
+  for (int i = 0; i < count; ++i) heli_actors::AddHerdAnimal(mission, animal, lawn.Slot(i), heading).firstCheck = first;
   kinds::AddForcedPose(herd, PadPose());
 }
 
+/// Four sheep, and a goose in the fifth place of the line: it counts as one of the five animals once it flies off,
+/// over the pen to a landing place far enough ahead for a bird that turns no tighter than it flies.
+void BuildFlock(SceneObject& piece) {
+  BuildHerd(piece, heli_actors::Animal::kSheep, 4);
+  const Lawn lawn;
+  heli_variants::AddGoose(piece, lawn.Slot(4), lawn.ahead);
+}
 /// An end pad near the helipad, closed until the task is done; its arrival counts the kind's stars first.
 template <class Kind>
 kinds::EndZone AddLandingPad(SceneObject& piece, Kind& kind) {
@@ -148,13 +178,18 @@ kinds::EndZone AddLandingPad(SceneObject& piece, Kind& kind) {
   return end;
 }
 
-/// A beacon the kinds move, show and hide: a tall column of light, seen from across the island, since the places the
-/// kinds send the helicopter to lie far from the helipad.
+/// A tall column of light, seen from across the island: the places and things that the kinds send the helicopter to
+/// lie far from the helipad.
+void AddFarColumn(SceneObject& parent, Color color, float radius, float height) {
+  constexpr float kSight = 2500;  // metres
+  AddLightColumn(parent, color, radius, height);
+  parent.FindChild("Column")->Get<MeshRenderer>()->maxDistance = kSight;
+}
+
+/// A beacon the kinds move, show and hide.
 Ref<SceneObject> AddBeacon(SceneObject& mission, Vec3 ground, Color color) {
-  constexpr float kHeight = 120, kSight = 2500;  // metres
   SceneObject& beacon = mission.AddChild("Beacon", kinds::Ground(ground));
-  AddLightColumn(beacon, color, 3, kHeight);
-  beacon.FindChild("Column")->Get<MeshRenderer>()->maxDistance = kSight;
+  AddFarColumn(beacon, color, 3, 120);
   return beacon;
 }
 
@@ -179,7 +214,8 @@ SceneObject& AddFire(SceneObject& fires, Vec3 ground, int index) {
   }
   mesh.Tint(palette::kRed).Cone({0, 0, 0}, {0, 5.f, 0}, 1.4f, 0.1f, 8);
   flames.Add<MeshRenderer>(mesh.Build(), materials::Glowing()).castShadows = false;
-  AddLightColumn(flames, palette::kOrange, 2.5f, 14);
+  // The objective's arrow leads only to the water: the smoke of a fire must be seen from afar.
+  AddFarColumn(flames, palette::kOrange, 2.5f, 60);
   AddSound(flames, sounds::Thud(), 0.2f);
   Block(fire, "Charred", {0, 0, 0}, {3, 0.3f, 3}, palette::kGraphite, false);
   return fire;
@@ -551,6 +587,8 @@ void BuildGangsters(SceneObject& piece, bool magnet) {
   AddSound(mission, sounds::Explosion());
   kind.audioOk = AddSound(mission, sounds::Coin());
   kinds::AddGangsters(piece, mission.AddChild("AllTarget"), [magnet](AIMain& car) {
+    // No arrow leads to them: each flees under a column of light that the pilot can see from the pad.
+    AddFarColumn(car.Object(), palette::kRed, 2, 60);
     if (magnet) {
       car.Object().SetTag("Aimant");
       car.Object().SetLayerOfAll(Layer::Load);
@@ -633,22 +671,29 @@ void RegisterRescues() {
                                     .Type = Config::typeBirds,
                                     .star3 = 0,
                                     .star2 = 1,
-                                    .opt1 = 2,
+                                    .opt1 = WolfOne::kSheep,
                                     .line1 = "Bring The Sheep Home",
                                     .coin = 450},
-                                   BuildHerd));
+                                   [](SceneObject& piece) { BuildHerd(piece, heli_actors::Animal::kSheep, 5); }));
   RegisterKindScene(HelicopterKind("BirdExt/Flock",
                                    {.Id = 119,
                                     .Type = Config::typeBirds,
                                     .star3 = 0,
                                     .star2 = 1,
-                                    .opt1 = 2,
+                                    .opt1 = WolfOne::kSheep,
                                     .line1 = "Sheep And A Goose",
                                     .coin = 450},
-                                   [](SceneObject& piece) {
-                                     BuildHerd(piece);
-                                     heli_variants::AddGoose(piece);
-                                   }));
+                                   BuildFlock));
+  // The wolves' stars go by the time alone: all away within star2 seconds, and none hurt for the third.
+  RegisterKindScene(HelicopterKind("BirdExt/Wolves",
+                                   {.Id = 119,
+                                    .Type = Config::typeBirds,
+                                    .star3 = 60,
+                                    .star2 = 60,
+                                    .opt1 = WolfOne::kWolves,
+                                    .line1 = "Wolves At The Farm",
+                                    .coin = 450},
+                                   [](SceneObject& piece) { BuildHerd(piece, heli_actors::Animal::kWolf, 5); }));
 }
 
 void RegisterFireAndCargo() {

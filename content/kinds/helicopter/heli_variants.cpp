@@ -33,13 +33,15 @@ void AddDeckhand(SceneObject& piece, Vec3 ground) {
   there.nextId = here;
 }
 
-void AddGoose(SceneObject& piece) {
+void AddGoose(SceneObject& piece, Vec3 ground, Vec3 ahead) {
+  // At 35 m/s and 40 degrees a second the bird turns on a circle some 50 m across: it flies straight on, up over the
+  // trees to its first landing place and down to the last.
+  constexpr float kFirst = 100, kLast = 170, kOverTheTrees = 12;  // metres
   SceneObject& mission = *piece.FindChild("Mission");
-  const std::vector<Ref<WolfCheck>> route = mission.GetAllInChildren<WolfCheck>(Include::Inactive);
-  const std::vector<Ref<WolfOne>> herd = mission.GetAllInChildren<WolfOne>(Include::Inactive);
-  const Ref<SceneObject> halfway = mission.AddChild("BirdLanding", route[route.size() / 2]->Object().Position());
-  const Ref<SceneObject> pen = mission.AddChild("BirdPen", route.back()->Object().Position());
-  heli_actors::AddBird(mission, herd.back()->Object().Position() + Vec3(3, 0, 2), 40, 0, halfway, pen);
+  const Ref<SceneObject> first =
+      mission.AddChild("BirdLanding", kinds::Ground(ground + ahead * kFirst) + kUp * kOverTheTrees);
+  const Ref<SceneObject> last = mission.AddChild("BirdHome", kinds::Ground(ground + ahead * kLast));
+  heli_actors::AddBird(mission, ground, HeadingOf(ahead), 0, first, last);
 }
 
 }  // namespace cs::heli_variants

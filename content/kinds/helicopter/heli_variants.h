@@ -8,8 +8,8 @@ namespace cs::heli_variants {
 
 /// A bystander on the phone, pacing between two spots.
 void AddDeckhand(SceneObject& piece, Vec3 ground);
-/// A goose among the herd already built on the piece: it flies to the route's middle, and on to the pen once
-/// frightened again.
-void AddGoose(SceneObject& piece);
+/// A goose standing on the ground there, facing ahead, among the herd already built on the piece: frightened, it flies
+/// off ahead to its landing places.
+void AddGoose(SceneObject& piece, Vec3 ground, Vec3 ahead);
 
 }  // namespace cs::heli_variants

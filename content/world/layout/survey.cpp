@@ -88,7 +88,7 @@ void AddStation(Layout& layout, Vec2 near) {
   const Area roadside{OnMap(middle), {}, heading};
   const float depth = road.width / 2 + kForecourtDepth;
   layout.forecourts.push_back({roadside.ToMap({depth / 2, 0}), {depth, kForecourtLength}, heading});
-  const Vec2 lane = roadside.ToMap({road.width / 2 + 5, 0});
+  const Vec2 lane = roadside.ToMap({road.width / 2 + FillingStation::kLaneFromRoad, 0});
   layout.stations.push_back({{AtHeight(lane, layout.RoadLevel(lane)), Euler(0, heading, 0)}, {20, 8, 20}});
 }
 

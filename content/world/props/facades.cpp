@@ -136,7 +136,7 @@ void AddWalls(PropBuilder& prop, Facade facade, Vec3 base, Vec3 size, Color colo
     const Rect uv{float(firstBay++ % kBays) / kBays, 0, bays.x / kBays, bays.y / kBays};
     mesh.Panel(base + (facing + kUp) * size / 2.f, wall, facing, uv);
   }
-  prop.Collide(base, size);
+  prop.Collide(base, size).Occlude(base, size);
   if (base.y == 0) {
     prop.body.Tint(kConcrete.Shaded(0.8f)).Block(base - kUp * kPlinth, {size.x + 0.2f, kPlinth + 0.25f, size.z + 0.2f});
   }

@@ -30,11 +30,16 @@ MeshBuilder& PropBuilder::Surfaces(const MaterialPtr& material) {
 
 PropBuilder& PropBuilder::SolidBlock(Vec3 base, Vec3 size) {
   body.Block(base, size);
-  return Collide(base, size);
+  return Collide(base, size).Occlude(base, size);
 }
 
 PropBuilder& PropBuilder::Collide(Vec3 base, Vec3 size) {
   m_prop.solids.push_back({{base + kUp * size.y / 2.f}, size});
+  return *this;
+}
+
+PropBuilder& PropBuilder::Occlude(Vec3 base, Vec3 size) {
+  m_prop.occluders.push_back({{base + kUp * size.y / 2.f}, size});
   return *this;
 }
 
@@ -51,6 +56,8 @@ PropBuilder& PropBuilder::Shade(float radius) {
 Prop PropBuilder::Build(Vec2 footprint, Sight sight) const {
   Prop prop = m_prop;
   prop.footprint = footprint;
+  prop.layer = sight.layer;
+  prop.sight = sight.body;
 
   std::vector<SceneryModel::Level> levels;
   if (detail.TriangleCount() > 0) levels.push_back({Joined(body, detail), sight.detail});

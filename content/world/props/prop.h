@@ -18,10 +18,13 @@ Solid WallBetween(Vec3 from, Vec3 to, float thickness, float height);
 struct Prop {
   std::vector<SceneryModelPtr> models;
   std::vector<Solid> solids;
-  Vec2 trunk{};      // radius and height of a round collider at the origin, if any
-  Vec2 crown{};      // radius and height of the middle of the foliage that the camera keeps out of, if any
-  Vec2 footprint{};  // the ground it needs, about the origin
-  float shade = 0;   // the radius of the ground it darkens
+  std::vector<Solid> occluders;  // boxes that its scenery fills, opaque all round
+  int layer = 0;                 // of its scenery
+  float sight = kInfinity;       // how far off its scenery shows
+  Vec2 trunk{};                  // radius and height of a round collider at the origin, if any
+  Vec2 crown{};                  // radius and height of the middle of the foliage that the camera keeps out of, if any
+  Vec2 footprint{};              // the ground it needs, about the origin
+  float shade = 0;               // the radius of the ground it darkens
 };
 
 /// From how far away something shows, in metres.
@@ -44,6 +47,8 @@ class PropBuilder {
   PropBuilder& SolidBlock(Vec3 base, Vec3 size);
   /// A collider that stands on `base`.
   PropBuilder& Collide(Vec3 base, Vec3 size);
+  /// Marks a box standing on `base` as filled by the prop's walls, at every level of detail.
+  PropBuilder& Occlude(Vec3 base, Vec3 size);
   PropBuilder& Trunk(float radius, float height);
   PropBuilder& Shade(float radius);
 

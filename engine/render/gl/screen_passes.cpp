@@ -64,15 +64,17 @@ void ScreenPasses::DrawSky(const Shot& shot) {
   CoverViewport();
 }
 
-void ScreenPasses::DrawEffect(const Shot& shot, const Material& material, const TextureStore& frame,
-                              const TextureStore& scene) {
-  Program* program = Use(glsl::kScreenVertex, glsl::kEffectFragment + material.Definition().effectSource);
+void ScreenPasses::DrawEffect(const Shot& shot, const std::string& source, std::span<const MaterialPtr> materials,
+                              const TextureStore& frame, const TextureStore& scene) {
+  Program* program = Use(glsl::kScreenVertex, glsl::kEffectFragment + source);
   if (!program)
     program = Use(glsl::kScreenVertex, Concat(glsl::kEffectFragment, "vec4 Effect(vec2 uv) { return Frame(uv); }"));
   if (!program) return;
-  for (const Material::Property& property : material.Properties()) {
-    program->Set(property.name, property.value);
-    if (property.texture) Bind(*program, property.name, *property.texture);
+  for (const MaterialPtr& material : materials) {
+    for (const Material::Property& property : material->Properties()) {
+      program->Set(property.name, property.value);
+      if (property.texture) Bind(*program, property.name, *property.texture);
+    }
   }
   program->Set("uFromClip", glm::inverse(shot.toClip));
   program->Set("uEye", shot.view.eye);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/program.h"
@@ -21,8 +22,9 @@ class ScreenPasses {
 
   /// Fills what the opaque things have left.
   void DrawSky(const Shot& shot);
-  /// `scene` holds the depth of the picture in `frame`.
-  void DrawEffect(const Shot& shot, const Material& material, const TextureStore& frame, const TextureStore& scene);
+  /// One pass of `source` with the values of `materials`. `scene` holds the depth of the picture in `frame`.
+  void DrawEffect(const Shot& shot, const std::string& source, std::span<const MaterialPtr> materials,
+                  const TextureStore& frame, const TextureStore& scene);
   void DrawOverlay(const DrawList& list, Vec2 screenSize);
 
  private:

@@ -10,6 +10,28 @@ Vec3 CubeDirection(int face, float s, float t) {
   return Normalized(directions[face]);
 }
 
+/// The next level of a mipmap: each texel the mean of the two by two beneath it, the last row or column repeated
+/// where a side is odd.
+Image HalfSize(const Image& image) {
+  Image half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
+  for (int y = 0; y < half.height; ++y) {
+    const int low = std::min(2 * y, image.height - 1), high = std::min(2 * y + 1, image.height - 1);
+    for (int x = 0; x < half.width; ++x) {
+      const int left = std::min(2 * x, image.width - 1), right = std::min(2 * x + 1, image.width - 1);
+      const Color32 a = image.At(left, low), b = image.At(right, low), c = image.At(left, high),
+                    d = image.At(right, high);
+      const auto mean = [&](std::uint8_t Color32::*channel) {
+        return std::uint8_t((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+      };
+      Color32& texel = half.At(x, y);
+      for (std::uint8_t Color32::*channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a}) {
+        texel.*channel = mean(channel);
+      }
+    }
+  }
+  return half;
+}
+
 }  // namespace
 
 void BindTexture(int unit, GLuint texture, GLenum type) {
@@ -43,7 +65,15 @@ void TextureStore::Fill(int width, int height, const Color32* pixels, Sampling s
   Bind(kScratchUnit);
   SetSampling(m_type, sampling);
   glTexImage2D(m_type, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  if (sampling.mipmaps) glGenerateMipmap(m_type);
+  if (!sampling.mipmaps) return;
+  if (!pixels) return glGenerateMipmap(m_type);
+  // Made here rather than by the driver, which is far slower at it on a software rasteriser.
+  Image level(width, height);
+  std::copy_n(pixels, level.pixels.size(), level.pixels.begin());
+  for (int index = 1; level.width > 1 || level.height > 1; ++index) {
+    level = HalfSize(level);
+    glTexImage2D(m_type, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
+  }
 }
 
 void TextureStore::FillCube(int side, const std::function<Color(Vec3)>& paint) {

@@ -25,14 +25,17 @@ constexpr float kWrongWayDelay = 1.5f;  // seconds until the warning
 constexpr float kWrongWayPatience = 3;  // seconds of warning until the car is turned round
 constexpr float kWaterDrag = 5, kWaterAngularDrag = 0.8f;
 constexpr float kWaterPitch = 30000, kWaterTumble = 20000;
+// A waiting car may settle on its springs, but neither roll nor turn.
+constexpr unsigned kHeld = Body::kFreezeX | Body::kFreezeZ | Body::kFreezeYaw;
+constexpr float kHoldingSpeed = 0.5f;  // metres a second: a car still coasting faster is not held
 
 }  // namespace
 
 void CarPhysics::OnCreate() {
   driftManager = ManageDialog::Find()->CanvasDrift->Get<DriftManager>();
   driftManager->Object().SetActive(true);
-  isHighway = TrackComponents::instance && TrackComponents::instance->isHighway;
-  if (!isHighway) myTerrainTexture = std::make_shared<TerrainTexture>();
+  if (!TrackComponents::instance || !TrackComponents::instance->isHighway)
+    myTerrainTexture = std::make_shared<TerrainTexture>();
   thisRigidbody = Get<Body>();
   QuorvController = Get<Quorv1_CarControllerV3>();
   TuneController();
@@ -58,8 +61,19 @@ void CarPhysics::OnFirstFrame() {
 }
 
 void CarPhysics::OnPhysicsStep() {
+  HoldWhileWaiting();
   currentVel = thisRigidbody->Velocity();
   currentVelAngle = thisRigidbody->AngularVelocity();
+}
+
+// Placed and waiting for the player's first input, the car stands still, on a slope too: the touch controls leave its
+// handbrake off, and the drivetrain would let it creep.
+void CarPhysics::HoldWhileWaiting() {
+  const bool isWaiting = Config::Step == Config::stepInGameButNotReady;
+  if (isWaiting == m_isHeld) return;
+  if (isWaiting && Length(Flat(thisRigidbody->Velocity())) > kHoldingSpeed) return;
+  m_isHeld = isWaiting;
+  thisRigidbody->constraints = m_isHeld ? kHeld : Body::kFreezeNone;
 }
 
 void CarPhysics::OnFrame() {

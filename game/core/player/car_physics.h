@@ -31,7 +31,7 @@ class CarPhysics : public Component {
   float Speed = 0;    // metres a second, negative in reverse
   float Speed01 = 0;  // 1 from 30 m/s up
   bool isInCity = true;
-  bool isHighway = false;  // drifts do not score there
+  bool isHighway = false;  // not read: the drift world says whether this is the highway
   float CarDamage = 0;     // the share of the car that is left, as a track mission counts it
   int driftPointTotal = 0;
   bool isDrifting = false;
@@ -77,6 +77,7 @@ class CarPhysics : public Component {
 
  private:
   void TuneController();
+  void HoldWhileWaiting();
   void MeasureSpeed();
   void WatchWrongWay();
   void ClearWrongWay();
@@ -94,6 +95,7 @@ class CarPhysics : public Component {
   Vec3 currentNode{};
   Vec3 currentVel{}, currentVelAngle{};
   float m_uncountedMetres = 0;
+  bool m_isHeld = false;    // waiting for the player's first input
   bool IsComplete = false;  // the drift level is won
 };
 

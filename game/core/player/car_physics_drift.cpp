@@ -25,7 +25,7 @@ constexpr std::array<float, 4> kFactorSteps{-1, 200, 1200, 3200};
 
 void CarPhysics::UpdateDriftStatus(bool isdrift) {
   sensDrift = isdrift ? 1 : -1;
-  if (!isdrift || isDrifting || waitDriftFailed > 0 || isHighway) return;
+  if (!isdrift || isDrifting || waitDriftFailed > 0) return;
   isDrifting = true;
   driftManager->canvasWheelAll->SetActive(true);
 }

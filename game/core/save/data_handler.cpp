@@ -13,9 +13,14 @@ void DataHandler::OnCreate() {
   Platform::Requested().keepScreenAwake = true;
   SaveLoadManager::SaveDefualtData(data);
   Load();
-  // Driving pays into "coins" without writing the file. Taken here, before anything can change or save the balance.
-  data.balance = SettingsStore::GetInt("coins", data.balance);
+  // The store's copy stands, as the one that every save keeps; taken before anything can change the balance.
+  data.balance = SettingsStore::GetIntWithin("coins", 0, std::numeric_limits<int>::max(), data.balance);
   selectedCarIndex = data.selectedCar;
+  // A balance changed since the last save goes with any save of the settings, such as the cash run's count of the
+  // coins taken or a control chosen in the pause dialog, so that the two never disagree on disk.
+  SettingsStore::BeforeEachSave([] {
+    if (Instance) SettingsStore::SetInt("coins", Instance->data.balance);
+  });
   Object().KeepAcrossScenes();
 }
 
@@ -26,14 +31,9 @@ void DataHandler::OnApplicationPause(bool paused) {
 void DataHandler::Save() {
   GameData owned = data;
   owned.DropPreviews();
-  // "coins" wins at start-up, so a stale one must be gone before the new record is in place.
-  if (SettingsStore::GetInt("coins", data.balance) != data.balance) {
-    SettingsStore::Delete("coins");
-    SettingsStore::Save();
-  }
-  m_fileIsBehind = !SaveLoadManager::SaveDate(owned);
+  // "coins" and the record go to disk together, with whatever else the store holds, so they never disagree there.
   SettingsStore::SetInt("coins", data.balance);
-  SettingsStore::Save();
+  m_fileIsBehind = !SaveLoadManager::SaveDate(owned);
 }
 
 void DataHandler::Load() {

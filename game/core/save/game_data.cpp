@@ -32,22 +32,27 @@ Color CarData::HexToColor(std::string_view hex) {
   return hex.size() == 6 && std::from_chars(hex.data(), end, value, 16).ptr == end ? Rgb(value) : kBlack;
 }
 
-GameData::GameData() {
+CarData CarData::Stock(int id) {
+  const StockCar& stock = kStockCars[id];
+  return {.carID = id,
+          .price = stock.price,
+          .carName = Concat("Car", id + 1),
+          .unlocked = id == 0,
+          .bought = id == 0,
+          .carAccel = stock.acceleration,
+          .carSpeed = stock.speed,
+          .handelling = stock.handling};
+}
+
+GameData::GameData(Unpainted) {
   for (int i = 0; i < kChapterCount; ++i) {
     chapters[i] = {.chapterName = "Chapter" + FormatPadded(i + 1), .unlocked = i == 0};
   }
-  for (int i = 0; i < kCarCount; ++i) {
-    const StockCar& stock = kStockCars[i];
-    carData[i] = {.carID = i,
-                  .color = Random::Shared().Int(0, kStockPaints),
-                  .price = stock.price,
-                  .carName = Concat("Car", i + 1),
-                  .unlocked = i == 0,
-                  .bought = i == 0,
-                  .carAccel = stock.acceleration,
-                  .carSpeed = stock.speed,
-                  .handelling = stock.handling};
-  }
+  for (int i = 0; i < kCarCount; ++i) carData[i] = CarData::Stock(i);
+}
+
+GameData::GameData() : GameData(Unpainted{}) {
+  for (CarData& car : carData) car.color = Random::Shared().Int(0, kStockPaints);
 }
 
 void GameData::DropPreviews() {

@@ -10,7 +10,9 @@ namespace cs {
 
 /// One car of the save record.
 struct CarData {
-  static constexpr int kNone = -1;  // no sticker or spoiler
+  static constexpr int kNone = -1;         // no sticker or spoiler
+  static constexpr int kMostUpgrades = 3;  // of each statistic; the counts start at 1
+  static constexpr float kSpeedStep = 20, kAccelStep = 2, kHandlingStep = 0.2f;  // what an upgrade adds
 
   int carID = 0;
   int color = 0;  // index into the paint palette
@@ -36,6 +38,8 @@ struct CarData {
 
   /// From "RRGGBB"; black for anything else.
   static Color HexToColor(std::string_view hex);
+  /// Car `id` as a new player finds it, in the first paint.
+  static CarData Stock(int id);
   bool operator==(const CarData&) const = default;
 };
 
@@ -55,8 +59,12 @@ struct GameData {
     bool operator==(const Chapters&) const = default;
   };
 
+  struct Unpainted {};
+
   /// A new player's record, with each car in a random one of the first five paints.
   GameData();
+  /// The same, every car in the first paint, and the shared random numbers left alone.
+  explicit GameData(Unpainted);
 
   int balance = 0;
   int gems = 50;

@@ -1,8 +1,10 @@
 #include "game/core/save/save_load_manager.h"
 
+#include "engine/math/format.h"
 #include "engine/platform/log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/nrbf.h"
+#include "engine/storage/settings_store.h"
 
 namespace cs {
 namespace {
@@ -124,20 +126,104 @@ void Unpack(const Nrbf::Value& stored, T& value) {
   }
 }
 
-bool IsIndex(int index, std::size_t count) { return index >= 0 && std::size_t(index) < count; }
-bool IsIndexOrNone(int index, std::size_t count) { return index == CarData::kNone || IsIndex(index, count); }
+/// Puts back the default of each field that holds what the game never writes there, and names those fields.
+class Repair {
+ public:
+  explicit Repair(GameData& data) : m_data(data) {}
 
-bool IsSound(const GameData& data) {
-  const auto isSound = [&](const CarData& car) {
-    return IsIndex(car.carID, GameData::kCarCount) && IsIndex(car.color, GameData::kPaintCount) &&
-           IsIndexOrNone(car.bonnetSticker, data.bonnetStickers.size()) &&
-           IsIndexOrNone(car.sideSticker, data.sideStickers.size()) && IsIndex(car.wheelRim, data.rims.size()) &&
-           IsIndexOrNone(car.spoiler, data.spoilers.size()) &&
-           std::isfinite(car.carAccel + car.carSpeed + car.handelling + car.nos);
-  };
-  return IsIndex(data.selectedCar, GameData::kCarCount) && IsIndex(data.selectedChapter, GameData::kChapterCount) &&
-         std::all_of(data.carData.begin(), data.carData.end(), isSound);
-}
+  std::vector<std::string> Fields() && {
+    const GameData fresh{GameData::Unpainted{}};
+    Field("balance", m_data.balance, m_data.balance >= 0, fresh.balance);
+    Field("gems", m_data.gems, m_data.gems >= 0, fresh.gems);
+    Field("maxBalance", m_data.maxBalance, m_data.maxBalance > 0, fresh.maxBalance);
+    Field("playerXp", m_data.playerXp, m_data.playerXp >= 0, fresh.playerXp);
+    Field("chaptersUnlocked", m_data.chaptersUnlocked, Within(m_data.chaptersUnlocked, 1, GameData::kChapterCount),
+          fresh.chaptersUnlocked);
+    Field("unlockedCars", m_data.unlockedCars, Within(m_data.unlockedCars, 1, GameData::kCarCount), fresh.unlockedCars);
+    Field("selectedChapter", m_data.selectedChapter, IsIndex(m_data.selectedChapter, GameData::kChapterCount),
+          fresh.selectedChapter);
+    for (int i = 0; i < GameData::kChapterCount; ++i) Chapter(i, fresh.chapters[i]);
+    Owned("bonnetStickers", m_data.bonnetStickers);
+    Owned("sideStickers", m_data.sideStickers);
+    Owned("rims", m_data.rims);
+    Owned("spoilers", m_data.spoilers);
+    Field("rims[0]", m_data.rims[0], m_data.rims[0] == 1, fresh.rims[0]);
+    for (int i = 0; i < GameData::kCarCount; ++i) Car(i, CarData::Stock(i));
+    Field("selectedCar", m_data.selectedCar,
+          IsIndex(m_data.selectedCar, GameData::kCarCount) && m_data.carData[m_data.selectedCar].unlocked,
+          fresh.selectedCar);
+    return std::move(m_repaired);
+  }
+
+ private:
+  static bool Within(auto value, auto low, auto high) { return value >= low && value <= high; }
+  static bool IsIndex(int index, std::size_t count) { return index >= 0 && std::size_t(index) < count; }
+
+  template <class T>
+  void Field(std::string name, T& value, bool sound, const T& fallback) {
+    if (sound) return;
+    value = fallback;
+    m_repaired.push_back(std::move(name));
+  }
+
+  void Owned(std::string_view name, std::span<int> flags) {
+    for (std::size_t i = 0; i < flags.size(); ++i)
+      Field(Concat(name, "[", i, "]"), flags[i], Within(flags[i], 0, 1), 0);
+  }
+
+  void Chapter(int i, const GameData::Chapters& fresh) {
+    GameData::Chapters& chapter = m_data.chapters[i];
+    const std::string name = Concat("chapters[", i, "].");
+    Field(name + "chapterName", chapter.chapterName, chapter.chapterName == fresh.chapterName, fresh.chapterName);
+    for (int& level : chapter.completeLevels) Field(name + "completeLevels", level, Within(level, 0, 1), 0);
+    Field(name + "unlocked", chapter.unlocked, chapter.unlocked || i > 0, fresh.unlocked);
+  }
+
+  /// A part shown on a car is one that is owned, or none.
+  void Part(std::string name, int& part, std::span<const int> owned, int none) {
+    Field(std::move(name), part, part == none || (IsIndex(part, owned.size()) && owned[part] == 1), none);
+  }
+
+  /// A statistic is the stock value with one step for each upgrade bought, added as the garage adds it.
+  void Statistic(std::string name, float& value, int upgrades, float stock, float step) {
+    float expected = stock;
+    for (int i = 1; i < upgrades; ++i) expected += step;
+    Field(std::move(name), value, std::abs(value - expected) < step / 2, expected);
+  }
+
+  void Car(int i, const CarData& stock) {
+    CarData& car = m_data.carData[i];
+    const std::string name = Concat("carData[", i, "].");
+    Field(name + "carID", car.carID, car.carID == i, stock.carID);
+    Field(name + "color", car.color, IsIndex(car.color, GameData::kPaintCount), stock.color);
+    Field(name + "price", car.price, car.price == stock.price, stock.price);
+    Field(name + "carName", car.carName, car.carName == stock.carName, stock.carName);
+    Field(name + "unlocked", car.unlocked, car.unlocked || !stock.unlocked, stock.unlocked);
+    Field(name + "bought", car.bought, car.unlocked || !car.bought, stock.bought);
+    Part(name + "bonnetSticker", car.bonnetSticker, m_data.bonnetStickers, CarData::kNone);
+    Part(name + "sideSticker", car.sideSticker, m_data.sideStickers, CarData::kNone);
+    Part(name + "wheelRim", car.wheelRim, m_data.rims, stock.wheelRim);
+    Part(name + "spoiler", car.spoiler, m_data.spoilers, CarData::kNone);
+    for (auto [count, label] : {std::pair{&CarData::SpeedUpgradeCount, "SpeedUpgradeCount"},
+                                {&CarData::AccelUpgradeCount, "AccelUpgradeCount"},
+                                {&CarData::HandllingUpgradeCount, "HandllingUpgradeCount"}}) {
+      Field(name + label, car.*count, Within(car.*count, 1, CarData::kMostUpgrades + 1), stock.*count);
+    }
+    Statistic(name + "carSpeed", car.carSpeed, car.SpeedUpgradeCount, stock.carSpeed, CarData::kSpeedStep);
+    Statistic(name + "carAccel", car.carAccel, car.AccelUpgradeCount, stock.carAccel, CarData::kAccelStep);
+    Statistic(name + "handelling", car.handelling, car.HandllingUpgradeCount, stock.handelling, CarData::kHandlingStep);
+    Field(name + "nos", car.nos, car.nos == stock.nos, stock.nos);
+    for (auto [tuning, label] : {std::pair{&CarData::speedTuningValue, "speedTuningValue"},
+                                 {&CarData::accelTuningValue, "accelTuningValue"},
+                                 {&CarData::handellingTunngValue, "handellingTunngValue"},
+                                 {&CarData::nosTuneValue, "nosTuneValue"}}) {
+      Field(name + label, car.*tuning, car.*tuning == stock.*tuning, stock.*tuning);
+    }
+  }
+
+  GameData& m_data;
+  std::vector<std::string> m_repaired;
+};
 
 }  // namespace
 
@@ -145,7 +231,10 @@ void SaveLoadManager::SaveDefualtData(const GameData& data) {
   if (!Files::Exists(Files::DataPath(fileName))) SaveDate(data);
 }
 
-bool SaveLoadManager::SaveDate(const GameData& data) { return Files::Replace(Files::DataPath(fileName), Encode(data)); }
+bool SaveLoadManager::SaveDate(const GameData& data) {
+  SettingsStore::WriteWith(fileName, Encode(data));
+  return SettingsStore::Save();
+}
 
 std::optional<GameData> SaveLoadManager::LoadData() {
   const auto path = Files::DataPath(fileName);
@@ -172,7 +261,12 @@ std::optional<GameData> SaveLoadManager::Decode(std::string_view stream) {
   } catch (const Nrbf::BadStream&) {
     return {};
   }
-  return IsSound(data) ? data : std::optional<GameData>();
+  if (const std::vector<std::string> repaired = Repair(data).Fields(); !repaired.empty()) {
+    std::string fields = repaired.front();
+    for (std::size_t i = 1; i < repaired.size(); ++i) fields += ", " + repaired[i];
+    Log::Warning(fileName, ": ", fields, " held what the game never writes; each is back at its default");
+  }
+  return data;
 }
 
 }  // namespace cs

@@ -9,7 +9,6 @@
 namespace cs {
 namespace {
 
-constexpr int kFreeCoins = 1000;
 constexpr float kReloadDelay = 0.5f;
 
 }  // namespace

@@ -7,6 +7,8 @@ namespace cs {
 /// A scene's banners, and the operations that its buttons call to show adverts.
 class AdCalling : public Component {
  public:
+  static constexpr int kFreeCoins = 1000;
+
   Ref<SceneObject> rewardPanel;  // optional; hidden once the free coins are paid
 
   void OnFirstFrame() override;

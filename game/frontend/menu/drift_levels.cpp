@@ -30,7 +30,9 @@ void DriftLevels::OnDestroy() {
 
 void DriftLevels::InitLevels() {
   const int last = int(Level.size()) - 1;
-  const int reached = std::min(std::max(SettingsStore::GetInt("Levels"), 0), last);
+  // Wins count up to the number of levels; more is damage, and counts as none.
+  const int won = SettingsStore::GetIntWithin("Levels", 0, int(Level.size()), 0);
+  const int reached = std::min(won, last);
   for (int index = 0; index <= reached; ++index) {
     Level[index]->Object().Child(kLockChild)->SetActive(false);
     Level[index]->interactable = true;

@@ -10,6 +10,8 @@
 #include "game/frontend/adverts/admob_controller.h"
 #include "game/frontend/menu/menu_music.h"
 #include "game/frontend/promotion/vembo_manager.h"
+#include "game/missions/manage_mission.h"
+#include "game/missions/markers/stars_main.h"
 
 namespace cs {
 namespace {
@@ -35,7 +37,7 @@ void Menu46::OnCreate() {
 void Menu46::ShowTotals() {
   KMtext->text = Concat("Total Distance : ", FormatFixed(Config::DistanceKM, 1), " km");
   Speedtext->text = Concat("Max Speed : ", FormatFixed(Config::MaxSpeed * Config::SpeedAdjust), " km/h");
-  Startext->text = Concat("Bonus <color=orange>$</color> found : ", SettingsStore::GetInt("findstars"), " / 10");
+  Startext->text = Concat("Bonus <color=orange>$</color> found : ", StarsMain::FoundSoFar(), " / 10");
   StarNbLabel->text = Utils::FormatSpaceNumber(DataHandler::Instance->data.balance);
 }
 
@@ -56,7 +58,7 @@ void Menu46::OnFirstFrame() {
 void Menu46::setRateAndTabStar() {
   int stars = 0;
   for (const OneMission& row : Config::AllMissions) {
-    stars = SaturatingAdd(stars, SettingsStore::GetInt(Concat("mission_", row.Id)));
+    stars += ManageMission::BestStars(row.Id);
   }
   showRate = stars > kStarsBeforeRatePrompt && SettingsStore::GetInt("already_rate") == 0;
 }

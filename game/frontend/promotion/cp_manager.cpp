@@ -16,7 +16,7 @@ Routine FetchText(std::string url, std::string* text) {
   co_await request.UntilDone();
   if (!request.Error().empty()) co_return;
   *text = Trimmed(request.Body());
-  Log::Info(*text);
+  Log::Info(Log::Escaped(*text));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ void LoadCp::OnFirstFrame() {
 void LoadCp::OpenLink() {
   const cpManager::Links* entry = Entry();
   if (!entry) return;
-  Log::Info("link is ", entry->Link);
+  Log::Info("link is ", Log::Escaped(entry->Link));
   Platform::OpenLink(entry->Link);
 }
 

@@ -96,7 +96,7 @@ class Vembo_Manager : public Component {
   };
 
   void Trace(const auto&... pieces) const {
-    if (advancedLogging) Log::Info(pieces...);
+    if (advancedLogging) Log::Info(Log::Escaped(Concat(pieces...)));
   }
   Catalogue& Either(Catalogue* customData) { return customData ? *customData : advertData; }
   void SaveOnLeaving();

@@ -143,6 +143,7 @@ void VehicleSelection::Upgrade(int CarData::*count, float CarData::*statistic, f
   SetPrices();
   SetupSpecs(carIndex);
   DataHandler::Instance->DecreamentBalance(cost);
+  DataHandler::Instance->Save();
 }
 
 bool VehicleSelection::UnlockCar(int id) {
@@ -208,6 +209,7 @@ void VehicleSelection::BuyCar() {
   if (UnlockCar(id)) DataHandler::Instance->DecreamentBalance(price);
   buyButton->Object().SetActive(false);
   m_lastUsableCar = id;
+  DataHandler::Instance->Save();
 }
 
 void VehicleSelection::WatchRewardedVideoToUnlockCar() {

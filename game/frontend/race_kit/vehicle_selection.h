@@ -26,8 +26,9 @@ struct Spoilers {
 class VehicleSelection : public Component {
  public:
   static constexpr int kStickerPrice = 500, kSpoilerPrice = 500, kRimPrice = 1000;
-  static constexpr int kMostUpgrades = 3;  // of each statistic
-  static constexpr float kSpeedStep = 20, kAccelStep = 2, kHandlingStep = 0.2f;
+  static constexpr int kMostUpgrades = CarData::kMostUpgrades;
+  static constexpr float kSpeedStep = CarData::kSpeedStep, kAccelStep = CarData::kAccelStep,
+                         kHandlingStep = CarData::kHandlingStep;
 
   std::vector<Ref<SceneObject>> vehicleShowCase;  // one for each car of the record, in its order
   std::vector<Ref<Projector>> bonnetProjectors, sideProjectors;

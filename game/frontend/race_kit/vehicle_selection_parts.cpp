@@ -146,6 +146,7 @@ void VehicleSelection::BuyPart(Part part) {
     rules.owned(Data())[item] = 1;
   }
   ChangePart(part, item);
+  DataHandler::Instance->Save();
 }
 
 void VehicleSelection::ShowSelectedParts() {

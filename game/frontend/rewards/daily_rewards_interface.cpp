@@ -63,10 +63,20 @@ void DailyRewardsInterface::WireDebugButtons() {
   buttonReloadScene->onClick.Add([] { Scenes::Load(Scenes::ActiveName()); });
 }
 
+void DailyRewardsInterface::OnFrame() {
+  if (m_openWhenFree && !(waitWhile && waitWhile())) {
+    m_openWhenFree = false;
+    canvas->SetActive(true);
+  }
+  CheckTimeDifference();
+}
+
 void DailyRewardsInterface::OnInitialize(bool error, const std::string&) {
   if (error) return;
   UpdateUI();
-  canvas->SetActive(dailyRewards->AvailableDay() > 0 || dailyRewards->keepOpen);
+  const bool open = dailyRewards->AvailableDay() > 0 || dailyRewards->keepOpen;
+  m_openWhenFree = open && waitWhile && waitWhile();
+  canvas->SetActive(open && !m_openWhenFree);
   CheckTimeDifference();
 }
 
@@ -104,6 +114,7 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
   RewardTextBtn->text = ToText(reward.amount);
   Log::Info("PriceClaimHere");
   DataHandler::Instance->IncreamentBalance(reward.amount);
+  DataHandler::Instance->Save();
 }
 
 void DailyRewardsInterface::WatchReward() { Adverts::ShowRewarded(*this, &DailyRewardsInterface::GiveReward); }
@@ -111,6 +122,7 @@ void DailyRewardsInterface::WatchReward() { Adverts::ShowRewarded(*this, &DailyR
 void DailyRewardsInterface::GiveReward() {
   const int amount = dailyRewards->RewardOf(days).amount;
   DataHandler::Instance->IncreamentBalance(amount);
+  DataHandler::Instance->Save();
   CountUpCoins(SaturatingAdd(amount, amount), *textReward, *RewardTextBtn, counterAudio);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/audio/audio.h"
 #include "engine/ui/controls.h"
 #include "packages/daily_rewards/daily_reward_cell.h"
@@ -21,6 +23,9 @@ class DailyRewardsInterface : public Component {
   Ref<UiButton> buttonCloseReward, RewardBtn;
   Ref<AudioSource> counterAudio;
 
+  /// While this holds, the window that would open by itself waits, so that it never opens under another pop-up.
+  std::function<bool()> waitWhile;
+
   // For developers.
   bool isDebug = false;
   Ref<SceneObject> panelDebug;
@@ -29,7 +34,7 @@ class DailyRewardsInterface : public Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnFirstFrame() override;
-  void OnFrame() override { CheckTimeDifference(); }
+  void OnFrame() override;
   void OnDisable() override;
 
   void UpdateUI();
@@ -47,6 +52,7 @@ class DailyRewardsInterface : public Component {
 
   Ref<DailyRewards> dailyRewards;
   bool readyToClaim = false;
+  bool m_openWhenFree = false;
   int days = 0;  // the day last claimed
 };
 

@@ -66,7 +66,10 @@ void DemoWHEELS::ThrowConfetti() {
 void DemoWHEELS::claimBtn() {
   ThrowConfetti();
   for (std::size_t i = 0; i < confetiParticles.size(); ++i) Log::Info("PlayHere");
-  if (!std::exchange(m_claimed, true)) DataHandler::Instance->IncreamentBalance(ammount);
+  if (!std::exchange(m_claimed, true)) {
+    DataHandler::Instance->IncreamentBalance(ammount);
+    DataHandler::Instance->Save();
+  }
   RewardClaimText->text = YouGotCoins(ammount);
   RewardClaimTextInBtn->text = ToText(ammount);
 }
@@ -76,6 +79,7 @@ void DemoWHEELS::ClaimRewardedVideo() { Adverts::ShowRewarded(*this, &DemoWHEELS
 void DemoWHEELS::Watch2XRewardedVideo() {
   const int doubled = SaturatingAdd(ammount, ammount);
   DataHandler::Instance->IncreamentBalance(doubled);
+  DataHandler::Instance->Save();
   CountUpCoins(doubled, *RewardClaimText, *RewardClaimTextInBtn, counterAudio);
 }
 

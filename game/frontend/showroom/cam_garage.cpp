@@ -334,8 +334,6 @@ void CamGarage::clickUnlockCar() {
   DataHandler::Instance->DecreamentBalance(car.StarToUnlock);
   RefreshCoinUI();
   retourPurchaseOK(car.ID);
-  SettingsStore::SetInt("coins", record.balance);
-  SettingsStore::Save();
   ShowToast("Car unlocked !");
 }
 
@@ -343,7 +341,7 @@ void CamGarage::retourPurchaseOK(std::string_view sku) {
   Config::CAR = currentCar + 1;
   SettingsStore::SetInt("car", Config::CAR);
   SettingsStore::SetInt(Concat("iap-", sku), 1);
-  SettingsStore::Save();
+  DataHandler::Instance->Save();
   updateCarInfo();
 }
 

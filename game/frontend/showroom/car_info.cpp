@@ -6,6 +6,13 @@
 #include "game/core/config.h"
 
 namespace cs {
+namespace {
+
+// The paint shop writes 1024 texels square, a few hundred kilobytes; an edited file may be larger, up to a point.
+constexpr std::size_t kMaxPaintedBytes = 8 << 20;
+constexpr int kMaxPaintedSide = 2048;
+
+}  // namespace
 
 void FitTires(const CarInfo& car, int tire) {
   // A stored number from elsewhere may name no tyre of ours: the first one stands in.
@@ -24,8 +31,8 @@ TexturePtr PaintedTexture::Load(const CarInfo& car) {
   const TexturePtr fallback = car.MainTexture ? car.MainTexture->MainTexture() : nullptr;
   const std::filesystem::path path = PathOf(car);
   if (!Files::Exists(path)) return fallback;
-  const std::optional<std::string> bytes = Files::Read(path);
-  std::optional<Image> image = bytes ? Image::Decode(*bytes) : std::nullopt;
+  const std::optional<std::string> bytes = Files::Read(path, kMaxPaintedBytes);
+  std::optional<Image> image = bytes ? Image::Decode(*bytes, kMaxPaintedSide) : std::nullopt;
   if (!image) {
     Log::Warning("The painted texture ", path.string(), " cannot be read; the car keeps its own");
     return fallback;

@@ -3,7 +3,6 @@
 #include "engine/platform/log.h"
 #include "engine/scene/find.h"
 #include "engine/scene/resources.h"
-#include "engine/storage/files.h"
 #include "engine/storage/settings_store.h"
 #include "game/core/config.h"
 #include "game/frontend/showroom/cam_garage.h"
@@ -107,8 +106,7 @@ void PaintMenu::SaveTexture() {
 void PaintMenu::ResetTexture() {
   myTexturePainter->ClearBrushes();
   myTexturePainter->baseMaterial->SetMainTexture(infoCar->MainTexture->MainTexture());
-  const std::filesystem::path path = FilePathTexture;
-  if (Files::Exists(path)) Files::Delete(path);
+  SettingsStore::DeleteWith(std::filesystem::path(FilePathTexture).filename().string());
   if (Config::DEBUG) Log::Info("Reset texture");
 }
 

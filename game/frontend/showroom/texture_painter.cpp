@@ -4,7 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/log.h"
 #include "engine/scene/resources.h"
-#include "engine/storage/files.h"
+#include "engine/storage/settings_store.h"
 #include "engine/ui/inspection.h"
 #include "game/core/config.h"
 
@@ -143,7 +143,10 @@ void TexturePainter::ClearBrushes() {
 
 void TexturePainter::SaveTextureToFile(const TexturePtr& savedTexture) {
   if (Config::DEBUG) Log::Info("Save texture : ", currentFilePath);
-  Files::Replace(currentFilePath, savedTexture->Pixels().EncodeJpeg(kJpegQuality));
+  // Written with the settings, so that a painting that cannot be written now is kept and written later.
+  SettingsStore::WriteWith(std::filesystem::path(currentFilePath).filename().string(),
+                           savedTexture->Pixels().EncodeJpeg(kJpegQuality));
+  SettingsStore::Save();
 }
 
 void TexturePainter::SaveTextureOnHDD(std::string filePath) {

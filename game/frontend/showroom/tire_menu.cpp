@@ -63,8 +63,8 @@ void ShopList::OnClickUnlockBT() {
   }
   owner.DecreamentBalance(row.CoinNeeded);
   myGarage->RefreshCoinUI();
-  SettingsStore::SetInt("coins", owner.data.balance);
   row.Unlock();
+  owner.Save();
   row.RefreshUI();
   Store();
   RefreshUI();

@@ -53,7 +53,7 @@ void LoadingMissionGui::Open() {
 void LoadingMissionGui::FillBriefing() {
   const OneMission& row = *Config::currentMISSION;
   const std::string time = Utils::FormatSeconds(row.opt2);
-  const int best = SettingsStore::GetInt(ManageMission::StarsKey(row.Id));
+  const int best = ManageMission::BestStars(row.Id);
   NbMission->text = Concat("- Mission ", row.Id, " - ");
   NameMission->text = row.line1;
   LightStars({Star1, Star2, Star3}, best < 0 ? 3 : best, StarOn, StarOff);
@@ -70,7 +70,7 @@ void LoadingMissionGui::FillBriefing() {
 void LoadingMissionGui::FillRefuel() {
   KMtext->text = Concat("Total Distance : ", FormatFixed(Config::DistanceKM, 1), " km");
   Speedtext->text = Concat("Max Speed : ", FormatFixed(Config::MaxSpeed * Config::SpeedAdjust), " km/h");
-  Startext->text = Concat("Bonus $$$ found : ", SettingsStore::GetInt("findstars"), " / ", StarsMain::kStarCount);
+  Startext->text = Concat("Bonus $$$ found : ", StarsMain::FoundSoFar(), " / ", StarsMain::kStarCount);
 }
 
 void LoadingMissionGui::OnFrame() {

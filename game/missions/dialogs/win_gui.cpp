@@ -46,8 +46,7 @@ void WinGui::ShowWinDialog() {
   SaveBestStars();
   PayPrize();
   GrantAchievement();
-  SettingsStore::SetInt("coins", Balance());
-  SettingsStore::Save();
+  DataHandler::Instance->Save();
 
   LightStars({Star1, Star2, Star3}, Config::winNbStar, StarOn, StarOff);
   FillScoreRows();
@@ -59,8 +58,9 @@ void WinGui::ShowWinDialog() {
 }
 
 void WinGui::SaveBestStars() {
-  const std::string key = ManageMission::StarsKey(Config::currentMISSION->Id);
-  if (SettingsStore::GetInt(key) < Config::winNbStar) SettingsStore::SetInt(key, Config::winNbStar);
+  const int id = Config::currentMISSION->Id;
+  if (ManageMission::BestStars(id) < Config::winNbStar)
+    SettingsStore::SetInt(ManageMission::StarsKey(id), Config::winNbStar);
 }
 
 void WinGui::PayPrize() {

@@ -95,6 +95,17 @@ void MainMenuManager::Loading(int i) {
 
 void MainMenuManager::OnFrame() {
   if (m_destination && loadingFiller->FillAmount() >= kBarNearlyFull) Leave(*std::exchange(m_destination, {}));
+  KeepBalanceShown();
+}
+
+void MainMenuManager::KeepBalanceShown() {
+  // The drift that was running at the win still pays its coins when it ends, which may be after the count-up: the
+  // balance shown then keeps up with them, as the coin counter does. Not while a count-up or the bonus runs.
+  if (!DriftMisisonCompletePopUp || !DriftMisisonCompletePopUp->IsActive() || !TotalDriftPoints) return;
+  if ((counterAudio && counterAudio->IsPlaying()) ||
+      (CongratulationPopUp2xReward && CongratulationPopUp2xReward->IsActive()))
+    return;
+  TotalDriftPoints->text = ToText(Balance());
 }
 
 void MainMenuManager::Leave(Destination destination) {

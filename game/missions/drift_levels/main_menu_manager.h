@@ -56,6 +56,8 @@ class MainMenuManager : public Component {
 
  private:
   void SetUpLevel();
+  /// Once counted up, the won level's balance follows the balance.
+  void KeepBalanceShown();
   void Leave(Destination destination);
   void GoToNextLevel();
 

@@ -28,14 +28,26 @@ void TrackComponents::OnFirstFrame() {
   FindingPlayer();
   After(kFindPlayerDelay, &TrackComponents::FindingPlayer);
   Show(Coins, false);
-  After(kCashOfferDelay, &TrackComponents::ShowObjective);
+  After(kCashOfferDelay, &TrackComponents::Dialogue);
 }
 
 void TrackComponents::FindingPlayer() {
   if (!PlayerCar && OnTriggerCash::instance) PlayerCar = OnTriggerCash::instance->Object();
 }
 
+// The first offer of a cash run waits until nothing else is on the screen.
+void TrackComponents::Dialogue() {
+  m_isOfferDue = !CanOffer();
+  if (!m_isOfferDue) ShowObjective();
+}
+
 void TrackComponents::OnFrame() {
+  if (m_isOfferDue && CanOffer()) {
+    m_isOfferDue = false;
+    ShowObjective();
+  }
+  const bool isUnderWay = m_stage == Stage::CashRun || m_stage == Stage::Chase || m_stage == Stage::ChaseOver;
+  if (isUnderWay && Config::Step == Config::stepFinFailed) WipeOut();
   if (!timerIsRunning) return;
   timeRemaining = std::max(timeRemaining - Clock::Delta(), 0.f);
   timerIsRunning = timeRemaining > 0;
@@ -84,6 +96,12 @@ void TrackComponents::BeginChallenge(Stage challenge, SceneObject& offer) {
 }
 
 void TrackComponents::ReturnToRoaming() {
+  CloseChallenge();
+  StopTweens(*PlayerCar->Get<Body>());
+  SetCarDrag(PlayerCar, PlayerVehicle::kRollingDrag);
+}
+
+void TrackComponents::CloseChallenge() {
   m_stage = Stage::Roaming;
   m_isAsking = false;
   for (const auto& panel :
@@ -92,9 +110,20 @@ void TrackComponents::ReturnToRoaming() {
   }
   for (const auto& part : {Quorv_Canvas, GuiControls, Checkpoints, ChaseMissionpoints}) Show(part, true);
   StopMusic();
-  StopTweens(*PlayerCar->Get<Body>());
-  SetCarDrag(PlayerCar, PlayerVehicle::kRollingDrag);
   Clock::SetScale(1);
+}
+
+// A run or a chase that ends in the sea is over: its clock, coins or quarry go with it, and the wreck is left as it
+// fell.
+void TrackComponents::WipeOut() {
+  const bool wasChasing = m_stage != Stage::CashRun;
+  StopRoutines();
+  stopTime();
+  for (const Ref<SceneObject>& image : CountdownImages()) image->SetActive(false);
+  CloseChallenge();
+  if (!wasChasing) return;
+  StopChaseClock();
+  PutChaseAway();
 }
 
 void TrackComponents::Reject() {

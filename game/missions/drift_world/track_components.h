@@ -107,11 +107,16 @@ class TrackComponents : public Component {
   static void Show(const Ref<SceneObject>& optional, bool show);
   std::vector<Ref<SceneObject>> CountdownImages() const { return {three, two, one, Go}; }
   void FindingPlayer();
+  void Dialogue();
   bool OpenOffer(SceneObject& panel);
   void OpenPanel(SceneObject& panel);
   void BeginChallenge(Stage challenge, SceneObject& offer);
   void ReturnToRoaming();
+  void CloseChallenge();
+  void WipeOut();
   void ShowChaseScenery(bool chasing);
+  void StopChaseClock();
+  void PutChaseAway();
   void TimerStartHere();
   void EndNewCarRun();
 
@@ -125,6 +130,7 @@ class TrackComponents : public Component {
 
   Stage m_stage = Stage::Roaming;
   bool m_isAsking = false;
+  bool m_isOfferDue = false;      // the cash run's first offer, waiting for the screen to be free
   Ref<SceneObject> m_roamingCar;  // put away during the new-car run
 };
 

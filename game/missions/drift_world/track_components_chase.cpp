@@ -35,7 +35,10 @@ void TrackComponents::ChaseMissionAccept() {
   ShowChaseScenery(true);
   if (playerPosForChasing) PlayerVehicle::Find()->Place(playerPosForChasing->WorldPose());
 
-  const OnTriggerCash& player = *OnTriggerCash::instance;
+  OnTriggerCash& player = *OnTriggerCash::instance;
+  // Only an arcade quarry's health restarts the count of rams; a simulated one would be stopped by the first ram of a
+  // second chase.
+  player.index = 0;
   Show(player.chaseObject, false);
   const Ref<WaypointCircuit> circuit = WaypointsMsissionChase2.at(player.MissionId);
   circuit->Object().SetActive(true);
@@ -74,14 +77,19 @@ bool TrackComponents::IsChasing() const {
 void TrackComponents::EndChase() {
   if (!IsChasing()) return;
   m_stage = Stage::ChaseOver;
+  StopChaseClock();
+  After(kResultDelay, &TrackComponents::ChaseCompleted);
+}
+
+void TrackComponents::StopChaseClock() {
   Timer& clock = *TimerGameObject->Get<Timer>();
   clock.TimeUp = true;
   clock.timeUpPoUpHurry->SetActive(false);
   TimerGameObject->SetActive(false);
-  After(kResultDelay, &TrackComponents::ChaseCompleted);
 }
 
 void TrackComponents::ChaseCompleted() {
+  if (m_stage != Stage::ChaseOver) return;  // wiped out while the quarry burnt
   OpenPanel(*MissionChaseWin);
   timer->SetActive(false);
   SetCarDrag(PlayerCar, kResultDrag);
@@ -96,6 +104,10 @@ void TrackComponents::ChaseCompleted() {
 
 void TrackComponents::ChaseNext() {
   ReturnToRoaming();
+  PutChaseAway();
+}
+
+void TrackComponents::PutChaseAway() {
   ShowChaseScenery(false);
   if (AICar) AICar->Destroy();
   if (!GamePlayAudio) return;

@@ -37,8 +37,7 @@ void CanadairMain::OnCreate() {
 void CanadairMain::OnFirstFrame() {
   KeepSpeed();
   ResetScores(true);
-  Objective(Msg1, Write::kInkWhite, true);
-  AimAtTheTask();
+  Objective(Msg1, Write::kInkWhite, false);
   SetUpGauge();
   Story(isCarAccident ? "There is a car accident fire. First take some WATER !"
                       : "There is fire in the Temple. First take some WATER !",
@@ -114,20 +113,6 @@ void CanadairMain::SecondBT() {
 void CanadairMain::writeFire() {
   Objective("Fire Extinguished : " + std::to_string(nbFireExtinguish) + " / " + std::to_string(allChildren.size()),
             Write::kInkWhite, true);
-  AimAtTheTask();
-}
-
-void CanadairMain::AimAtTheTask() {
-  for (const Ref<CanadairFire>& fire : allChildren) {
-    if (fire->isLife <= 0) continue;
-    // Enough water to put out what is left of this fire.
-    if (FillwaterCL >= kDropRate * fire->timeToExtinguish * fire->isLife) {
-      PointAt(fire->Object());
-      return;
-    }
-    break;
-  }
-  if (myBeacon) PointAt(myBeacon);
 }
 
 void CanadairMain::missionPREOK() {

@@ -51,8 +51,6 @@ class CanadairMain : public HeliKind {
   void Fill();
   void Drop();
   void CountFires();
-  /// The arrow points at a fire that still burns once the bucket holds enough water for it, else at the water.
-  void AimAtTheTask();
 
   Rect rectTexture{}, rectTextureFill{};
   float fillwaterMin = 0, fillwaterMax = 0;

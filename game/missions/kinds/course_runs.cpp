@@ -51,7 +51,6 @@ void ParkingMain::OnCreate() {
 void ParkingMain::OnFirstFrame() {
   ResetScores(true);
   Objective("Follow your friend", Write::kInkWhite, true);
-  if (Leader) PointAt(Leader);
 }
 
 void ParkingMain::MissionOK() { CountStars(); }

@@ -27,9 +27,6 @@ class ParcoursStar : public StarPickup {};
 /// The parking run: follow the way to the end zone, collecting stars.
 class ParkingMain : public OlderMission {
  public:
-  /// The friend's car that shows the way: the arrow follows it rather than aiming straight at the end zone.
-  Ref<SceneObject> Leader;
-
   void OnCreate() override;
   void OnFirstFrame() override;
 

@@ -5,7 +5,6 @@
 #include "engine/scene/find.h"
 #include "game/core/player/helicopter/player_move_copter2.h"
 #include "game/core/player/helicopter/weapon_system.h"
-#include "game/missions/actors/ai_main.h"
 #include "game/missions/actors/aimant.h"
 #include "game/missions/markers/clignote.h"
 #include "game/missions/write.h"
@@ -21,35 +20,7 @@ void PlayLater(Component& kind, const Ref<AudioSource>& sound) {
   if (sound) kind.After(kOkDelay, [sound] { sound->Play(); });
 }
 
-std::vector<Ref<AIMain>> Gang(const SceneObject& mission) {
-  const Ref<SceneObject> gang = mission.FindChild("AllTarget");
-  return gang ? gang->GetAllInChildren<AIMain>(Include::Inactive) : std::vector<Ref<AIMain>>{};
-}
-
-/// The fleeing car nearest to the helicopter, if one is still on its way.
-Ref<SceneObject> NearestFleeing(const std::vector<Ref<AIMain>>& gang) {
-  const Ref<SceneObject> player = FindObject("Player");
-  Ref<SceneObject> nearest;
-  float best = 0;
-  for (const Ref<AIMain>& car : gang) {
-    if (!car || car->isFinnish || car->inOUT || !player) continue;
-    const float distance = Distance(car->Object().Position(), player->Position());
-    if (!nearest || distance < best) {
-      nearest = car->Object();
-      best = distance;
-    }
-  }
-  return nearest;
-}
-
 }  // namespace
-
-void HeliChase::OnFirstFrame() { m_gang = Gang(Object()); }
-
-void HeliChase::AimAtTheGang() {
-  if (isFinnished) return;
-  if (const Ref<SceneObject> car = NearestFleeing(m_gang)) PointAt(car);
-}
 
 void NoEscapeRocket::OnCreate() {
   NoEscapeKind::OnCreate();
@@ -59,10 +30,8 @@ void NoEscapeRocket::OnCreate() {
 }
 
 void NoEscapeRocket::OnFirstFrame() {
-  HeliChase::OnFirstFrame();
   ResetScores(true);
-  Objective("Push the opponents off the bridge !", Write::kInkWhite, true);
-  AimAtTheGang();
+  Objective("Push the opponents off the bridge !", Write::kInkWhite, false);
   Story("Gangster are going to escape. Use rockets to push them off the bridge !", 10, 0.5f);
 }
 
@@ -84,10 +53,8 @@ void NoEscapeMagnet::OnCreate() {
 }
 
 void NoEscapeMagnet::OnFirstFrame() {
-  HeliChase::OnFirstFrame();
   ResetScores(true);
-  Objective("Grab the opponents to stop them !", Write::kInkWhite, true);
-  AimAtTheGang();
+  Objective("Grab the opponents to stop them !", Write::kInkWhite, false);
   Story("Gangster are going to escape. Grab them to stop their course!", 10, 0.5f);
 }
 

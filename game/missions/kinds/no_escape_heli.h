@@ -1,30 +1,14 @@
 #pragma once
 
-#include <vector>
-
 #include "game/missions/kinds/no_escape_kind.h"
 
 namespace cs {
 
-class AIMain;
 class Aimant;
 class WeaponSystem;
 
-/// What the helicopter's chases add: the arrow points at the nearest car that still flees.
-class HeliChase : public NoEscapeKind {
- public:
-  void OnFirstFrame() override;
-  void OnFrame() override { AimAtTheGang(); }
-
- protected:
-  void AimAtTheGang();
-
- private:
-  std::vector<Ref<AIMain>> m_gang;
-};
-
 /// Type 40: gangsters flee along their routes; the player stops them with the helicopter's rockets.
-class NoEscapeRocket : public HeliChase {
+class NoEscapeRocket : public NoEscapeKind {
  public:
   Ref<AudioSource> audioOk;
   Ref<WeaponSystem> myRockets;
@@ -40,7 +24,7 @@ class NoEscapeRocket : public HeliChase {
 
 /// Type 41: gangsters flee; the player grabs them with the helicopter's magnet, then lands on the pad
 /// "EndMissionCopter".
-class NoEscapeMagnet : public HeliChase {
+class NoEscapeMagnet : public NoEscapeKind {
  public:
   Ref<AudioSource> audioOk;
   Ref<Aimant> myRockets;  // the magnet

@@ -22,11 +22,7 @@ void RescueMain::OnFirstFrame() {
 }
 
 void RescueMain::OnFrame() {
-  if (isFinnished) return;
-  // The distance is shown from the start, before the first press sets the clock going.
-  const float distance = errands::GroundDistance(Beacon->Position(), myPlayer->Object().Position());
-  Config::currentScore = errands::ShownDistance(distance);
-  if (!InGame()) return;
+  if (isFinnished || !InGame()) return;
   mytime -= Clock::Delta();
   if (mytime < 0) {
     mytime = 0;
@@ -35,6 +31,8 @@ void RescueMain::OnFrame() {
     return;
   }
   Config::winScore = FormatFixed(mytime, 1);
+  const float distance = errands::GroundDistance(Beacon->Position(), myPlayer->Object().Position());
+  Config::currentScore = errands::ShownDistance(distance);
   if (distance < kArrivalRadius && myPlayer->Speed < kArrivalSpeed) missionOK();
 }
 

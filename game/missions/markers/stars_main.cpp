@@ -31,7 +31,7 @@ void StarsOne::OnTriggerEnter(Collider& other) {
 
 void StarsMain::OnCreate() {
   allStars = Object().GetAllInChildren<StarsOne>(Include::Inactive);
-  findStars = SettingsStore::GetInt("findstars");
+  findStars = FoundSoFar();
   player = FindObject("Player");
 }
 
@@ -47,12 +47,13 @@ void StarsMain::ActiveAllStars(bool yes) {
   for (const Ref<StarsOne>& star : allStars) star->Object().SetActive(yes && star->Available);
 }
 
+int StarsMain::FoundSoFar() { return SettingsStore::GetIntWithin("findstars", 0, kStarCount, 0); }
+
 void StarsMain::GetOneMore(Vec3 pos, bool isGift) {
   findStars = SaturatingAdd(findStars, 1);
   DataHandler::Instance->IncreamentBalance(GiveCoins);
   SettingsStore::SetInt("findstars", findStars);
-  SettingsStore::SetInt("coins", DataHandler::Instance->data.balance);
-  SettingsStore::Save();
+  DataHandler::Instance->Save();
 
   Instantiate(isGift ? ConfetiExplode : balloonExplode, pos + kUp, Object().Rotation());
   const FindBonus& popUp = *Instantiate(FindBonusUi).Get<FindBonus>();

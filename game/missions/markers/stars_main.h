@@ -29,6 +29,9 @@ class StarsMain : public Component {
  public:
   static constexpr int kStarCount = 10;
 
+  /// How many of the stars have been found, as saved: none for a count beyond them.
+  static int FoundSoFar();
+
   Template balloonExplode, ConfetiExplode;
   Template FindBonusUi;
   int GiveCoins = 10000;

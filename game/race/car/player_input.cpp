@@ -12,7 +12,7 @@ namespace cs {
 namespace {
 
 constexpr float kTiltSteering = 1.5f;
-constexpr float kAIRudder = 4;
+constexpr float kAIRudder = 2;
 
 }  // namespace
 
@@ -91,25 +91,7 @@ void PlayerInput::ReadTouch() {
 void ShipAI::OnFirstFrame() {
   movement = Get<VehicleMovement>();
   if (movement) movement->driveForce += float(Random::Shared().Int(-10, 10));
-  AimAhead();
-}
-
-void ShipAI::AimAhead() {
-  if (!wayPointGroup || wayPointGroup->waypointList.empty()) return;
-  const auto& points = wayPointGroup->waypointList;
-  const int count = int(points.size());
-  const SceneObject& self = Object();
-  int nearest = 0;
-  for (int i = 1; i < count; ++i) {
-    if (Distance(points[i], self.Position()) < Distance(points[nearest], self.Position())) nearest = i;
-  }
-  // A car on the grid or handed over mid-lap drives on, never back to a point behind it.
-  currentWaypoint = nearest;
-  for (int step = 0; step < count; ++step) {
-    const Vec3 offset = points[currentWaypoint] - self.Position();
-    if (self.DirectionToLocal(offset).z > 0 && Length(offset) > kReachedDistance) break;
-    currentWaypoint = (currentWaypoint + 1) % count;
-  }
+  currentWaypoint = 1;
 }
 
 void ShipAI::Tick(float) {
@@ -122,16 +104,13 @@ void ShipAI::Tick(float) {
   const auto& points = wayPointGroup->waypointList;
   const int count = int(points.size());
   currentWaypoint %= count;
-  const SceneObject& self = Object();
-  const Vec3 toPoint = points[currentWaypoint] - self.Position();
-  if (Length(toPoint) <= kReachedDistance) currentWaypoint = (currentWaypoint + kSkipAhead) % count;
-  const Vec3 offset = toPoint + kRight * float(Random::Shared().Int(-10, 10));
-  const Vec3 local = Normalized(self.DirectionToLocal(offset));
+  const Vec3 offset = points[currentWaypoint] + kRight * float(Random::Shared().Int(-10, 10)) - Object().Position();
+  // It steers at this point still on the frame that it moves on.
+  if (Length(offset) <= kReachedDistance) currentWaypoint = (currentWaypoint + kSkipAhead) % count;
+  const Vec3 local = Normalized(Object().DirectionToLocal(offset));
   v = local.z;
   h = std::atan2(local.x, local.z);
-  // The weave is for show; only a real bend ahead is braked for.
-  const Vec3 ahead = self.DirectionToLocal(toPoint);
-  brake = std::abs(std::atan2(ahead.x, ahead.z)) > kBrakeAngle;
+  brake = std::abs(h) > kBrakeAngle;
 }
 
 }  // namespace cs

@@ -59,15 +59,14 @@ class ShipAI : public Component {
   float h = 0;                                          // heading error, radians
   bool brake = false;
 
+  /// Starts at waypoint 1: the track's grid lies between the lap line and it.
   void OnFirstFrame() override;
-  /// Takes the next waypoint ahead of the car as its target.
-  void AimAhead();
   void Tick(float delta);
   void CarHandeling() {}
 
  private:
   static constexpr float kReachedDistance = 25;  // metres
-  static constexpr int kSkipAhead = 1;
+  static constexpr int kSkipAhead = 3;
   static constexpr float kBrakeAngle = 0.4f;  // radians
 };
 

@@ -70,7 +70,8 @@ void VehicleMovement::TrackDrift(float seconds) {
     driftEndTimer = 0;
     driftMultiplier = kSlideDivisor;
     driftAmount = 0;
-    drifting = lateral > kDriftSlide || playerInput->braking;
+    const float moving = Length(ProjectOnPlane(rigidBody->Velocity(), groundNormal));
+    drifting = lateral > kDriftSlide || (playerInput->braking && moving > kDriftLeastSpeed);
     return;
   }
   driftAmount += 20 * seconds;
@@ -176,8 +177,12 @@ void VehicleMovement::CalculatePropulsion() {
   if (playerInput->thruster <= 0) rigidBody->SetVelocity(rigidBody->Velocity() * slowVelFactor);
   if (!isOnGround) return;
   if (playerInput->braking) rigidBody->SetVelocity(rigidBody->Velocity() * brakeVelFactor);
-  rigidBody->AddForce(self.Forward() * (thrust * playerInput->thruster - drag * Clamp(speed, 0, terminalVelocity)),
-                      ForceMode::Acceleration);
+  // The speed drag holds only a forward run: alone, a car backing up would reach a third of its top speed. The same
+  // drag, scaled to a reverse's top speed, holds that to a crawl.
+  const float reverseDrag = driveForce / kReverseTopSpeed * Clamp(speed, -kReverseTopSpeed, 0);
+  rigidBody->AddForce(
+      self.Forward() * (thrust * playerInput->thruster - drag * Clamp(speed, 0, terminalVelocity) - reverseDrag),
+      ForceMode::Acceleration);
 }
 
 void VehicleMovement::CalculateHoverFourWheels() {

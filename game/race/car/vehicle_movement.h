@@ -70,6 +70,11 @@ class VehicleMovement : public Component, public IUpdateOptimizer {
  private:
   static constexpr float kDriftSlide = 10;    // m/s sideways
   static constexpr float kDriftGrace = 0.3f;  // seconds
+  // The brake starts a drift only on a car that moves: held at a standstill it would score while going nowhere. Under
+  // the crawl of brake and throttle held together (some 5.6 m/s), so that a drift race is still driven that way.
+  static constexpr float kDriftLeastSpeed = 3;  // m/s over the ground
+  // Where the thrust of a full reverse meets its drag; the slowing of an open throttle keeps the car a little under it.
+  static constexpr float kReverseTopSpeed = 12;  // m/s
 
   bool IsActiveCar() const;
   void ShiftGears(float seconds);

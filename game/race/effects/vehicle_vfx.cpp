@@ -84,7 +84,9 @@ void VehicleVFX::ResetCamera() {
 void VehicleVFX::FrameStep() {
   if (!movement || !movement->thisCar || !movement->thisCar->isActive) return;
   VehicleAVFX::FrameStep();
-  if (movement->drifting) {
+  // Once the player's race is over the AI drives the car on behind the result, and its drifts are nobody's.
+  const Ref<GameManager> manager = GameManager::instance;
+  if (movement->drifting && !(manager && manager->gameover)) {
     if (const Ref<NotificationManager_1> toasts = NotificationManager_1::Instance())
       toasts->SmallNotifNormalScaleable("Drifting x" + std::to_string(RoundToInt(movement->driftAmount)), true);
   }

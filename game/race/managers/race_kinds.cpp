@@ -78,14 +78,15 @@ void KnockoutManager::HandleKnockOutTime() {
   if (const Ref<PlayerCanvas> hud = PlayerCanvas::Instance()) hud->DisplayTimeLeft(knockOutTime);
 }
 
-void KnockoutManager::OnLapCleared(Car&) {
+void KnockoutManager::OnLapCleared(Car& car) {
   if (cars.empty() || gameover) return;
+  // A car knocked out stays where it stopped, and one pushed over the line from there races no more.
+  if (std::ranges::none_of(cars, [&car](const Ref<Car>& racing) { return racing.Pointer() == &car; })) return;
   const Ref<Car> last = cars.back();
   cars.pop_back();
   knockOutTime = kKnockOutSeconds;
   if (!last) return;
   last->DisableCar();
-  last->Object().SetActive(false);
   if (last->CarType == Car::type::player) {
     // The race goes on without the player; the panel offers the way out.
     FailRace(true);

@@ -11,7 +11,8 @@ void LevelSelection::OnCreate() { scrollSnap = Object().GetInChildren<PageSnap>(
 
 void LevelSelection::ChangeChapter() {
   const int page = scrollSnap->CurrentPage();
-  DataHandler::Instance->selectedChapterIndex = page;
+  // Once a level is starting, its own chapter is the one that it counts for.
+  if (!IsStarting()) DataHandler::Instance->selectedChapterIndex = page;
   Log::Info("Chapter page ", page);
   const auto& chapterList = DataHandler::Instance->data.chapters;
   lockImage->SetActive(page < 0 || page >= int(chapterList.size()) || !chapterList[page].unlocked);
@@ -43,9 +44,26 @@ void LevelSelection::UnlockLevels() {
   }
 }
 
+int LevelSelection::ChapterOf(const LevelData& level) {
+  const auto& chapterList = DataHandler::Instance->data.chapters;
+  for (std::size_t i = 0; i < chapterList.size(); ++i) {
+    if (chapterList[i].chapterName == level.chapterName) return int(i);
+  }
+  return -1;
+}
+
+bool LevelSelection::CanStart() const {
+  if (!selectedLeve) return false;
+  const int chapter = ChapterOf(*selectedLeve);
+  return chapter >= 0 && DataHandler::Instance->data.chapters[chapter].unlocked;
+}
+
 void LevelSelection::StartLevel() {
-  if (!selectedLeve) return;
-  DataHandler::Instance->freeMode = false;
+  // The page on show names the chapter until now; a player may have paged on after picking the level.
+  if (!CanStart()) return;
+  DataHandler& handler = *DataHandler::Instance;
+  handler.selectedChapterIndex = ChapterOf(*selectedLeve);
+  handler.freeMode = false;
   StartLoading(*selectedLeve);
 }
 

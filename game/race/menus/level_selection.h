@@ -23,11 +23,17 @@ class LevelSelection : public RaceMenu {
   void SelecChapterLevel(int chapterLevel);
   /// Only an unlocked chapter's page takes taps.
   void UnlockLevels();
+  /// Starts the level picked, which is credited to its own chapter whatever page is on show.
   void StartLevel();
 
   const LevelData* SelectedLevel() const { return selectedLeve; }
+  /// A level is picked, and its chapter is open.
+  bool CanStart() const;
 
  private:
+  /// The chapter of the save record that the level belongs to; -1 when none is named so.
+  static int ChapterOf(const LevelData& level);
+
   const LevelData* selectedLeve = nullptr;
   Ref<PageSnap> scrollSnap;
 };

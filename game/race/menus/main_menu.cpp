@@ -71,6 +71,10 @@ void MainMenu::ShowNextReward() {
   if (const auto sprite = Resources::Find<Sprite>("Images/" + reward.rewardIcon)) rewardImage->sprite = *sprite;
 }
 
+bool MainMenu::ShowsRewards() const {
+  return (rewardPanel && rewardPanel->IsActiveSelf()) || !RuntimeData::Instance().rewardQueue.empty();
+}
+
 void MainMenu::UpdateConfirmationString() { confirmationText->text = confirmationString; }
 
 void MainMenu::SetConfirmAction(Component& owner, std::function<void()> action) {

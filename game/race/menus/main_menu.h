@@ -34,6 +34,8 @@ class MainMenu : public Component {
 
   void CheckForRewards();
   void ShowNextReward();
+  /// A reward is on show or queued for it.
+  bool ShowsRewards() const;
   void UpdateConfirmationString();
   /// Makes quitting the confirm button's only action.
   void ExitPanel();

@@ -14,29 +14,32 @@ using Tuning = Quorv1_Customization;
 const WheelCollider& Front(const Car& car) { return car.FrontLeftWheelCollider->wheelCollider(); }
 const WheelCollider& Rear(const Car& car) { return car.RearLeftWheelCollider->wheelCollider(); }
 
-/// A stored value is kept within what the workshop's controls reach, so that an edited file cannot wreck the car.
+/// A stored number goes through the same setter as the workshop's control, with that setter's own limits. One beyond
+/// what any car could be tuned to is damage, not tuning, and is passed over: spring forces of 1e38 would wreck the car.
 struct NumberStat {
   const char* suffix;
   float (*read)(const Car&);
   void (*apply)(Car&, float);
-  float low, high;
+  float most;  // the largest magnitude a car can take
 };
+
+constexpr float kAny = std::numeric_limits<float>::max();
 
 // clang-format off
 constexpr NumberStat kNumbers[] = {
-    {"_FrontCamber",              [](const Car& car) { return car.FrontLeftWheelCollider->camber; }, Tuning::SetFrontCambers,                 -10,   10},
-    {"_RearCamber",               [](const Car& car) { return car.RearLeftWheelCollider->camber; },  Tuning::SetRearCambers,                  -10,   10},
-    {"_FrontSuspensionsDistance", [](const Car& car) { return Front(car).suspensionDistance; },      Tuning::SetFrontSuspensionsDistances,    0.1f, 0.4f},
-    {"_RearSuspensionsDistance",  [](const Car& car) { return Rear(car).suspensionDistance; },       Tuning::SetRearSuspensionsDistances,     0.1f, 0.4f},
-    {"_FrontSuspensionsSpring",   [](const Car& car) { return Front(car).spring; },                  Tuning::SetFrontSuspensionsSpringForce,  1e4f, 1e5f},
-    {"_RearSuspensionsSpring",    [](const Car& car) { return Rear(car).spring; },                   Tuning::SetRearSuspensionsSpringForce,   1e4f, 1e5f},
-    {"_FrontSuspensionsDamper",   [](const Car& car) { return Front(car).damper; },                  Tuning::SetFrontSuspensionsSpringDamper, 1e3f, 1e4f},
-    {"_RearSuspensionsDamper",    [](const Car& car) { return Rear(car).damper; },                   Tuning::SetRearSuspensionsSpringDamper,  1e3f, 1e4f},
-    {"_MaximumSpeed",             [](const Car& car) { return car.maxspeed; },                       Tuning::SetMaximumSpeed,                   10,  300},
-    {"_MaximumBrake",             [](const Car& car) { return car.brakeTorque; },                    Tuning::SetMaximumBrake,                    0, 5e4f},
-    {"_MaximumTorque",            [](const Car& car) { return car.engineTorque; },                   Tuning::SetMaximumTorque,                 500, 5e4f},
-    {"_GearShiftingThreshold",    [](const Car& car) { return car.gearShiftingThreshold; },          Tuning::SetGearShiftingThreshold,        0.5f, 0.95f},
-    {"_ClutchingThreshold",       [](const Car& car) { return car.clutchInertia; },                  Tuning::SetClutchThreshold,              0.1f, 0.9f},
+    {"_FrontCamber",              [](const Car& car) { return car.FrontLeftWheelCollider->camber; }, Tuning::SetFrontCambers,            90},
+    {"_RearCamber",               [](const Car& car) { return car.RearLeftWheelCollider->camber; },  Tuning::SetRearCambers,             90},
+    {"_FrontSuspensionsDistance", [](const Car& car) { return Front(car).suspensionDistance; },      Tuning::SetFrontSuspensionsDistances, 5},
+    {"_RearSuspensionsDistance",  [](const Car& car) { return Rear(car).suspensionDistance; },       Tuning::SetRearSuspensionsDistances,  5},
+    {"_FrontSuspensionsSpring",   [](const Car& car) { return Front(car).spring; },                  Tuning::SetFrontSuspensionsSpringForce, 1e7f},
+    {"_RearSuspensionsSpring",    [](const Car& car) { return Rear(car).spring; },                   Tuning::SetRearSuspensionsSpringForce,  1e7f},
+    {"_FrontSuspensionsDamper",   [](const Car& car) { return Front(car).damper; },                  Tuning::SetFrontSuspensionsSpringDamper, 1e6f},
+    {"_RearSuspensionsDamper",    [](const Car& car) { return Rear(car).damper; },                   Tuning::SetRearSuspensionsSpringDamper,  1e6f},
+    {"_MaximumSpeed",             [](const Car& car) { return car.maxspeed; },                       Tuning::SetMaximumSpeed,   kAny},
+    {"_MaximumBrake",             [](const Car& car) { return car.brakeTorque; },                    Tuning::SetMaximumBrake,   kAny},
+    {"_MaximumTorque",            [](const Car& car) { return car.engineTorque; },                   Tuning::SetMaximumTorque,  kAny},
+    {"_GearShiftingThreshold",    [](const Car& car) { return car.gearShiftingThreshold; },          Tuning::SetGearShiftingThreshold, 10},
+    {"_ClutchingThreshold",       [](const Car& car) { return car.clutchInertia; },                  Tuning::SetClutchThreshold,       10},
 };
 // clang-format on
 
@@ -95,8 +98,8 @@ void Quorv1_Customization::SaveStats(Car& car) {
 void Quorv1_Customization::LoadStats(Car& car) {
   for (const NumberStat& stat : kNumbers) {
     const std::string key = KeyOf(car, stat.suffix);
-    if (SettingsStore::Has(key))
-      stat.apply(car, Clamp(SettingsStore::GetFloat(key, stat.read(car)), stat.low, stat.high));
+    const float stored = SettingsStore::GetFloat(key, stat.read(car));
+    if (SettingsStore::Has(key) && std::isfinite(stored) && std::abs(stored) <= stat.most) stat.apply(car, stored);
   }
   for (const FlagStat& stat : kFlags) {
     car.*stat.field = SettingsStore::GetInt(KeyOf(car, stat.suffix), car.*stat.field) == 1;

@@ -33,5 +33,15 @@ TEST_F(Controls, GoingToTheBackgroundLetsGoOfEverything) {
   EXPECT_FALSE(Input::IsPointerHeld());
 }
 
+TEST_F(Controls, ATiltThatIsNotFiniteIsDropped) {
+  InputFeed::Tilt({0.1f, -0.2f, -0.97f});
+  for (const float bad : {NAN, INFINITY, -INFINITY}) {
+    InputFeed::Tilt({bad, 0, -1});
+    InputFeed::Tilt({0, 0, bad});
+    RunFrames(1);
+    EXPECT_EQ(Input::Acceleration(), Vec3(0.1f, -0.2f, -0.97f));
+  }
+}
+
 }  // namespace
 }  // namespace cs

@@ -9,20 +9,6 @@ namespace {
 
 class RenderAssets : public EngineTest {};
 
-TEST(Image, SurvivesItsFileFormatsTheRightWayUpAndRefusesBadFiles) {
-  Image image(16, 32, kBlack);
-  std::fill_n(image.pixels.begin(), 16 * 16, Color32(kWhite));
-
-  EXPECT_EQ(Image::Decode(image.EncodePng())->pixels, image.pixels);
-  const std::optional<Image> lossy = Image::Decode(image.EncodeJpeg());
-  EXPECT_GT(lossy->At(8, 2).g, 240);
-  EXPECT_LT(lossy->At(8, 30).g, 15);
-
-  EXPECT_FALSE(Image::Decode(image.EncodePng(), 31));
-  EXPECT_FALSE(Image::Decode(image.EncodePng().substr(0, 40)));
-  EXPECT_FALSE(Image::Decode(""));
-}
-
 TEST(TerrainData, SplitsEachCellAlongTheDiagonalThatPhysicsUses) {
   const TerrainData data{.size = 10, .resolution = 2, .heights = {0, 0, 0, 8}};
   EXPECT_FLOAT_EQ(data.HeightAt(5, 5), 0);

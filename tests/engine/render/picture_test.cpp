@@ -117,6 +117,29 @@ TEST_F(Picture, CoarseTerrainHasNoCracksAndLeavesARoadInACuttingUncovered) {
   EXPECT_LT(Renderer::LastFrame().triangles, 4000);
 }
 
+TEST_F(Picture, ABuildingSparesDrawingWhatItHidesWhollyButNotWhatPeersRoundIt) {
+  // A wall that fills the occluder's face towards the camera, and a sign well behind it.
+  auto& scenery = SceneObject::Create("Scenery").Add<Scenery>();
+  scenery.Add(Square(6), MakeMaterial(Shaders::kUnlit, kGreen));
+  scenery.AddOccluder({{0, 0, 3}}, Vec3(6), 0);
+  auto sign = std::make_shared<SceneryModel>(SceneryModel{{{Square(2)}}, MakeMaterial(Shaders::kUnlit, kRed)});
+  scenery.Add(sign, Placement({0, 0, 20}));
+  scenery.Add(sign, Placement({20, 0, 20}));
+  const auto trianglesFrom = [&](Vec3 eye) {
+    camera.Object().SetPosition(eye);
+    Draw();
+    return Renderer::LastFrame().triangles;
+  };
+  EXPECT_EQ(trianglesFrom({0, 0, -5}), 4);
+  EXPECT_EQ(At({20, 0, 20}), kRed);
+  // From the side, the hidden sign peers round the building's edge.
+  EXPECT_EQ(trianglesFrom({8, 0, -5}), 6);
+  EXPECT_EQ(At({0, 0, 20}), kRed);
+  // An eye inside the box hides nothing.
+  trianglesFrom({0, 0, 2});
+  EXPECT_EQ(At({0, 0, 20}), kRed);
+}
+
 TEST_F(Picture, AHillSparesDrawingWhatItHidesButNotWhatShowsAboveIt) {
   auto data = std::make_shared<TerrainData>(TerrainData{.size = 512, .resolution = 33, .layers = {{kGreen}}});
   for (int i = 0; i < 33 * 33; ++i) data->heights.push_back(i / 33 == 4 ? 10 : 0);
@@ -171,6 +194,45 @@ TEST_F(Picture, ImageEffectsChainUnderTheClippedOverlay) {
   EXPECT_EQ(At({1, 0, 7}), kWhite);
   EXPECT_EQ(picture.At(5, 5), Color32(kBlue));
   EXPECT_EQ(picture.At(15, 5), Color32(kWhite));
+}
+
+TEST_F(Picture, TwoEffectsWithAFusedSourceRunAsOnePassThatLooksTheSame) {
+  Shaders::RegisterEffect("Darken", "uniform float _Dark; vec4 Effect(vec2 uv) { return Frame(uv) * _Dark; }");
+  for (const char* flip : {"Flip", "Unfused Flip"})
+    Shaders::RegisterEffect(flip, "vec4 Effect(vec2 uv) { return Frame(vec2(1.0 - uv.x, uv.y)); }");
+  Shaders::RegisterFusedEffect("Darken", "Flip", R"(uniform float _Dark;
+      vec4 Effect(vec2 uv) { return Frame(vec2(1.0 - uv.x, uv.y)) * _Dark; })");
+  auto& darken = camera.Object().Add<ImageEffect>();
+  (darken.material = MakeMaterial("Darken"))->SetFloat("_Dark", 0.5f);
+  auto& flip = camera.Object().Add<ImageEffect>();
+  Show(Square(1), {-1, 0, 5}, MakeMaterial(Shaders::kUnlit, kRed));
+
+  std::vector<Image> pictures;
+  std::vector<int> draws;
+  for (const char* second : {"Unfused Flip", "Flip"}) {
+    flip.material = MakeMaterial(second);
+    Draw();
+    pictures.push_back(picture);
+    draws.push_back(Renderer::LastFrame().drawCalls);
+  }
+  EXPECT_EQ(draws[1], draws[0] - 1);
+  EXPECT_EQ(pictures[1].pixels, pictures[0].pixels);
+  EXPECT_NEAR(At({1, 0, 5}).r, 0.5f, 0.01f);
+
+  // Either alone runs as itself.
+  darken.SetEnabled(false);
+  Draw();
+  EXPECT_EQ(At({1, 0, 5}), kRed);
+}
+
+TEST_F(Picture, ATextureSeenFromAfarShowsTheMeanOfItsTexels) {
+  Image checks(64, 48);
+  for (int y = 0; y < checks.height; ++y) {
+    for (int x = 0; x < checks.width; ++x) checks.At(x, y) = (x + y) % 2 ? kWhite : kBlack;
+  }
+  Show(Square(1), {0, 0, 60}, MakeMaterial(Shaders::kUnlit, kWhite, Texture::FromImage(checks)));
+  Draw();
+  EXPECT_NEAR(At({0, 0, 60}).g, 0.5f, 0.05f);
 }
 
 TEST_F(Picture, AProjectorMarksOnlyWhatLiesInItsBeam) {

@@ -153,19 +153,105 @@ class SaveOwner : public EngineTest {
   static std::filesystem::path SavePath() { return Files::DataPath(SaveLoadManager::fileName); }
 };
 
-TEST_F(SaveOwner, AnUnsoundFileIsKeptAsideAndTheGameStartsAfresh) {
+TEST_F(SaveOwner, AnUnreadableFileIsKeptAsideWithTheOnesBeforeAndTheGameStartsAfresh) {
   GameData rich;
   rich.balance = 900;
   std::vector<std::string> shortRims = Records(rich);
   shortRims[5] = IntArray(7, std::array{1, 0});
-  rich.carData[3].spoiler = 9;
-  for (const std::string& bad : {Stream(shortRims), SaveLoadManager::Encode(rich), Stream({Text(1, "root")})}) {
+  const std::string unreadable[] = {Stream(shortRims), Stream({Text(1, "root")})};
+  for (const std::string& bad : unreadable) {
     Restart();
     Files::Replace(SavePath(), bad);
     EXPECT_EQ(Boot().balance, 0);
     Restart();
-    EXPECT_EQ(Files::Read(SavePath() += ".bad"), bad);
     EXPECT_TRUE(SaveLoadManager::LoadData());
+  }
+  EXPECT_EQ(Files::Read(SavePath() += ".bad"), unreadable[0]);
+  EXPECT_EQ(Files::Read(SavePath() += ".bad2"), unreadable[1]);
+}
+
+TEST(SaveFile, AFieldOutOfRangeTakesItsDefaultAndKeepsTheRest) {
+  GameData earned;
+  earned.balance = 12345;
+  earned.chapters[1].unlocked = true;
+  earned.chapters[0].completeLevels = {1, 1, 0};
+  earned.spoilers[2] = earned.rims[4] = 1;
+  CarData& third = earned.carData[2];
+  third.unlocked = third.bought = true;
+  third.spoiler = 2;
+  third.wheelRim = 4;
+  third.SpeedUpgradeCount = 3;
+  third.carSpeed += 2 * CarData::kSpeedStep;
+  third.HandllingUpgradeCount = 4;
+  for (int i = 0; i < 3; ++i) third.handelling += CarData::kHandlingStep;
+  earned.selectedCar = 2;
+
+  using Damage = std::function<void(GameData&)>;
+  const std::pair<const char*, Damage> cases[] = {
+      {"negative balance", [](GameData& d) { d.balance = -1; }},
+      {"negative gems", [](GameData& d) { d.gems = -5; }},
+      {"no chapter unlocked", [](GameData& d) { d.chaptersUnlocked = 0; }},
+      {"chapter past the last", [](GameData& d) { d.selectedChapter = 4; }},
+      {"negative experience", [](GameData& d) { d.playerXp = -1; }},
+      {"selected car past the last", [](GameData& d) { d.selectedCar = 10; }},
+      {"selected car locked", [](GameData& d) { d.selectedCar = 5; }},
+      {"chapter renamed", [](GameData& d) { d.chapters[1].chapterName = "Chapter99"; }},
+      {"level flag 2", [](GameData& d) { d.chapters[0].completeLevels[2] = 2; }},
+      {"first chapter locked", [](GameData& d) { d.chapters[0].unlocked = false; }},
+      {"car renumbered", [](GameData& d) { d.carData[4].carID = 7; }},
+      {"paint past the palette", [](GameData& d) { d.carData[2].color = GameData::kPaintCount; }},
+      {"price changed", [](GameData& d) { d.carData[6].price = -1; }},
+      {"car renamed", [](GameData& d) { d.carData[1].carName = "Car\n1"; }},
+      {"first car locked", [](GameData& d) { d.carData[0].unlocked = false; }},
+      {"bought but locked", [](GameData& d) { d.carData[7].bought = true; }},
+      {"sticker not owned", [](GameData& d) { d.carData[0].bonnetSticker = 3; }},
+      {"spoiler past the last", [](GameData& d) { d.carData[3].spoiler = 9; }},
+      {"rim negative", [](GameData& d) { d.carData[2].wheelRim = -1; }},
+      {"upgrade count -1", [](GameData& d) { d.carData[0].SpeedUpgradeCount = -1; }},
+      {"upgrade count 5", [](GameData& d) { d.carData[0].AccelUpgradeCount = 5; }},
+      {"speed not a number", [](GameData& d) { d.carData[2].carSpeed = std::nanf(""); }},
+      {"speed past its upgrades", [](GameData& d) { d.carData[2].carSpeed += CarData::kSpeedStep; }},
+      {"handling below stock", [](GameData& d) { d.carData[9].handelling = 0; }},
+      {"boost changed", [](GameData& d) { d.carData[5].nos = 1e30f; }},
+      {"tuning value set", [](GameData& d) { d.carData[8].nosTuneValue = 3; }},
+      {"first rim not owned", [](GameData& d) { d.rims[0] = 0; }},
+      {"ownership flag 7", [](GameData& d) { d.sideStickers[5] = 7; }},
+  };
+  const GameData stock;
+  for (const auto& [name, damage] : cases) {
+    SCOPED_TRACE(name);
+    GameData damaged = earned;
+    damage(damaged);
+    ASSERT_NE(damaged, earned);
+    const std::optional<GameData> read = SaveLoadManager::Decode(SaveLoadManager::Encode(damaged));
+    ASSERT_TRUE(read);
+    // Put back by hand, field by field, what the reader must have put back.
+    GameData expected = damaged;
+    const auto mend = [&](auto GameData::*field) { expected.*field = earned.*field; };
+    if (damaged.balance < 0) expected.balance = 0;
+    if (damaged.gems < 0) expected.gems = stock.gems;
+    if (damaged.chaptersUnlocked != earned.chaptersUnlocked) mend(&GameData::chaptersUnlocked);
+    if (damaged.selectedChapter != earned.selectedChapter) mend(&GameData::selectedChapter);
+    if (damaged.playerXp < 0) mend(&GameData::playerXp);
+    if (damaged.selectedCar != earned.selectedCar) expected.selectedCar = 0;
+    if (damaged.chapters != earned.chapters) mend(&GameData::chapters);
+    if (damaged.rims != earned.rims || damaged.sideStickers != earned.sideStickers) {
+      mend(&GameData::rims);
+      mend(&GameData::sideStickers);
+    }
+    for (int i = 0; i < GameData::kCarCount; ++i) {
+      CarData& car = expected.carData[i];
+      const CarData& was = earned.carData[i];
+      car = was;
+      if (damaged.carData[i].color != was.color) car.color = CarData::Stock(i).color;
+      if (damaged.carData[i].SpeedUpgradeCount != was.SpeedUpgradeCount) car.SpeedUpgradeCount = 1;
+      if (damaged.carData[i].AccelUpgradeCount != was.AccelUpgradeCount) car.AccelUpgradeCount = 1;
+      if (damaged.carData[i].bonnetSticker != was.bonnetSticker) car.bonnetSticker = CarData::kNone;
+      if (damaged.carData[i].spoiler != was.spoiler) car.spoiler = CarData::kNone;
+      if (damaged.carData[i].wheelRim != was.wheelRim) car.wheelRim = 0;
+    }
+    EXPECT_EQ(*read, expected);
+    EXPECT_EQ(read->balance, damaged.balance < 0 ? 0 : earned.balance) << "the rest of the progress is kept";
   }
 }
 
@@ -192,7 +278,7 @@ TEST_F(SaveOwner, QuittingKeepsTheBalanceButNoPartThatWasOnlyTriedOn) {
 TEST_F(SaveOwner, AFailedSaveLosesNothingInMemoryOrOnDisk) {
   GameData& data = Boot();
   data.gems = 7;
-  std::filesystem::create_symlink("/dev/full", SavePath() += ".tmp");
+  std::filesystem::create_symlink("/dev/full", SavePath() += ".next.tmp");
   DataHandler::Instance->Save();
   DataHandler::Instance->Load();
   EXPECT_TRUE(errors.Take("Cannot write"));

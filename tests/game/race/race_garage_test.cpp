@@ -1,7 +1,8 @@
 #include "engine/scene/find.h"
 #include "game/frontend/race_kit/vehicle_selection.h"
+#include "game/race/menus/level_selection.h"
 #include "game/race/menus/main_menu.h"
-#include "tests/play/player.h"
+#include "tests/play/menu.h"
 
 namespace cs {
 namespace {
@@ -28,6 +29,20 @@ TEST(RaceGarage, ThePlayersLevelGrowsFourTimesForEachTwelvefoldOfExperience) {
     EXPECT_EQ(manager->levTxt->text, Concat("Lev ", level)) << xp;
     EXPECT_FALSE(manager->titleTxt->text.empty()) << "past the list the last title stays";
   }
+}
+
+// The career's pages let no locked level be picked; the menu itself holds to that as well.
+TEST(RaceMenus, NoLevelOfALockedChapterStarts) {
+  Player player("MainMenu");
+  ReachHomeScreen(player);
+  player.TapWhenReady("Career");
+  LevelSelection& career = *FindOfType<LevelSelection>();
+  career.SelectLevel(GameData::kLevelsPerChapter);  // the second chapter's first
+  EXPECT_FALSE(career.CanStart());
+  career.StartLevel();
+  EXPECT_FALSE(career.IsStarting());
+  career.SelectLevel(0);
+  EXPECT_TRUE(career.CanStart());
 }
 
 }  // namespace

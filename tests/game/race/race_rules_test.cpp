@@ -1,12 +1,16 @@
+#include "engine/audio/audio.h"
 #include "engine/physics/body.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "game/core/assets/runtime_data.h"
+#include "game/core/layers.h"
 #include "game/core/save/data_handler.h"
 #include "game/race/car/car.h"
 #include "game/race/car/vehicle_movement.h"
 #include "game/race/managers/game_manager.h"
+#include "game/race/props/sound_manager.h"
 #include "game/race/props/track_props.h"
 #include "tests/play/menu.h"
 #include "tests/play/race_driving.h"
@@ -54,12 +58,14 @@ TEST(RaceRules, AKnockoutDropsTheLastCarEachTimeAnyCarClearsALap) {
   ASSERT_TRUE(player.WaitUntil([&] { return lapsCleared == 1; }, 90));
   player.RunFrame();
   EXPECT_EQ(race.cars.size(), 3u);
-  EXPECT_FALSE(race.playerCar->Object().IsActiveSelf()) << "the player, still on the grid, was last";
+  EXPECT_TRUE(KnockedOut(*race.playerCar)) << "the player, still on the grid, was last";
+  EXPECT_TRUE(race.playerCar->Object().IsActiveSelf()) << "a car knocked out stays where it stopped";
   EXPECT_TRUE(player.CanTap("Menu")) << "the end panel offers the way out";
+  EXPECT_TRUE(SoundManager::Instance()->carEliminated->IsPlaying());
   EXPECT_TRUE(player.Sees("4/4")) << "the place the player dropped out in, not a place among the cars left";
-  ASSERT_TRUE(player.WaitUntil([&] { return lapsCleared == 2; }, 30));
-  player.RunFrame();
-  EXPECT_EQ(race.cars.size(), 2u) << "the next car to clear a lap knocks out another";
+  // The cars come round bunched, so two may clear the lap within a frame of each other.
+  ASSERT_TRUE(player.WaitUntil([&] { return lapsCleared >= 2; }, 30));
+  EXPECT_EQ(race.cars.size(), std::size_t(4 - lapsCleared)) << "each car to clear a lap knocks out another";
   Car::OnLapCleared->Remove(race);
 }
 
@@ -75,7 +81,7 @@ TEST(RaceRules, APlayerKnockedOutInSlowMotionSeesTheRestAtFullSpeed) {
   ASSERT_TRUE(player.WaitUntil(leaderNearsTheLine, 90));
   player.TapWhenReady("Pause");
   ASSERT_LT(Clock::Scale(), 1.f);
-  ASSERT_TRUE(player.WaitUntil([&] { return !race.playerCar->Object().IsActiveSelf(); }, 120));
+  ASSERT_TRUE(player.WaitUntil([&] { return KnockedOut(*race.playerCar); }, 120));
   player.RunFrame();
   EXPECT_FLOAT_EQ(Clock::Scale(), 1);
   EXPECT_FALSE(race.pause);
@@ -145,14 +151,22 @@ TEST(RaceProps, AnObstacleScattersForEveryCarThatHitsItAndOnlyThePlayerIsTold) {
   };
   driveInto(*race.enemyCars.front());
   for (const Ref<Body>& piece : obstacles->rigids) EXPECT_FALSE(piece->kinematic);
+  EXPECT_TRUE(obstacles->obsticlesHitAudio->IsPlaying());
   EXPECT_FALSE(player.Sees("Obsticles Destroyed")) << "a rival's hit goes untold";
   driveInto(*race.playerCar);
   EXPECT_TRUE(player.Sees("Obsticles Destroyed")) << "the player is told even after a rival got there first";
+
+  const Ref<NosPickup> nitro = FindOfType<NosPickup>();
+  ASSERT_TRUE(nitro);
+  race.playerCar->Object().SetPosition(nitro->Object().Position());
+  player.Wait(0.2f);
+  EXPECT_TRUE(player.Sees("Nitro+"));
+  EXPECT_TRUE(nitro->pickUpSound->IsPlaying());
 }
 
 TEST(RaceHover, TheCarRidesLevelOnTheRoadAndTopsOutAtItsTerminalVelocity) {
   Player player("MainMenu");
-  EnterLevel(player, 0);
+  EnterLevel(player, kTimeTrial);  // alone, so that no opponent brushes it on the grid
   ASSERT_TRUE(WaitForTheStart(player));
   const VehicleMovement& movement = *RunningRace().playerCar->movement;
   const float ground = player.Position().y;
@@ -172,6 +186,49 @@ TEST(RaceHover, TheCarRidesLevelOnTheRoadAndTopsOutAtItsTerminalVelocity) {
   EXPECT_GT(lowest, ground - 0.3f);
   EXPECT_LT(highest, ground + 0.3f) << "it stays on the road at speed";
   EXPECT_TRUE(movement.isOnGround);
+}
+
+// A barrier is the race's wall: it stops the car and may turn it, never lifts it, and the car backs off it, at a crawl,
+// and drives on.
+TEST(RaceHover, ABarrierStopsTheCarWithoutLiftingItAndTheCarBacksOffIt) {
+  Player player("MainMenu");
+  EnterLevel(player, kTimeTrial);
+  ASSERT_TRUE(WaitForTheStart(player));
+  const float ground = player.Position().y;
+  player.KeyDown(Key::Up);
+  player.Wait(2);
+  player.KeyDown(Key::Right);
+  ASSERT_TRUE(player.WaitUntil([] { return SoundManager::Instance()->carImapact->IsPlaying(); }, 10));
+  float highest = ground;
+  ASSERT_TRUE(player.WaitUntil([&] {
+    highest = std::max(highest, player.Position().y);
+    return player.Speed() < 0.5f;
+  }));
+  player.KeyUp(Key::Right);
+  const Vec3 stop = player.Position();
+  const float heading = player.Heading() * kDegToRad;
+  const Vec3 forward(std::sin(heading), 0, std::cos(heading));
+  const std::optional<RayHit> ahead =
+      Physics::Raycast({stop + kUp * 0.5f, forward}, 6, MaskOf(Layer::World, Layer::Wall));
+  ASSERT_TRUE(ahead) << "stopped by nothing";
+  EXPECT_EQ(ahead->collider->Object().Layer(), Layer::Wall) << ahead->collider->Object().Name();
+  EXPECT_LT(highest, ground + 0.1f) << "lifted by the barrier";
+
+  player.KeyUp(Key::Up);
+  player.KeyDown(Key::Down);
+  player.KeyDown(Key::Left);
+  float fastestBack = 0;
+  for (float backing = 0; backing < 3; backing += player.FrameSeconds()) {
+    player.RunFrame();
+    fastestBack = std::max(fastestBack, -Dot(player.Velocity(), forward));
+  }
+  EXPECT_GT(fastestBack, 5);
+  EXPECT_LT(fastestBack, 10) << "a reverse is a crawl";
+  player.KeyUp(Key::Down);
+  player.KeyUp(Key::Left);
+  player.KeyDown(Key::Up);
+  EXPECT_TRUE(player.WaitUntil([&] { return player.Speed() > 30 && Distance(player.Position(), stop) > 40; }, 8))
+      << "it drives on";
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ Car& TheFirstCar(Player& player) {
 
 std::string Key(const Car& car, std::string_view suffix) { return Concat(car.Object().Name(), suffix); }
 
-TEST(SavedStats, KeepWhatWasNeverSavedAndTakeAnEditedFileOnlyWithinBounds) {
+TEST(SavedStats, KeepWhatWasNeverSavedAndTakeAnEditedFileThroughTheSetters) {
   Player player("Workshop");
   Car& car = TheFirstCar(player);
   car.lowBeamHeadLightsOn = false;
@@ -37,11 +37,18 @@ TEST(SavedStats, KeepWhatWasNeverSavedAndTakeAnEditedFileOnlyWithinBounds) {
   SettingsStore::SetInt(Key(car, "_ABS"), 2);
   SettingsStore::SetInt(Key(car, "NOS"), 1);
   SettingsStore::SetString(Key(car, "_DrivetrainMode"), "AWD");
+  SettingsStore::SetFloat(Key(car, "_FrontSuspensionsDistance"), 0);
+  SettingsStore::SetFloat(Key(car, "_FrontCamber"), 25);
+  SettingsStore::SetFloat(Key(car, "_GearShiftingThreshold"), 2);
   car.ABS = true;
   car.useNOS = false;
   Tuning::LoadStats(car);
   EXPECT_EQ(car.maxspeed, 300);
   EXPECT_EQ(car.brakeTorque, 0);
+  EXPECT_FLOAT_EQ(car.FrontLeftWheelCollider->wheelCollider().suspensionDistance, 0.05f);
+  EXPECT_FLOAT_EQ(car.FrontRightWheelCollider->wheelCollider().suspensionDistance, 0.05f);
+  EXPECT_EQ(car.FrontLeftWheelCollider->camber, 25) << "no bounds but the setter's";
+  EXPECT_EQ(car.gearShiftingThreshold, 2);
   EXPECT_FALSE(car.ABS) << "a flag is on only when stored as 1";
   EXPECT_TRUE(car.useNOS);
   EXPECT_EQ(car._wheelTypeChoise, Car::WheelType::AWD);

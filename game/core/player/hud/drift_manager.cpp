@@ -79,8 +79,7 @@ void DriftManager::UpdatePointFreeFlight(int points) {
   DataHandler::Instance->IncreamentBalance(coins);
   totalCoins->text = Concat(Utils::FormatSpaceNumber(lastCoins), " <color=yellow><size=24>+", coins, "</size></color>");
   StepDrawCoins = CoinStep::Waiting;
-  SettingsStore::SetInt("coins", Balance());
-  SettingsStore::Save();
+  DataHandler::Instance->Save();
 }
 
 void DriftManager::WaitForCountUp() {

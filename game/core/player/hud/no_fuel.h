@@ -4,7 +4,7 @@
 
 namespace cs {
 
-/// The out-of-fuel message, which removes itself.
+/// The message of the refuel pause, which removes itself.
 class NoFuel : public Component {
  public:
   static constexpr float kLifetime = 1.8f;
