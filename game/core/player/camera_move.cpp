@@ -20,12 +20,27 @@ constexpr float kSwingTime = 0.6f, kSwingSpeed = 80, kSwingSettled = 0.1f;
 constexpr float kFlyBySeconds = 25, kFlyBySpeed = 0.5f;
 constexpr float kFadeSpeed = 1.4f;
 
+// Over an obstacle close behind the vehicle, the sight line rises along it.
+constexpr float kHighestView = 80;                    // degrees of elevation
+constexpr float kLiftStep = 10;                       // degrees between the sight lines tried
+constexpr float kRiseSpeed = 120, kSettleSpeed = 45;  // degrees a second
+
 constexpr float kFreeViewRange = 260;  // beyond it the free camera moves up to the vehicle
 constexpr float kFullZoomDistance = 180;
 constexpr float kFullZoom = 8;  // degrees of view
 constexpr float kZoomSoundAt = 24, kDezoomSoundAt = 10;
 
 Vec3 BehindAndAbove(float degrees) { return Normalized(Vec3(0, std::sin(degrees * kDegToRad), -1)); }
+
+float Elevation(Vec3 sight) { return std::asin(std::clamp(sight.y, -1.f, 1.f)) * kRadToDeg; }
+
+/// The same heading, `degrees` steeper.
+Vec3 Raised(Vec3 sight, float degrees) {
+  const Vec3 flat(sight.x, 0, sight.z);
+  if (degrees <= 0 || Length(flat) < 1e-4f) return sight;
+  const float elevation = (Elevation(sight) + degrees) * kDegToRad;
+  return Normalized(flat) * std::cos(elevation) + kUp * std::sin(elevation);
+}
 
 }  // namespace
 
@@ -100,14 +115,33 @@ std::optional<RayHit> CameraMove::Obstacle(const Ray& sight) const {
 
 // In at once when something comes between, and slowly out again.
 void CameraMove::KeepClear(Vec3 normalCam) {
-  const Ray sight{targetPosition, Normalized(normalCam - targetPosition)};
+  const Vec3 wanted = Normalized(normalCam - targetPosition);
+  const float needed = NeededLift(wanted);
+  lift = MoveTowards(lift, needed, (needed > lift ? kRiseSpeed : kSettleSpeed) * Clock::Delta());
+  const Ray sight{targetPosition, Raised(wanted, lift)};
   const std::optional<RayHit> hit = Obstacle(sight);
-  if (!hit && currentDistance >= distance) {
+  if (!hit && currentDistance >= distance && lift == 0) {
     Object().SetPosition(normalCam);
     return;
   }
   currentDistance = std::min(currentDistance + dezoom * Clock::Delta(), hit ? hit->distance : distance);
   Object().SetPosition(sight.At(currentDistance));
+}
+
+// Pulled in closer than `closestView`, the camera would sit on the vehicle's roof and film only that: the lowest
+// steeper line that leaves it room looks down on the vehicle instead. Boxed in all round, it stays low.
+float CameraMove::NeededLift(Vec3 wanted) const {
+  const float room = std::min(closestView, distance);
+  const auto reaches = [&](float degrees) {
+    const std::optional<RayHit> hit = Obstacle({targetPosition, Raised(wanted, degrees)});
+    return !hit || hit->distance >= room;
+  };
+  if (room <= 0 || reaches(0)) return 0;
+  const float highest = kHighestView - Elevation(wanted);
+  for (float degrees = kLiftStep; degrees < highest + kLiftStep; degrees += kLiftStep) {
+    if (reaches(std::min(degrees, highest))) return std::min(degrees, highest);
+  }
+  return 0;
 }
 
 void CameraMove::CatchUp(float wantedHeight) {
