@@ -115,31 +115,38 @@ std::optional<RayHit> CameraMove::Obstacle(const Ray& sight) const {
 
 // In at once when something comes between, and slowly out again.
 void CameraMove::KeepClear(Vec3 normalCam) {
-  const Vec3 wanted = Normalized(normalCam - targetPosition);
-  const float needed = NeededLift(wanted);
+  const Ray low{targetPosition, Normalized(normalCam - targetPosition)};
+  const float lowReach = Reach(low, kInfinity);
+  const float behind = lowReach * Length(Flat(low.direction));  // over the ground, to what is in the way
+  const float needed = NeededLift(low.direction, lowReach, behind);
   lift = MoveTowards(lift, needed, (needed > lift ? kRiseSpeed : kSettleSpeed) * Clock::Delta());
-  const Ray sight{targetPosition, Raised(wanted, lift)};
-  const std::optional<RayHit> hit = Obstacle(sight);
-  if (!hit && currentDistance >= distance && lift == 0) {
+  const Ray sight{targetPosition, Raised(low.direction, lift)};
+  const float reach = lift > 0 ? Reach(sight, behind) : lowReach;
+  if (reach >= distance && currentDistance >= distance && lift == 0) {
     Object().SetPosition(normalCam);
     return;
   }
-  currentDistance = std::min(currentDistance + dezoom * Clock::Delta(), hit ? hit->distance : distance);
+  currentDistance = std::min(currentDistance + dezoom * Clock::Delta(), reach);
   Object().SetPosition(sight.At(currentDistance));
+}
+
+// Short of what is in the way, and no further back over the ground than `behind`: a camera over the top of what
+// stands behind the vehicle would look down past its roof.
+float CameraMove::Reach(const Ray& sight, float behind) const {
+  const std::optional<RayHit> hit = Obstacle(sight);
+  const float flat = Length(Flat(sight.direction));
+  return std::min({hit ? hit->distance : distance, flat > 0 ? behind / flat : kInfinity});
 }
 
 // Pulled in closer than `closestView`, the camera would sit on the vehicle's roof and film only that: the lowest
 // steeper line that leaves it room looks down on the vehicle instead. Boxed in all round, it stays low.
-float CameraMove::NeededLift(Vec3 wanted) const {
+float CameraMove::NeededLift(Vec3 wanted, float lowReach, float behind) const {
   const float room = std::min(closestView, distance);
-  const auto reaches = [&](float degrees) {
-    const std::optional<RayHit> hit = Obstacle({targetPosition, Raised(wanted, degrees)});
-    return !hit || hit->distance >= room;
-  };
-  if (room <= 0 || reaches(0)) return 0;
+  if (room <= 0 || lowReach >= room) return 0;
   const float highest = kHighestView - Elevation(wanted);
   for (float degrees = kLiftStep; degrees < highest + kLiftStep; degrees += kLiftStep) {
-    if (reaches(std::min(degrees, highest))) return std::min(degrees, highest);
+    const float steeper = std::min(degrees, highest);
+    if (Reach({targetPosition, Raised(wanted, steeper)}, behind) >= room) return steeper;
   }
   return 0;
 }

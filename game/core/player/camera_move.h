@@ -63,7 +63,8 @@ class CameraMove : public Component {
   void SwingBack();
   void KeepClear(Vec3 normalCam);
   std::optional<RayHit> Obstacle(const Ray& sight) const;
-  float NeededLift(Vec3 wanted) const;
+  float Reach(const Ray& sight, float behind) const;
+  float NeededLift(Vec3 wanted, float lowReach, float behind) const;
   void CatchUp(float wantedHeight);
   Vec3 ViewDirection() const;
   void PlayZoomSounds(float fieldOfView);
