@@ -64,7 +64,7 @@ class CameraMove : public Component {
   void KeepClear(Vec3 normalCam);
   std::optional<RayHit> Obstacle(const Ray& sight) const;
   float Reach(const Ray& sight, float behind) const;
-  float NeededLift(Vec3 wanted, float lowReach, float behind) const;
+  Vec2 NeededTurn(Vec3 wanted, float lowReach, float behind) const;
   void CatchUp(float wantedHeight);
   Vec3 ViewDirection() const;
   void PlayZoomSounds(float fieldOfView);
@@ -72,7 +72,7 @@ class CameraMove : public Component {
   Vec3 backwardUp{};
   Vec3 targetPosition{};
   float currentDistance = 0;
-  float lift = 0;  // degrees that the sight line rises over an obstacle close behind
+  Vec2 turn{};  // degrees that the sight line rises over an obstacle close behind, and turns round it
   bool isRotation = true;
   Vec3 velocity{};
   Vec3 cameraFreePos{};
