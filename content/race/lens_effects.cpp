@@ -11,13 +11,14 @@ const char* const kLens = R"(
 const int kBlurTaps = 6;
 
 // The picture through both: the mean of taps on the line towards the middle, each with its red and blue fringed.
-// Taps that would lie within a pixel of each other are one, and so is a fringe under a quarter of a pixel.
+// Taps that would lie within a pixel of each other are one, and a fringe of under half a pixel, as the fringe's
+// resting one is nearly everywhere, is left out.
 vec4 Lens(vec2 uv, float blur, float fringe) {
   vec2 fromMiddle = uv - vec2(0.5), pixels = vec2(textureSize(uFrame, 0));
   vec2 reach = fromMiddle * blur * 0.4 * smoothstep(0.2, 0.9, 2.0 * length(fromMiddle));
   vec2 away = fromMiddle * fringe;
   int taps = length(reach * pixels) < 1.0 ? 1 : kBlurTaps;
-  bool fringed = length(away * pixels) >= 0.25;
+  bool fringed = length(away * pixels) >= 0.5;
   vec3 sum = vec3(0.0);
   for (int i = 0; i < taps; ++i) {
     vec2 tap = uv - reach * float(i) / float(kBlurTaps);
