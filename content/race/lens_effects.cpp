@@ -10,22 +10,17 @@ namespace {
 const char* const kLens = R"(
 const int kBlurTaps = 6;
 
-// The picture through both: the mean of taps on the line towards the middle, each with its red and blue fringed.
-// Taps that would lie within a pixel of each other are one, and a fringe of under half a pixel, as the fringe's
-// resting one is nearly everywhere, is left out.
+// The picture through both: the mean of taps on the line towards the middle, and over it the fringe's shift of red
+// and blue, taken from the sharp picture. Every pixel makes the same eight fetches: a software rasteriser runs both
+// sides of a branch and every turn of a loop that some pixel near by needs, so sparing a few pixels costs them all.
 vec4 Lens(vec2 uv, float blur, float fringe) {
-  vec2 fromMiddle = uv - vec2(0.5), pixels = vec2(textureSize(uFrame, 0));
+  vec2 fromMiddle = uv - vec2(0.5);
   vec2 reach = fromMiddle * blur * 0.4 * smoothstep(0.2, 0.9, 2.0 * length(fromMiddle));
   vec2 away = fromMiddle * fringe;
-  int taps = length(reach * pixels) < 1.0 ? 1 : kBlurTaps;
-  bool fringed = length(away * pixels) >= 0.5;
-  vec3 sum = vec3(0.0);
-  for (int i = 0; i < taps; ++i) {
-    vec2 tap = uv - reach * float(i) / float(kBlurTaps);
-    vec3 here = Frame(tap).rgb;
-    sum += fringed ? vec3(Frame(tap + away).r, here.g, Frame(tap - away).b) : here;
-  }
-  return vec4(sum / float(taps), 1.0);
+  vec3 here = Frame(uv).rgb, sum = here;
+  for (int i = 1; i < kBlurTaps; ++i) sum += Frame(uv - reach * float(i) / float(kBlurTaps)).rgb;
+  vec2 shift = vec2(Frame(uv + away).r, Frame(uv - away).b) - here.rb;
+  return vec4(sum / float(kBlurTaps) + vec3(shift.x, 0.0, shift.y), 1.0);
 }
 )";
 
