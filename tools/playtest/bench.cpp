@@ -230,10 +230,9 @@ int Run(const Choice& choice) {
     qualities.push_back(QualityName(quality));
 
   std::printf(
-      "1280x720, 45 frames a second of play, %g s measured after %g s, the city drive %g s. The worst frame is\n"
-      "of all after the scene's first, on the way to the moment measured too; cpu is the processor time of a frame, "
-      "all\n"
-      "threads together.\n\n",
+      "1280x720, 45 frames a second of play, %g s measured after %g s, the city drive %g s.\n"
+      "The worst frame is of all after the scene's first, on the way to the moment measured too.\n"
+      "cpu is the processor time of a frame, all threads together.\n\n",
       kMeasured, kWarmUp, Cases()[1].measured);
   std::printf("| %-16s | %8s | %8s | %8s | %6s | %7s | %6s | %7s | %9s |\n", "case", "fps", "p99 ms", "worst ms",
               "cpu ms", "load s", "MB", "draws", "triangles");
