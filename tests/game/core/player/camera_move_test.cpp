@@ -37,5 +37,50 @@ TEST_F(FollowCamera, StopsShortOfTheFoliageInItsMaskOnly) {
   EXPECT_GT(Behind(), 1.f);
 }
 
+// A tall wall across the road just behind the car, as when it backs into a tower.
+TEST_F(FollowCamera, RisesOverTheCarWhenAWallLeavesItNoRoomBehind) {
+  RunFor(3);
+  const Vec3 unhindered = follow->Object().Position();
+  constexpr float kWallBehind = 2.5f;
+  SceneObject& wall = SceneObject::Create("Wall", {0, 0, -kWallBehind - 1}).SetLayer(Layer::World);
+  wall.Add<BoxCollider>(Vec3(40, 60, 2));
+  const Vec3 lookAt = kUp * follow->UpDefault;
+  RunFor(0.1f);
+  const float pulledIn = Length(follow->Object().Position() - lookAt);
+  EXPECT_LT(pulledIn, 2.5f) << "not at the wall at once";
+
+  follow->closestView = 3.5f;
+  RunFor(3);
+  const Vec3 camera = follow->Object().Position();
+  EXPECT_GE(Length(camera - lookAt), 3.5f) << "on the roof";
+  EXPECT_LT(Behind(), kWallBehind - follow->radiusCam + 0.01f) << "in the wall";
+  EXPECT_GT(Normalized(camera - lookAt).y, 0.8f) << "not looking down on the car";
+  const Vec3 view = follow->Object().Forward();
+  EXPECT_GT(Dot(view, Normalized(lookAt - camera)), 0.999f) << "not looking at the car";
+
+  wall.Destroy();
+  RunFor(6);
+  EXPECT_LT(Length(follow->Object().Position() - unhindered), 0.05f) << "not back where it was";
+}
+
+// Backed against a tree whose crown hangs over the car: no room behind the trunk, nor above under the leaves.
+TEST_F(FollowCamera, LooksPastATrunkCloseBehindUnderTheLeaves) {
+  follow->foliageMask = MaskOf(Layer::Trees);
+  follow->closestView = 3.5f;
+  RunFor(3);
+  constexpr float kTrunkBehind = 2.5f;
+  SceneObject& tree = SceneObject::Create("Tree", {0, 0, -kTrunkBehind}).SetLayer(Layer::World);
+  tree.Add<CapsuleCollider>(0.4f, 12, kUp * 6.f);
+  SceneObject& leaves = SceneObject::Create("Leaves", {0, 9, -kTrunkBehind}).SetLayer(Layer::Trees);
+  leaves.Add<SphereCollider>(4.5f).isTrigger = true;
+  RunFor(3);
+
+  const Vec3 camera = follow->Object().Position(), lookAt = kUp * follow->UpDefault;
+  EXPECT_GE(Length(camera - lookAt), 3.5f) << "on the roof";
+  EXPECT_GT(std::abs(camera.x), 1.f) << "not round the trunk";
+  EXPECT_GT(Distance(camera, leaves.Position()), 4.5f) << "in the leaves";
+  EXPECT_GT(Dot(follow->Object().Forward(), Normalized(lookAt - camera)), 0.999f) << "not looking at the car";
+}
+
 }  // namespace
 }  // namespace cs
