@@ -35,10 +35,10 @@ Vec3 BehindAndAbove(float degrees) { return Normalized(Vec3(0, std::sin(degrees 
 
 float Elevation(Vec3 sight) { return std::asin(std::clamp(sight.y, -1.f, 1.f)) * kRadToDeg; }
 
-/// The same heading, `degrees` steeper.
+/// The same heading, `degrees` steeper, or flatter when they are negative.
 Vec3 Raised(Vec3 sight, float degrees) {
   const Vec3 flat(sight.x, 0, sight.z);
-  if (degrees <= 0 || Length(flat) < 1e-4f) return sight;
+  if (degrees == 0 || Length(flat) < 1e-4f) return sight;
   const float elevation = (Elevation(sight) + degrees) * kDegToRad;
   return Normalized(flat) * std::cos(elevation) + kUp * std::sin(elevation);
 }
@@ -149,7 +149,8 @@ float CameraMove::Reach(const Ray& sight, float behind) const {
 
 // Pulled in closer than `closestView`, the camera would sit on the vehicle's roof and film only that. The lowest
 // steeper line that leaves it room looks down on the vehicle instead; under leaves or a ceiling, the nearest line
-// round the obstacle, a trunk or a post, looks past it. Boxed in all round, it stays low.
+// round the obstacle, a trunk or a post, looks past it; under a pine's skirt, a level line looks out beneath the
+// branches. Boxed in all round, it stays low.
 Vec2 CameraMove::NeededTurn(Vec3 wanted, float lowReach, float behind) const {
   const float room = std::min(closestView, distance);
   if (room <= 0 || lowReach >= room) return {};
@@ -159,10 +160,12 @@ Vec2 CameraMove::NeededTurn(Vec3 wanted, float lowReach, float behind) const {
     if (Reach({targetPosition, Turned(wanted, steeper)}, behind) >= room) return steeper;
   }
   const float side = turn.y < 0 ? -1 : 1;  // the side that it is on already, first
-  for (const float degrees : kSwings) {
-    for (const float way : {side, -side}) {
-      const Vec2 round{0, way * degrees};
-      if (Reach({targetPosition, Turned(wanted, round)}, kInfinity) >= room) return round;
+  for (const float lift : {-Elevation(wanted), 0.f}) {
+    for (const float degrees : kSwings) {
+      for (const float way : {side, -side}) {
+        const Vec2 round{lift, way * degrees};
+        if (Reach({targetPosition, Turned(wanted, round)}, kInfinity) >= room) return round;
+      }
     }
   }
   return {};

@@ -1,5 +1,7 @@
 #include "game/core/player/camera_move.h"
 
+#include "content/world/props/nature.h"
+#include "content/world/stage_set.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/core/layers.h"
@@ -80,6 +82,34 @@ TEST_F(FollowCamera, LooksPastATrunkCloseBehindUnderTheLeaves) {
   EXPECT_GT(std::abs(camera.x), 1.f) << "not round the trunk";
   EXPECT_GT(Distance(camera, leaves.Position()), 4.5f) << "in the leaves";
   EXPECT_GT(Dot(follow->Object().Forward(), Normalized(lookAt - camera)), 0.999f) << "not looking at the car";
+}
+
+// Backed under a pine whose lowest branches spread over the car from two metres up, as the game's camera follows it.
+TEST_F(FollowCamera, LooksOutUnderAPinesLowestBranches) {
+  constexpr float kLowestBranch = 2, kTrunkBehind = 2.6f;
+  for (const world::Prop& pine : world::props::Pines()) {
+    follow->DistanceDefault = 6.9f;
+    follow->AngleDefault = 10.5f;
+    follow->UpDefault = 1.45f;
+    follow->radiusCam = 0.45f;
+    follow->foliageMask = MaskOf(Layer::Trees);
+    follow->closestView = 5;
+    RunFor(3);
+    world::StageSet set;
+    set.Place(pine, {0, 0, -kTrunkBehind});
+    SceneObject& tree = set.Erect(SceneObject::Create("Forest"), "Pine");
+    RunFor(4);
+
+    const Vec3 camera = follow->Object().Position();
+    const Vec3 lookAt = kUp * follow->UpDefault;
+    EXPECT_GE(Length(camera - lookAt), follow->closestView) << "on the roof";
+    EXPECT_LT(camera.y + follow->radiusCam, kLowestBranch) << "in the branches, or behind them";
+    EXPECT_GT(std::abs(camera.x), 1.f) << "not round the trunk";
+    EXPECT_GT(Dot(follow->Object().Forward(), Normalized(lookAt - camera)), 0.999f) << "not looking at the car";
+    tree.Destroy();
+    RunFor(6);
+    EXPECT_GT(follow->Object().Position().y, kLowestBranch) << "not back up behind the car";
+  }
 }
 
 }  // namespace
