@@ -8,6 +8,7 @@
 #include "engine/physics/simulation.h"
 #include "engine/platform/platform.h"
 #include "engine/render/lighting.h"
+#include "engine/render/paintings.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/run_state.h"
 #include "engine/scene/scene_loader.h"
@@ -54,6 +55,7 @@ Engine::Engine(const EngineOptions& options) {
 
 Engine::~Engine() {
   SceneLoader::Abandon();
+  Paintings::Finish();
   Stage::Get().Broadcast([](Component& component) { component.OnApplicationQuit(); });
   Stage::Get().Clear(true);
   Simulation::Stop();

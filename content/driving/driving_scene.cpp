@@ -135,7 +135,10 @@ Fps& BuildQualityWatch(const Ref<SceneObject>& traffic, Place place) {
 }
 
 void RegisterScene(std::string name, int index, DrivingSceneOptions options, std::function<void()> preparePlace) {
-  const auto prepare = [preparePlace = std::move(preparePlace)] { cars::PaintLiveries(preparePlace); };
+  const auto prepare = [preparePlace = std::move(preparePlace)] {
+    cars::PaintLiveries();
+    preparePlace();
+  };
   Scenes::Register({std::move(name), index, [options] { BuildDrivingScene(options); }, prepare});
 }
 

@@ -7,6 +7,7 @@
 #include "content/world/layout/map_plan.h"
 #include "content/world/world.h"
 #include "engine/math/format.h"
+#include "engine/render/paintings.h"
 #include "engine/render/terrain.h"
 
 namespace cs::world {
@@ -127,9 +128,9 @@ class Gallery {
     const std::lock_guard lock(m_mutex);
     std::vector<std::shared_future<Image>>& pictures = m_pictures[&layout];
     if (pictures.empty()) {
-      pictures.push_back(std::async(std::launch::async, PaintMap, std::cref(layout)));
+      pictures.push_back(Paintings::Start([&layout] { return PaintMap(layout); }));
       for (const Track& each : layout.tracks) {
-        pictures.push_back(std::async(std::launch::async, PaintTrack, std::cref(layout), std::cref(each)));
+        pictures.push_back(Paintings::Start([&layout, &each] { return PaintTrack(layout, each); }));
       }
     }
     return pictures.at(std::size_t(track + 1));
@@ -146,11 +147,7 @@ TexturePtr FromGallery(glm::ivec2 pixels, std::shared_future<Image> picture) {
 
 }  // namespace
 
-void PaintPictures(const Layout& layout, const std::function<void()>& meanwhile) {
-  Gallery::Get().Picture(layout, -1);
-  meanwhile();
-  for (int track = -1; track < int(layout.tracks.size()); ++track) Gallery::Get().Picture(layout, track).wait();
-}
+void PaintPictures(const Layout& layout) { Gallery::Get().Picture(layout, -1); }
 
 TexturePtr MapPicture(const Layout& layout) {
   return FromGallery(glm::ivec2(kMapPixels), Gallery::Get().Picture(layout, -1));

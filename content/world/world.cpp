@@ -48,13 +48,16 @@ SceneObject& Build(const Landscape& land, Daylight daylight) {
 }  // namespace
 
 void PrepareIsland() {
-  PaintPictures(Island(), [] { Once<DressedIsland>(); });
+  PaintPictures(Island());
+  Once<DressedIsland>();
 }
 void PrepareMountainMap() {
-  PaintPictures(MountainMap(), [] { Once<DressedMountainMap>(); });
+  PaintPictures(MountainMap());
+  Once<DressedMountainMap>();
 }
 void PrepareHighway() {
-  PaintPictures(Highway(), [] { Once<DressedHighway>(); });
+  PaintPictures(Highway());
+  Once<DressedHighway>();
 }
 
 SceneObject& BuildIsland() { return Build(Once<DressedIsland>(), Daylight::Afternoon); }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "content/world/layout.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
@@ -24,10 +22,9 @@ void PrepareHighway();
 /// parent's pose. Returns the place of the gantry's sign: 9 m by 1.6 m, its +Z pointing the way the cars drive.
 Pose BuildTrackDressing(SceneObject& parent, const Layout& layout, const Track& track);
 
-/// Paints the map's pictures on other threads while `meanwhile` runs, and returns when both are done, so that the
-/// pictures are ready when first drawn and no painting outlives the load that asked for it. Each is painted once in a
-/// run, on the first call of this or of the two below.
-void PaintPictures(const Layout& layout, const std::function<void()>& meanwhile);
+/// Starts painting the map's pictures on worker threads, so that they are ready when first drawn. Each is painted
+/// once in a run, on the first call of this or of the two below.
+void PaintPictures(const Layout& layout);
 /// The whole square of the map, north up.
 TexturePtr MapPicture(const Layout& layout);
 /// A track of the map among its surroundings, 384 by 256.

@@ -168,6 +168,7 @@ class Pipeline {
 void Draw(const DrawList& overlay) {
   Pipeline& pipeline = Pipeline::Current();
   gl::CollectGarbage();
+  Texture::SendNew();
   gl::Counters() = {};
   const std::vector<Camera*> cameras = Cameras([](const Camera&) { return true; });
   const auto firstOnScreen = std::ranges::find_if(cameras, [](const Camera* camera) { return !camera->target; });

@@ -37,7 +37,7 @@ GlyphAtlas::Entry GlyphAtlas::Pack(const Typeface::Bitmap& bitmap) {
   }
   if (!m_page || m_y + height > kPageSide) StartPage();
 
-  Image& page = m_page->Edit();
+  Image& page = m_page->Edit(m_x, m_y, width, height);
   for (int y = 0; y < glyph.height; ++y) {
     std::copy_n(&glyph.pixels[std::size_t(y) * glyph.width], glyph.width, &page.At(m_x + kBorder, m_y + kBorder + y));
   }

@@ -4,6 +4,7 @@
 
 #include "content/cars/body/fitter.h"
 #include "content/modelling/materials.h"
+#include "engine/render/paintings.h"
 
 namespace cs::cars {
 namespace {
@@ -74,31 +75,26 @@ const std::array<std::shared_future<Image>, kKindCount>& Liveries() {
       // Made here, on the calling thread, rather than by the first painting to ask.
       DesignOf(Kind(i));
       BodyworkOf(Kind(i), Detail::Full);
-      paintings[i] = std::async(std::launch::async, PaintBody, Kind(i), kWhite, kLiverySide);
+      paintings[i] = Paintings::Start([i] { return PaintBody(Kind(i), kWhite, kLiverySide); });
     }
     return paintings;
   }();
   return paintings;
 }
 
+/// Made for the first car of its kind, so that only the kinds on the road reach the GPU.
 const TexturePtr& LiveryOf(Kind kind) {
-  static const auto liveries = [] {
-    std::array<TexturePtr, kKindCount> textures;
-    for (int i = 0; i < kKindCount; ++i) {
-      textures[i] = Texture::Painted(kLiverySide, kLiverySide, [i] { return Liveries()[i].get(); });
-    }
-    return textures;
-  }();
-  return liveries[std::size_t(kind)];
+  static std::array<TexturePtr, kKindCount> liveries;
+  const auto i = std::size_t(kind);
+  if (!liveries[i]) {
+    liveries[i] = Texture::Painted(kLiverySide, kLiverySide, [painting = Liveries()[i]] { return painting.get(); });
+  }
+  return liveries[i];
 }
 
 }  // namespace
 
-void PaintLiveries(const std::function<void()>& meanwhile) {
-  Liveries();
-  meanwhile();
-  for (const std::shared_future<Image>& painting : Liveries()) painting.wait();
-}
+void PaintLiveries() { Liveries(); }
 
 const MaterialPtr& TrimMaterial() {
   static const MaterialPtr trim = materials::MakeGlossy(1);

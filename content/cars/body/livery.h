@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "content/cars/car_layout.h"
 #include "content/cars/customisation.h"
 #include "engine/render/material.h"
@@ -22,9 +20,8 @@ float Band(float value, float low, float high);
 
 /// The body's texture: the paint, under the design's livery and the gaps between the panels.
 Image PaintBody(Kind kind, Color paint, int side);
-/// Paints every kind's livery on other threads while `meanwhile` runs, and returns when both are done, so that the
-/// first car of a kind to be seen need not wait and no painting outlives the load that asked for it.
-void PaintLiveries(const std::function<void()>& meanwhile);
+/// Starts painting every kind's livery on worker threads, so that the first car of a kind to be seen need not wait.
+void PaintLiveries();
 /// For Piece::Trim. It mirrors fully, so that each finish sets its own gloss.
 const MaterialPtr& TrimMaterial();
 /// A new material for the painted panels, whose "_Color" can be changed at any time.

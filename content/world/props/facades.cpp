@@ -121,7 +121,6 @@ MaterialPtr MaterialOf(const Style& style) {
 
 const MaterialPtr& FacadeMaterial(Facade facade) {
   static const std::vector<MaterialPtr> materials = [] {
-    Typeface::Of(Font::Bold);  // made first, so that it outlives a painting still under way when the program ends
     std::vector<MaterialPtr> all;
     for (const Style& style : kStyles) all.push_back(MaterialOf(style));
     return all;

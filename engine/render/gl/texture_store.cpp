@@ -10,28 +10,6 @@ Vec3 CubeDirection(int face, float s, float t) {
   return Normalized(directions[face]);
 }
 
-/// The next level of a mipmap: each texel the mean of the two by two beneath it, the last row or column repeated
-/// where a side is odd.
-Image HalfSize(const Image& image) {
-  Image half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
-  for (int y = 0; y < half.height; ++y) {
-    const int low = std::min(2 * y, image.height - 1), high = std::min(2 * y + 1, image.height - 1);
-    for (int x = 0; x < half.width; ++x) {
-      const int left = std::min(2 * x, image.width - 1), right = std::min(2 * x + 1, image.width - 1);
-      const Color32 a = image.At(left, low), b = image.At(right, low), c = image.At(left, high),
-                    d = image.At(right, high);
-      const auto mean = [&](std::uint8_t Color32::*channel) {
-        return std::uint8_t((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
-      };
-      Color32& texel = half.At(x, y);
-      for (std::uint8_t Color32::*channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a}) {
-        texel.*channel = mean(channel);
-      }
-    }
-  }
-  return half;
-}
-
 }  // namespace
 
 void BindTexture(int unit, GLuint texture, GLenum type) {
@@ -65,15 +43,29 @@ void TextureStore::Fill(int width, int height, const Color32* pixels, Sampling s
   Bind(kScratchUnit);
   SetSampling(m_type, sampling);
   glTexImage2D(m_type, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  if (!sampling.mipmaps) return;
-  if (!pixels) return glGenerateMipmap(m_type);
-  // Made here rather than by the driver, which is far slower at it on a software rasteriser.
-  Image level(width, height);
-  std::copy_n(pixels, level.pixels.size(), level.pixels.begin());
-  for (int index = 1; level.width > 1 || level.height > 1; ++index) {
-    level = HalfSize(level);
-    glTexImage2D(m_type, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
+  if (sampling.mipmaps) glGenerateMipmap(m_type);
+}
+
+void TextureStore::Fill(std::span<const Image> levels, Sampling sampling) {
+  const Image& full = levels.front();
+  if (!HasSize(full.width, full.height)) m_target.reset();
+  m_width = full.width;
+  m_height = full.height;
+  Bind(kScratchUnit);
+  SetSampling(m_type, sampling);
+  for (std::size_t index = 0; index < levels.size(); ++index) {
+    const Image& level = levels[index];
+    glTexImage2D(m_type, GLint(index), GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.pixels.data());
   }
+}
+
+void TextureStore::FillPart(const Image& image, int left, int bottom, int width, int height) {
+  Bind(kScratchUnit);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, image.width);
+  glTexSubImage2D(m_type, 0, left, bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  &image.pixels[std::size_t(bottom) * image.width + left]);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 void TextureStore::FillCube(int side, const std::function<Color(Vec3)>& paint) {
@@ -108,19 +100,31 @@ gl::TextureStore& Texture::Store() {
     m_store = std::make_shared<gl::TextureStore>(IsCube() ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D);
     m_stale = true;
   }
-  if (std::exchange(m_stale, false)) Upload();
+  if (std::exchange(m_stale, false)) {
+    Upload();
+  } else if (!m_changed.IsEmpty()) {
+    const Changed changed = std::exchange(m_changed, {});
+    m_store->FillPart(m_image, changed.left, changed.bottom, changed.right - changed.left,
+                      changed.top - changed.bottom);
+  }
   return *m_store;
 }
 
 void Texture::Upload() {
+  m_changed = {};
   if (IsCube()) return m_store->FillCube(m_width, m_paintCube);
+  if (m_painted.valid()) return Fill(std::exchange(m_painted, {}).get());
   // Pixels that nobody has asked for are not kept in memory a second time.
-  const bool blank = !m_paint && m_image.pixels.empty();
-  const Image passing = m_paint ? m_paint() : blank ? Image(std::max(m_width, 1), std::max(m_height, 1)) : Image();
-  const Image& image = passing.pixels.empty() ? m_image : passing;
-  m_width = image.width;
-  m_height = image.height;
-  m_store->Fill(m_width, m_height, image.pixels.data(), m_sampling);
+  if (m_paint) return Fill(LevelsOf(m_paint(), m_sampling));
+  if (m_image.pixels.empty()) return Fill(LevelsOf(Image(std::max(m_width, 1), std::max(m_height, 1)), m_sampling));
+  if (!m_sampling.mipmaps) return Fill({&m_image, 1});
+  Fill(LevelsOf(m_image, m_sampling));
+}
+
+void Texture::Fill(std::span<const Image> levels) {
+  m_width = levels.front().width;
+  m_height = levels.front().height;
+  m_store->Fill(levels, m_sampling);
 }
 
 }  // namespace cs

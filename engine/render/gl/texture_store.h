@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/render/gl/context.h"
 #include "engine/render/texture.h"
@@ -16,6 +17,10 @@ class TextureStore {
   void Bind(int unit) const;
   /// `pixels` may be null, for a texture that is only drawn into.
   void Fill(int width, int height, const Color32* pixels, Sampling sampling);
+  /// From the full size down: the mipmaps that the sampling asks for come after the picture.
+  void Fill(std::span<const Image> levels, Sampling sampling);
+  /// Sends again those pixels of `image`, which has the texture's size.
+  void FillPart(const Image& image, int left, int bottom, int width, int height);
   void FillCube(int side, const std::function<Color(Vec3)>& paint);
 
   /// Makes it the place to draw and to read from, with a depth buffer.

@@ -1,4 +1,6 @@
+#include <atomic>
 #include <glm/ext/matrix_transform.hpp>
+#include <thread>
 
 #include "engine/render/camera.h"
 #include "engine/render/draw_queue.h"
@@ -194,6 +196,39 @@ TEST_F(Picture, ImageEffectsChainUnderTheClippedOverlay) {
   EXPECT_EQ(At({1, 0, 7}), kWhite);
   EXPECT_EQ(picture.At(5, 5), Color32(kBlue));
   EXPECT_EQ(picture.At(15, 5), Color32(kWhite));
+}
+
+TEST_F(Picture, APictureIsPaintedBesideTheFrameThatFirstShowsItAndAPartChangedIsSentAlone) {
+  std::atomic<int> paintings = 0;
+  std::thread::id painter;
+  const TexturePtr texture = Texture::Painted(16, 16,
+                                              [&] {
+                                                ++paintings;
+                                                painter = std::this_thread::get_id();
+                                                Image image(16, 16, kRed);
+                                                for (int y = 0; y < 16; ++y)
+                                                  std::fill_n(&image.At(8, y), 8, Color32(kGreen));
+                                                return image;
+                                              },
+                                              {.mipmaps = false, .smooth = false});
+  DrawList overlay;
+  const auto corner = [](float x, float y) { return DrawList::Vertex{{x * 320, y * 180}, {x, y}, kWhite}; };
+  overlay.AddQuad(texture, {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+
+  EXPECT_EQ(paintings, 0);
+  Draw(overlay);
+  EXPECT_EQ(paintings, 1);
+  EXPECT_NE(painter, std::this_thread::get_id());
+  EXPECT_EQ(picture.At(40, 90), Color32(kRed));
+  EXPECT_EQ(picture.At(280, 90), Color32(kGreen));
+
+  // A stripe along the top of the green half, as a glyph is added to its page.
+  Image& pixels = texture->Edit(8, 12, 8, 4);
+  for (int y = 12; y < 16; ++y) std::fill_n(&pixels.At(8, y), 8, Color32(kBlue));
+  Draw(overlay);
+  EXPECT_EQ(picture.At(280, 170), Color32(kBlue));
+  EXPECT_EQ(picture.At(280, 90), Color32(kGreen));
+  EXPECT_EQ(picture.At(40, 170), Color32(kRed));
 }
 
 TEST_F(Picture, TwoEffectsWithAFusedSourceRunAsOnePassThatLooksTheSame) {
