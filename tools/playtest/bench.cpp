@@ -231,7 +231,9 @@ int Run(const Choice& choice) {
 
   std::printf(
       "1280x720, 45 frames a second of play, %g s measured after %g s, the city drive %g s.\n"
-      "The worst frame is of all after the scene's first, on the way to the moment measured too.\n"
+      "The mission is the list's first drift mission, after its Go; the race the career's first level.\n"
+      "The worst frame is of every frame after the scene's first, the way to the moment measured included: only a\n"
+      "frame that enters a scene is left out, as a load.\n"
       "cpu is the processor time of a frame, all threads together.\n\n",
       kMeasured, kWarmUp, Cases()[1].measured);
   std::printf("| %-16s | %8s | %8s | %8s | %6s | %7s | %6s | %7s | %9s |\n", "case", "fps", "p99 ms", "worst ms",
