@@ -18,7 +18,7 @@ Image PaintHeap(int coins, int side) {
     low = glm::min(low, spot);
     high = glm::max(high, spot);
   }
-  const Image& coin = ui::CoinSprite().texture->Pixels();
+  const Image& coin = ui::CoinPicture();
   Painter painter(side, side, ui::kGold.WithAlpha(0));
   for (const Vec2& spot : spots) {
     const Vec2 center = glm::round(spot - (low + high) / 2.f) + side / 2.f;

@@ -119,8 +119,17 @@ Sprite StarSprite() {
   return sprite;
 }
 
+const Image& CoinPicture() {
+  static const Image picture = [] {
+    Painter painter(kSide, kSide, kWhite.WithAlpha(0));
+    PaintCoin(painter);
+    return painter.Take();
+  }();
+  return picture;
+}
+
 Sprite CoinSprite() {
-  static const Sprite sprite = Shape(kSide, PaintCoin);
+  static const Sprite sprite{Texture::Painted(kSide, kSide, [] { return CoinPicture(); })};
   return sprite;
 }
 

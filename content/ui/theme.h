@@ -67,6 +67,8 @@ Sprite GlowSprite();
 Sprite FadeSprite(Align opaqueEdge);
 Sprite StarSprite();
 Sprite CoinSprite();
+/// The coin's pixels, for painting into other pictures: safe from any thread, unlike a texture's.
+const Image& CoinPicture();
 /// A picture of one of the icon font's icons, such as "lock".
 Sprite IconSprite(std::string_view name, Color color = kWhite);
 

@@ -30,7 +30,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
  public:
   static TexturePtr FromImage(Image image, Sampling sampling = {});
   /// `paint` returns an image of that size. It runs on a worker thread before the next draw (SendNew), or once the
-  /// pixels are needed, so what it uses must be safe to use there.
+  /// pixels are needed, so what it uses must be safe to use there: never another texture's pixels.
   static TexturePtr Painted(int width, int height, std::function<Image()> paint, Sampling sampling = {});
   /// The same, but `paint` starts at once on a worker thread, for a picture that will soon be drawn.
   static TexturePtr PaintedAside(int width, int height, std::function<Image()> paint, Sampling sampling = {});
