@@ -152,13 +152,13 @@ void Texture::SendNew() {
   for (const TexturePtr& texture : unpainted) {
     if (!texture->m_painted.valid()) texture->StartPainting();
   }
-  // Each is sent as soon as it is painted, so that few pictures are held twice at once.
+  // Each is sent as soon as it is painted, so that few pictures are held twice at once. Paintings that no texture
+  // waits for, such as a preparation's, go on: a loading screen drawn meanwhile must not stop for them.
   std::size_t texels = 0;
   for (const TexturePtr& texture : unpainted) {
     texture->Store();
     texels += std::size_t(texture->m_width) * std::size_t(texture->m_height);
   }
-  Paintings::Finish();
 #ifdef __GLIBC__
   // The workers' copies are gone, but the memory that held them would stay with each worker for good.
   if (texels > kTexelsWorthTrimming) malloc_trim(0);

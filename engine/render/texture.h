@@ -49,8 +49,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Image& Edit(int x, int y, int width, int height);
 
   /// For the renderer, before a draw: paints on worker threads, with their mipmaps, the textures made since the last
-  /// draw (all of them for a new GPU context) and sends them, once they and every other painting are done. So the
-  /// frame that enters a scene paints its pictures, and no later frame stops to paint one when it comes into sight.
+  /// draw (all of them for a new GPU context), and sends each once it is done. So the frame that enters a scene
+  /// paints its pictures, and no later frame stops to paint one when it comes into sight.
   static void SendNew();
 
   bool IsCube() const { return bool(m_paintCube); }
