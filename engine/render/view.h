@@ -76,7 +76,7 @@ struct View {
   }
   bool SeesShadowOf(const Bounds& box) const {
     return shadows && Length(box.Size()) >= kSmallestCasterTexels * shadows->texel && shadows->frustum.Touches(box) &&
-           frustum.Touches(box, shadows->sweep);
+           frustum.Touches(box, shadows->sweep) && Frustum::Reaches(shadows->fadedBeyond, box, shadows->sweep);
   }
   /// Whether the box, that far away, lies where shadows may fall on it. Elsewhere a surface needs no look at the map.
   bool HasShadowsOn(const Bounds& box, float distance) const {

@@ -100,6 +100,12 @@ TEST_F(Picture, ShadowsAreLookedUpWhereverTheMapCanDarkenAndNowhereElse) {
   }
   EXPECT_GT(looked, 100);
   EXPECT_GT(skipped, looked);
+  // A caster so far ahead that its shadow could only fall where shadows have faded is left out of the map.
+  const auto ahead = [&](float metres) { return Bounds::Around(shot.view.eye + shot.view.forward * metres, Vec3(2)); };
+  EXPECT_TRUE(shot.view.SeesShadowOf(ahead(30)));
+  const Bounds beyond = ahead(shot.view.shadows->distance * 0.9f + 3);
+  EXPECT_TRUE(shot.view.shadows->frustum.Touches(beyond) && shot.view.frustum.Touches(beyond));
+  EXPECT_FALSE(shot.view.SeesShadowOf(beyond));
 }
 
 TEST_F(Picture, SceneryChangesLevelWithDistanceAndFadesBeforeItIsCulled) {
