@@ -72,7 +72,7 @@ void MeshRenderer::Submit(const View& view, DrawQueue& queue) const {
                 .distance = distance,
                 .layer = layer,
                 .mirrored = IsMirrored(placement),
-                .shadowed = receiveShadows && view.HasShadowsAt(distance),
+                .shadowed = receiveShadows && view.HasShadowsOn(bounds, distance),
                 .object = &Object()};
   queue.Place(item, std::array{Instance{Instance::RowsOf(placement)}});
   for (std::size_t slot = 0; slot <= mesh->slotStarts.size() && !materials.empty(); ++slot) {

@@ -179,7 +179,7 @@ void Scenery::Submit(const View& view, DrawQueue& queue) {
       const SceneryModel::Level* level = LevelAt(model, distance, rule.detail);
       if (!level || view.Pixels(Length(thing.bounds.Size()), distance) < kSmallestPixels) continue;
       if (view.InSight(thing.bounds) && !hidden(thing, distance)) {
-        addToBatch(thing, *level, view.HasShadowsAt(distance) ? Use::Shadowed : Use::Plain, distance);
+        addToBatch(thing, *level, view.HasShadowsOn(thing.bounds, distance) ? Use::Shadowed : Use::Plain, distance);
       }
       if (cellCasts && model.castShadows && view.SeesShadowOf(thing.bounds))
         addToBatch(thing, *CasterAt(model, distance, rule.detail), Use::Caster, distance);

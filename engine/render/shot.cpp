@@ -118,8 +118,14 @@ void Shot::FitShadows() {
   rows[3] = Vec4(-view.forward, distance * kShadowEnd) / (distance * kShadowFade);
   toShadowMap = glm::transpose(rows);
   shadowTexel = texel.x;
-  view.shadows = {Frustum(toShadow * Placement(-view.eye)), -toSun * kLongestShadow, distance,
-                  std::max(texel.x, texel.y)};
+  Mat4 sides = toShadow;
+  for (int column = 0; column < 4; ++column) sides[column][2] = 0;  // as far as the sun's rays go
+  view.shadows = {Frustum(toShadow * Placement(-view.eye)),
+                  -toSun * kLongestShadow,
+                  distance,
+                  std::max(texel.x, texel.y),
+                  Frustum(sides * Placement(-view.eye)),
+                  Vec4(-view.forward, distance * kShadowEnd + Dot(view.forward, view.eye))};
 }
 
 void Shot::PickLamps() {

@@ -10,6 +10,9 @@ constexpr int kQuads = 8;  // along a patch's side
 constexpr int kSide = kQuads + 1;
 constexpr int kCoarsestStep = 16;
 constexpr int kForgetAfter = 600;  // submissions
+// Level ground is lit and fogged at the corners of quads this long at most, which leaves it as it would look at every
+// sample; fog is not linear, so much longer edges would show.
+constexpr float kLongestLevelQuad = 64;  // metres
 
 /// Terrain::pixelError that allows an error of the picture's whole height.
 constexpr float kErrorScale = 26000;
@@ -55,9 +58,9 @@ TexturePtr ColorMap(const std::shared_ptr<const TerrainData>& data) {
   return Texture::Painted(side, side, paint, {.mipmaps = false});
 }
 
-/// Hangs a strip below the edge that runs through kSide vertices from `first`, facing to the left of that run.
-void AddSkirt(Mesh& mesh, int first, int stride, float depth) {
-  for (int i = 0; i < kSide; ++i) {
+/// Hangs a strip below the edge that runs through `count` vertices from `first`, facing to the left of that run.
+void AddSkirt(Mesh& mesh, int first, int stride, int count, float depth) {
+  for (int i = 0; i < count; ++i) {
     const auto top = std::uint32_t(first + i * stride), bottom = std::uint32_t(mesh.positions.size());
     mesh.positions.push_back(mesh.positions[top] - kUp * depth);
     mesh.normals.push_back(mesh.normals[top]);
@@ -126,25 +129,41 @@ TerrainPatches::Patch TerrainPatches::MakePatch(int column, int row, int step) c
   return patch;
 }
 
-std::unique_ptr<Mesh> TerrainPatches::MakeMesh(const Patch& patch) const {
-  auto mesh = std::make_unique<Mesh>();
+int TerrainPatches::QuadsAlongSide(const Patch& patch) const {
+  const auto normalAt = [&](int i) {
+    return m_data->NormalAt(float(patch.column + i % kSide * patch.step) * m_data->CellSize(),
+                            float(patch.row + i / kSide * patch.step) * m_data->CellSize());
+  };
+  const Vec3 normal = normalAt(0);
   for (int i = 0; i < kSide * kSide; ++i) {
-    const Vec2 at =
-        Vec2(patch.column + i % kSide * patch.step, patch.row + i / kSide * patch.step) * m_data->CellSize();
-    mesh->positions.emplace_back(at.x, patch.heights[i], at.y);
+    if (patch.heights[i] != patch.heights[0] || normalAt(i) != normal) return kQuads;
+  }
+  const float side = m_data->CellSize() * float(patch.step * kQuads);
+  int quads = 1;
+  while (quads < kQuads && side / float(quads) > kLongestLevelQuad) quads *= 2;
+  return quads;
+}
+
+std::unique_ptr<Mesh> TerrainPatches::MakeMesh(const Patch& patch) const {
+  const int quads = QuadsAlongSide(patch), side = quads + 1, stride = kQuads / quads;
+  auto mesh = std::make_unique<Mesh>();
+  for (int i = 0; i < side * side; ++i) {
+    const int x = i % side * stride, z = i / side * stride;
+    const Vec2 at = Vec2(patch.column + x * patch.step, patch.row + z * patch.step) * m_data->CellSize();
+    mesh->positions.emplace_back(at.x, patch.heights[z * kSide + x], at.y);
     mesh->normals.push_back(m_data->NormalAt(at.x, at.y));
     mesh->uvs.push_back(at / m_data->size);
   }
-  for (std::uint32_t quad = 0; quad < kQuads * kQuads; ++quad) {
-    const std::uint32_t near = quad / kQuads * kSide + quad % kQuads, far = near + kSide;
+  for (int quad = 0; quad < quads * quads; ++quad) {
+    const auto near = std::uint32_t(quad / quads * side + quad % quads), far = near + std::uint32_t(side);
     mesh->indices.insert(mesh->indices.end(), {near, far, near + 1, near + 1, far, far + 1});
   }
   const float depth = 2 * patch.error + m_data->CellSize() * float(patch.step);
-  const int last = kSide * kSide - 1;
-  AddSkirt(*mesh, 0, kSide, depth);
-  AddSkirt(*mesh, last - kQuads, 1, depth);
-  AddSkirt(*mesh, last, -kSide, depth);
-  AddSkirt(*mesh, kQuads, -1, depth);
+  const int last = side * side - 1;
+  AddSkirt(*mesh, 0, side, side, depth);
+  AddSkirt(*mesh, last - quads, 1, side, depth);
+  AddSkirt(*mesh, last, -side, side, depth);
+  AddSkirt(*mesh, quads, -1, side, depth);
   return mesh;
 }
 
@@ -198,7 +217,7 @@ void TerrainPatches::Submit(const Terrain& terrain, const View& view, DrawQueue&
     item.bounds = {patch->bounds.min + origin, patch->bounds.max + origin};
     item.distance = Distance(item.bounds, view.eye);
     item.material = item.distance < grainDistance ? &m_grained : &m_plain;
-    item.shadowed = !terrain.plainShading && view.HasShadowsAt(item.distance);
+    item.shadowed = !terrain.plainShading && view.HasShadowsOn(item.bounds, item.distance);
     queue.Show(item);
   }
 }

@@ -40,6 +40,8 @@ class TerrainPatches {
 
   float Sample(int column, int row) const { return m_data->heights[std::size_t(row) * m_data->resolution + column]; }
   Patch MakePatch(int column, int row, int step) const;
+  /// Fewer than kQuads where the patch lies level, as many quads then look the same as one.
+  int QuadsAlongSide(const Patch& patch) const;
   std::unique_ptr<Mesh> MakeMesh(const Patch& patch) const;
   void Choose(Patch& patch, const Terrain& terrain, const View& view, std::vector<Patch*>& chosen);
   void Forget(Patch& patch);

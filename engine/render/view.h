@@ -23,11 +23,13 @@ class Frustum {
 
   /// Whether the box may lie inside, somewhere on its way along `sweep`.
   bool Touches(const Bounds& box, Vec3 sweep = {}) const {
-    const Vec3 center = (box.min + box.max) * 0.5f, half = box.max - center;
-    return std::ranges::all_of(m_planes, [&](const Vec4& plane) {
-      const Vec3 inwards(plane);
-      return Dot(inwards, center) + plane.w + Dot(glm::abs(inwards), half) + std::max(0.f, Dot(inwards, sweep)) >= 0;
-    });
+    return std::ranges::all_of(m_planes, [&](const Vec4& plane) { return Reaches(plane, box, sweep); });
+  }
+
+  /// Whether some of the box, on its way along `sweep`, lies on the side of the plane that its normal points to.
+  static bool Reaches(const Vec4& plane, const Bounds& box, Vec3 sweep = {}) {
+    const Vec3 center = (box.min + box.max) * 0.5f, half = box.max - center, inwards(plane);
+    return Dot(inwards, center) + plane.w + Dot(glm::abs(inwards), half) + std::max(0.f, Dot(inwards, sweep)) >= 0;
   }
 
  private:
@@ -48,9 +50,13 @@ struct View {
     Vec3 sweep;      // how far a shadow is taken to fall
     float distance;  // from the eye
     float texel;     // metres across a texel of the shadow map
+    // What the map can darken: the prism through its sides, on the near side of the plane where shadows have faded.
+    Frustum sides;
+    Vec4 fadedBeyond;
   };
   /// Things smaller than this many texels of the shadow map cast no shadow: it would hardly show.
   static constexpr float kSmallestCasterTexels = 6;
+  static constexpr float kShadowMargin = 4;  // texels
 
   Vec3 eye, right, up, forward;
   bool orthographic = false;
@@ -70,9 +76,15 @@ struct View {
   }
   bool SeesShadowOf(const Bounds& box) const {
     return shadows && Length(box.Size()) >= kSmallestCasterTexels * shadows->texel && shadows->frustum.Touches(box) &&
-           frustum.Touches(box, shadows->sweep);
+           frustum.Touches(box, shadows->sweep) && Frustum::Reaches(shadows->fadedBeyond, box, shadows->sweep);
   }
-  bool HasShadowsAt(float distance) const { return shadows && distance < shadows->distance; }
+  /// Whether the box, that far away, lies where shadows may fall on it. Elsewhere a surface needs no look at the map.
+  bool HasShadowsOn(const Bounds& box, float distance) const {
+    if (!shadows || distance >= shadows->distance) return false;
+    // Light that grazes a surface is looked up a little off it.
+    const Bounds around{box.min - Vec3(kShadowMargin * shadows->texel), box.max + Vec3(kShadowMargin * shadows->texel)};
+    return shadows->sides.Touches(around) && Frustum::Reaches(shadows->fadedBeyond, around);
+  }
   /// The size in the picture of a length at that distance.
   float Pixels(float metres, float distance) const {
     return metres * pixelsPerMetre / (orthographic ? 1 : std::max(distance, 0.01f));

@@ -9,6 +9,7 @@
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scenery.h"
+#include "engine/render/shot.h"
 #include "engine/render/terrain.h"
 #include "tests/support/engine_test.h"
 
@@ -73,6 +74,42 @@ TEST_F(Picture, TheSunCastsShadowsExceptOnTheCheapPath) {
   EXPECT_EQ(At({3, 0, 0}), At({-3, 0, 0}));
 }
 
+TEST_F(Picture, ShadowsAreLookedUpWhereverTheMapCanDarkenAndNowhereElse) {
+  camera.Object().SetPose({{0, 2, 0}, Euler(10, 30, 0)});
+  SceneObject::Create("Sun", {}, Euler(50, 120, 0)).Add<Light>().kind = Light::Kind::Directional;
+  const Shot shot(camera);
+  ASSERT_TRUE(shot.view.shadows);
+  // How strongly the map darkens a point, as the surface shaders weigh it.
+  const auto weight = [&](Vec3 point) {
+    const Vec4 map = shot.toShadowMap * Vec4(point - shot.view.eye, 1);
+    const Vec2 inside = 10.f - 20.f * glm::abs(Vec2(map) - 0.5f);
+    return std::clamp(std::min({inside.x, inside.y, map.w}), 0.f, 1.f);
+  };
+  int looked = 0, skipped = 0;
+  for (float x = -80; x <= 80; x += 4) {
+    for (float z = -80; z <= 80; z += 4) {
+      for (const float y : {0.f, 12.f}) {
+        const Bounds box = Bounds::Around({x, y, z}, Vec3(1));
+        const float distance = Distance(box, shot.view.eye);
+        if (distance >= shot.view.shadows->distance) continue;  // too far for any shadow
+        const bool looks = shot.view.HasShadowsOn(box, distance);
+        looks ? ++looked : ++skipped;
+        if (!looks) {
+          EXPECT_EQ(weight(box.Center()), 0) << x << " " << y << " " << z;
+        }
+      }
+    }
+  }
+  EXPECT_GT(looked, 100);
+  EXPECT_GT(skipped, looked);
+  // A caster so far ahead that its shadow could only fall where shadows have faded is left out of the map.
+  const auto ahead = [&](float metres) { return Bounds::Around(shot.view.eye + shot.view.forward * metres, Vec3(2)); };
+  EXPECT_TRUE(shot.view.SeesShadowOf(ahead(30)));
+  const Bounds beyond = ahead(shot.view.shadows->distance * 0.9f + 3);
+  EXPECT_TRUE(shot.view.shadows->frustum.Touches(beyond) && shot.view.frustum.Touches(beyond));
+  EXPECT_FALSE(shot.view.SeesShadowOf(beyond));
+}
+
 TEST_F(Picture, SceneryChangesLevelWithDistanceAndFadesBeforeItIsCulled) {
   auto model = std::make_shared<SceneryModel>();
   model->levels = {{Square(40), 100}, {Square(40)}};
@@ -117,6 +154,28 @@ TEST_F(Picture, CoarseTerrainHasNoCracksAndLeavesARoadInACuttingUncovered) {
     EXPECT_EQ(std::ranges::count(picture.pixels, Color32(kBlue)), 0) << height;
   }
   EXPECT_LT(Renderer::LastFrame().triangles, 4000);
+}
+
+TEST_F(Picture, LevelTerrainTakesFewTrianglesWithoutCracks) {
+  auto data = std::make_shared<TerrainData>(TerrainData{.size = 512, .resolution = 129, .layers = {{kGreen}}});
+  for (int row = 0; row < data->resolution; ++row) {
+    for (int column = 0; column < data->resolution; ++column)
+      data->heights.push_back(column > 96 ? 2 + std::sin(float(column * row)) : 0);
+  }
+  auto& ground = SceneObject::Create("Ground").Add<Terrain>(data);
+  ground.pixelError = 800;
+  camera.backgroundColor = kBlue;
+  for (const float height : {40.f, 120.f}) {
+    camera.Object().SetPose({{200, height, 256}, Euler(60, 90, 0)});
+    Draw();
+    EXPECT_EQ(std::ranges::count(picture.pixels, Color32(kBlue)), 0) << height;
+    const Vec3 middle{200 + height / std::sqrt(3.f), 0, 256};
+    EXPECT_GT(At(middle).g, 0.2f);
+    EXPECT_EQ(At(middle + kForward * 10.f), At(middle));
+  }
+  camera.Object().SetPose({{128, 60, 128}, Euler(90, 0, 0)});
+  Draw();
+  EXPECT_LT(Renderer::LastFrame().triangles, 100);
 }
 
 TEST_F(Picture, ABuildingSparesDrawingWhatItHidesWhollyButNotWhatPeersRoundIt) {
