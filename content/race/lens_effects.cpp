@@ -70,14 +70,17 @@ vec4 Effect(vec2 uv) {
 }
 )"));
   // The blur and then the fringe in one pass instead of two with a picture between them. The fringe moves the colours
-  // of the blurred picture, so that a strong one, just after a jump, shows no sharp edges over blurred ones.
+  // of the picture as the blur leaves it, so that a strong one, just after a jump, shows no sharp edges over blurred
+  // ones and keeps them in the sharp middle.
   Shaders::RegisterFusedEffect("Radial Blur", "Colour Fringe", Concat(kLens, R"(
 uniform float _EffectAmount, _Amount;
 vec4 Effect(vec2 uv) {
-  vec3 blurred = Half(uv).rgb;
-  vec3 color = mix(Here().rgb, blurred, BlurShare(uv, _EffectAmount));
+  float share = BlurShare(uv, _EffectAmount);
   vec2 away = FringeReach(uv, _Amount);
-  return vec4(color + vec3(Half(uv + away).r - blurred.r, 0.0, Half(uv - away).b - blurred.b), 1.0);
+  float red = mix(Frame(uv + away).r, Half(uv + away).r, share);
+  float green = mix(Here().g, Half(uv).g, share);
+  float blue = mix(Frame(uv - away).b, Half(uv - away).b, share);
+  return vec4(red, green, blue, 1.0);
 }
 )"),
                                blurredHalf);

@@ -11,6 +11,7 @@ namespace cs::race {
 namespace {
 
 constexpr int kWidth = 640, kHeight = 360;
+constexpr int kEdge = 64;  // pixels from the left, where the blur reaches far
 
 /// The race camera's speed blur and colour fringe over a picture that is black on the left and white on the right.
 class Lens : public EngineTest {
@@ -57,7 +58,6 @@ int Darkenings(const std::vector<int>& row, int from, int to) {
 }
 
 TEST_F(Lens, AStrongFringeMovesTheColoursOfTheBlurredPictureWithoutSharpEdges) {
-  constexpr int kEdge = 64;
   PlaceEdge(kEdge);
   blur.intensity = 0.2f;      // at top speed
   fringe.intensity = 0.013f;  // just after a jump
@@ -75,6 +75,20 @@ TEST_F(Lens, AStrongFringeMovesTheColoursOfTheBlurredPictureWithoutSharpEdges) {
   };
   EXPECT_GT(brightens(red), brightens(green));
   EXPECT_LT(brightens(blue), brightens(green));
+}
+
+TEST_F(Lens, AFringeThatMovesNoColourByAPixelCostsNoPass) {
+  PlaceEdge(kEdge);
+  const auto draws = [&] {
+    Renderer::Draw({});
+    return Renderer::LastFrame().drawCalls;
+  };
+  fringe.intensity = 0.001f;  // at rest: 0.4 pixels in a corner of this picture
+  EXPECT_EQ(draws(), 1);
+  fringe.intensity = 0.004f;
+  EXPECT_EQ(draws(), 2);
+  blur.intensity = 0.2f;  // with the blur, as one pass and its half-sized picture
+  EXPECT_EQ(draws(), 3);
 }
 
 TEST_F(Lens, TheMiddleOfThePictureStaysSharp) {
