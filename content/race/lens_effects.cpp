@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "content/race/race_content.h"
 #include "engine/math/format.h"
 #include "engine/render/material.h"
@@ -42,17 +40,6 @@ vec2 FringeReach(vec2 uv, float fringe) { return (uv - vec2(0.5)) * fringe; }
 // it reaches. Every pixel makes the same fetches: a software rasteriser runs both sides of a branch, and every turn of
 // a loop that some pixel near by needs, so sparing a few pixels costs them all.
 void RegisterImageEffects() {
-  if (std::getenv("LENS_REFERENCE")) {
-    Shaders::RegisterEffect(
-        "Radial Blur",
-        Concat(kLens,
-               "uniform float _EffectAmount;\nvec4 Effect(vec2 uv) { return vec4(Blurred(uv, _EffectAmount), 1.0); }"));
-    Shaders::RegisterEffect(
-        "Colour Fringe", Concat(kLens,
-                                "uniform float _Amount;\nvec4 Effect(vec2 uv) { vec2 away = FringeReach(uv, _Amount); "
-                                "return vec4(Frame(uv + away).r, Frame(uv).g, Frame(uv - away).b, 1.0); }"));
-    return;
-  }
   const std::string blurredHalf = Concat(kLens, R"(
 uniform float _EffectAmount;
 vec4 Effect(vec2 uv) { return vec4(Blurred(uv, _EffectAmount), 1.0); }
