@@ -24,13 +24,13 @@ class Catalogue {
     m_definitions[std::move(name)] = std::move(definition);
   }
 
-  void Fuse(std::string_view first, std::string_view second, std::string source) {
+  void Fuse(std::string_view first, std::string_view second, Shaders::EffectSource source) {
     const DefinitionPtr a = Find(first), b = Find(second);
     const std::lock_guard lock(m_mutex);
     m_fused[{a.get(), b.get()}] = std::move(source);
   }
 
-  const std::string* Fused(const Shaders::Definition& first, const Shaders::Definition& second) {
+  const Shaders::EffectSource* Fused(const Shaders::Definition& first, const Shaders::Definition& second) {
     const std::lock_guard lock(m_mutex);
     const auto found = m_fused.find({&first, &second});
     return found == m_fused.end() ? nullptr : &found->second;
@@ -64,7 +64,7 @@ class Catalogue {
 
   std::mutex m_mutex;
   std::map<std::string, DefinitionPtr, std::less<>> m_definitions;
-  std::map<std::pair<const Shaders::Definition*, const Shaders::Definition*>, std::string> m_fused;
+  std::map<std::pair<const Shaders::Definition*, const Shaders::Definition*>, Shaders::EffectSource> m_fused;
 };
 
 }  // namespace
@@ -73,15 +73,17 @@ void Shaders::Alias(std::string name, std::string_view existing) {
   Catalogue::Shared().Add(std::move(name), Catalogue::Shared().Find(existing));
 }
 
-void Shaders::RegisterEffect(std::string name, std::string source) {
-  Catalogue::Shared().Add(std::move(name), std::make_shared<Definition>(Definition{Kind::Effect, std::move(source)}));
+void Shaders::RegisterEffect(std::string name, std::string source, std::string half) {
+  Catalogue::Shared().Add(std::move(name),
+                          std::make_shared<Definition>(Definition{Kind::Effect, {std::move(source), std::move(half)}}));
 }
 
-void Shaders::RegisterFusedEffect(std::string_view first, std::string_view second, std::string source) {
-  Catalogue::Shared().Fuse(first, second, std::move(source));
+void Shaders::RegisterFusedEffect(std::string_view first, std::string_view second, std::string source,
+                                  std::string half) {
+  Catalogue::Shared().Fuse(first, second, {std::move(source), std::move(half)});
 }
 
-const std::string* Shaders::FusedSource(const Definition& first, const Definition& second) {
+const Shaders::EffectSource* Shaders::FusedSource(const Definition& first, const Definition& second) {
   return Catalogue::Shared().Fused(first, second);
 }
 

@@ -28,11 +28,20 @@ inline constexpr auto kAdditive = "Additive";                   // two-sided
 /// Gives a shader a second name.
 void Alias(std::string name, std::string_view existing);
 /// An image effect: GLSL ES 3.0 that declares its own uniforms and defines `vec4 Effect(vec2 uv)`. It may use
-/// `vec4 Frame(vec2 uv)`, `vec3 WorldPosition(vec2 uv)` and `float Depth(vec2 uv)` in metres.
-void RegisterEffect(std::string name, std::string source);
-/// When the effect `first` comes straight before `second` on a camera, both run as one pass of `source`, which
-/// declares the uniforms of both and stands for the two in a row.
-void RegisterFusedEffect(std::string_view first, std::string_view second, std::string source);
+/// `vec4 Frame(vec2 uv)`, `vec4 Here()` (the frame's own pixel, cheaper), `vec2 FrameSize()` in pixels,
+/// `vec3 WorldPosition(vec2 uv)` and `float Depth(vec2 uv)` in metres. A `half` source, when given, is drawn first into
+/// a picture of half the width and height, which `source` reads through `vec4 Half(vec2 uv)`: a wide blur there costs a
+/// quarter of the pixels.
+void RegisterEffect(std::string name, std::string source, std::string half = {});
+/// When the effect `first` comes straight before `second` on a camera, both run as one pass of `source` (and `half`),
+/// which declares the uniforms of both and stands for the two in a row.
+void RegisterFusedEffect(std::string_view first, std::string_view second, std::string source, std::string half = {});
+
+/// The GLSL of an image effect's pass, and of the half-sized picture that it reads, if any.
+struct EffectSource {
+  std::string full;
+  std::string half;
+};
 
 /// What a shader's name stands for.
 struct Definition {
@@ -51,11 +60,11 @@ struct Definition {
     Effect
   };
   Kind kind = Kind::Lit;
-  std::string effectSource;
+  EffectSource effectSource;
 };
 
 /// The source registered for two effects in a row, or null.
-const std::string* FusedSource(const Definition& first, const Definition& second);
+const EffectSource* FusedSource(const Definition& first, const Definition& second);
 
 // The engine's own: the terrain, and particles without a material.
 inline constexpr auto kGround = "Ground";

@@ -32,7 +32,7 @@ void Gather(const Shot& shot, DrawQueue& queue) {
 
 /// A pass over the whole picture: one effect, or two in a row that have a fused source.
 struct EffectPass {
-  const std::string* source;
+  const Shaders::EffectSource* source;
   std::vector<MaterialPtr> materials;
 };
 
@@ -51,7 +51,7 @@ std::vector<EffectPass> PrepareEffects(const Camera& camera) {
   for (const MaterialPtr& material : materials) {
     if (!passes.empty() && passes.back().materials.size() == 1) {
       const Shaders::Definition& before = passes.back().materials.front()->Definition();
-      if (const std::string* fused = Shaders::FusedSource(before, material->Definition())) {
+      if (const Shaders::EffectSource* fused = Shaders::FusedSource(before, material->Definition())) {
         passes.back() = {fused, {passes.back().materials.front(), material}};
         continue;
       }
@@ -116,9 +116,16 @@ class Pipeline {
     DrawScene(shot, effects.empty() ? BindOutput(camera) : BindStage(m_scene, camera));
     const gl::TextureStore* frame = &m_scene;
     for (std::size_t i = 0; i < effects.size(); ++i) {
+      const EffectPass& pass = effects[i];
+      const bool halved = !pass.source->half.empty();
+      if (halved) {
+        BindStage(m_half, camera, 2);
+        m_flat.DrawEffect(shot, pass.source->half, pass.materials, {.frame = *frame, .scene = m_scene});
+      }
       gl::TextureStore& next = m_stages[i % m_stages.size()];
       i + 1 == effects.size() ? BindOutput(camera) : BindStage(next, camera);
-      m_flat.DrawEffect(shot, *effects[i].source, effects[i].materials, *frame, m_scene);
+      m_flat.DrawEffect(shot, pass.source->full, pass.materials,
+                        {.frame = *frame, .scene = m_scene, .half = halved ? &m_half : nullptr});
       frame = &next;
     }
   }
@@ -136,8 +143,10 @@ class Pipeline {
     gl::SetViewport(camera.PixelRect());
     return camera.PixelRect();
   }
-  static Rect BindStage(gl::TextureStore& stage, const Camera& camera) {
-    const Rect pixels{0, 0, camera.PixelRect().width, camera.PixelRect().height};
+  /// A picture of the camera's size, or that many times smaller, rounded up.
+  static Rect BindStage(gl::TextureStore& stage, const Camera& camera, int shrink = 1) {
+    const Vec2 size = glm::ceil(camera.PixelRect().Size() / float(shrink));
+    const Rect pixels{0, 0, size.x, size.y};
     BindSized(stage, pixels);
     gl::SetViewport(pixels);
     return pixels;
@@ -161,6 +170,7 @@ class Pipeline {
   gl::TextureStore m_screen;                 // stands in for the window
   gl::TextureStore m_scene;                  // before the first image effect
   std::array<gl::TextureStore, 2> m_stages;  // between effects
+  gl::TextureStore m_half;                   // that an effect draws at half the size, for itself
 };
 
 }  // namespace

@@ -65,7 +65,7 @@ void ScreenPasses::DrawSky(const Shot& shot) {
 }
 
 void ScreenPasses::DrawEffect(const Shot& shot, const std::string& source, std::span<const MaterialPtr> materials,
-                              const TextureStore& frame, const TextureStore& scene) {
+                              const EffectInput& input) {
   Program* program = Use(glsl::kScreenVertex, glsl::kEffectFragment + source);
   if (!program)
     program = Use(glsl::kScreenVertex, Concat(glsl::kEffectFragment, "vec4 Effect(vec2 uv) { return Frame(uv); }"));
@@ -79,8 +79,9 @@ void ScreenPasses::DrawEffect(const Shot& shot, const std::string& source, std::
   program->Set("uFromClip", glm::inverse(shot.toClip));
   program->Set("uEye", shot.view.eye);
   program->Set("uForward", shot.view.forward);
-  if (const int unit = program->UnitOf("uFrame"); unit >= 0) frame.Bind(unit);
-  if (const int unit = program->UnitOf("uFrameDepth"); unit >= 0) scene.BindDepth(unit);
+  if (const int unit = program->UnitOf("uFrame"); unit >= 0) input.frame.Bind(unit);
+  if (const int unit = program->UnitOf("uFrameDepth"); unit >= 0) input.scene.BindDepth(unit);
+  if (const int unit = program->UnitOf("uHalf"); unit >= 0 && input.half) input.half->Bind(unit);
   SetFlatState(Blend::None);
   CoverViewport();
 }

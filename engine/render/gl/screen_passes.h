@@ -22,9 +22,16 @@ class ScreenPasses {
 
   /// Fills what the opaque things have left.
   void DrawSky(const Shot& shot);
-  /// One pass of `source` with the values of `materials`. `scene` holds the depth of the picture in `frame`.
+  /// What an effect reads: `scene` holds the depth of the picture in `frame`.
+  struct EffectInput {
+    const TextureStore& frame;
+    const TextureStore& scene;
+    const TextureStore* half = nullptr;  // drawn by the effect's half source
+  };
+
+  /// One pass of `source` with the values of `materials`.
   void DrawEffect(const Shot& shot, const std::string& source, std::span<const MaterialPtr> materials,
-                  const TextureStore& frame, const TextureStore& scene);
+                  const EffectInput& input);
   void DrawOverlay(const DrawList& list, Vec2 screenSize);
 
  private:

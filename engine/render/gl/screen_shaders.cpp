@@ -52,11 +52,14 @@ const char* const kEffectFragment = R"(
 in vec2 vClip;
 out vec4 fragment;
 
-uniform sampler2D uFrame, uFrameDepth;
+uniform sampler2D uFrame, uFrameDepth, uHalf;
 uniform mat4 uFromClip;
 uniform vec3 uEye, uForward;
 
 vec4 Frame(vec2 uv) { return texture(uFrame, uv); }
+vec2 FrameSize() { return vec2(textureSize(uFrame, 0)); }
+vec4 Here() { return texelFetch(uFrame, ivec2((vClip * 0.5 + 0.5) * FrameSize()), 0); }
+vec4 Half(vec2 uv) { return texture(uHalf, uv); }
 
 vec3 OffsetFromEye(vec2 uv) {
   vec4 point = uFromClip * vec4(vec3(uv, texture(uFrameDepth, uv).r) * 2.0 - 1.0, 1.0);

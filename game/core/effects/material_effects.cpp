@@ -4,6 +4,11 @@
 #include "game/core/config.h"
 
 namespace cs {
+namespace {
+
+constexpr float kFaintestFringe = 1;  // pixel
+
+}  // namespace
 
 void Red_UVScroller::OnEnable() {
   timeWentX = timeWentY = 0;
@@ -55,7 +60,10 @@ Routine DisolveMaterial::Appear() {
 
 bool ChromaticAbriation::Prepare() {
   material->SetFloat("_Amount", intensity);
-  return intensity != 0;
+  // The fringe moves a colour by `intensity` times the distance from the middle: by under a pixel, even in a corner,
+  // it does not show.
+  const Rect pixels = Get<Camera>() ? Get<Camera>()->PixelRect() : Rect{};
+  return std::abs(intensity) * 0.5f * Length(pixels.Size()) >= kFaintestFringe;
 }
 
 bool VerticalFog::Prepare() {

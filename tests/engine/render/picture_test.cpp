@@ -319,6 +319,22 @@ TEST_F(Picture, TwoEffectsWithAFusedSourceRunAsOnePassThatLooksTheSame) {
   EXPECT_EQ(At({1, 0, 5}), kRed);
 }
 
+TEST_F(Picture, AnEffectReadsTheHalfSizedPictureThatItsHalfSourceDrawsFirst) {
+  // The half source keeps the red of the frame, and marks that it ran with blue; its picture is a quarter of the
+  // pixels.
+  Shaders::RegisterEffect("Halved", "vec4 Effect(vec2 uv) { return vec4(Here().rg, Half(uv).b, 1.0); }",
+                          R"(vec4 Effect(vec2 uv) {
+        return vec4(Frame(uv).r, 0.0, gl_FragCoord.x < FrameSize().x / 2.0 ? 1.0 : 0.5, 1.0);
+      })");
+  camera.Object().Add<ImageEffect>().material = MakeMaterial("Halved");
+  Show(Square(1), {0, 0, 5}, MakeMaterial(Shaders::kUnlit, kRed));
+  Draw();
+  EXPECT_EQ(At({0, 0, 5}), Rgb(0xff00ff));
+  EXPECT_EQ(picture.At(0, 0), Color32(kBlue));
+  EXPECT_EQ(picture.At(319, 179), Color32(kBlue));
+  EXPECT_EQ(Renderer::LastFrame().drawCalls, 3);
+}
+
 TEST_F(Picture, ATextureSeenFromAfarShowsTheMeanOfItsTexels) {
   Image checks(64, 48);
   for (int y = 0; y < checks.height; ++y) {
