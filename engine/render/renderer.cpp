@@ -156,7 +156,7 @@ class Pipeline {
     const Camera& camera = shot.camera;
     const bool plain = camera.background == Camera::Background::Color;
     Clear(GL_DEPTH_BUFFER_BIT | (plain ? GL_COLOR_BUFFER_BIT : 0), camera.backgroundColor);
-    m_surfaces.Draw(shot, m_queue.opaque);
+    m_surfaces.Draw(shot, m_queue.opaque, gl::SurfacePass::Order::ByState);
     for (const Projector* projector : Projector::Running([](const Projector& one) { return bool(one.material); })) {
       m_surfaces.Project(shot, *projector, m_queue.opaque, pixels);
     }

@@ -180,39 +180,75 @@ void SurfacePass::DrawShadowMap(const Shot& shot, std::span<const DrawItem> cast
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.2f, 6);
+  std::vector<Setup> setups;
   for (const DrawItem& item : casters) {
     const bool cutout = item.material->Definition().kind == Kind::LitCutout;
-    const unsigned features = kDepthOnly | (cutout ? FeaturesOf(*item.material) : 0);
-    Program* program = Use(features, shot);
-    if (!program) continue;
-    if (cutout) SetMaterial(*program, features, *item.material);
-    DrawMesh(item, false);
+    setups.push_back({&item, cutout ? item.material : nullptr, kDepthOnly | (cutout ? FeaturesOf(*item.material) : 0)});
   }
+  GroupByState(setups);
+  DrawAll(shot, setups, false);
 }
 
-void SurfacePass::Draw(const Shot& shot, std::span<const DrawItem> items) {
-  glEnable(GL_DEPTH_TEST);
-  const int trianglesBefore = Counters().triangles;
-  int flushes = 0;
+std::vector<SurfacePass::Setup> SurfacePass::SetUp(const Shot& shot, std::span<const DrawItem> items) const {
+  std::vector<Setup> setups;
+  setups.reserve(items.size());
   for (const DrawItem& item : items) {
-    // A software rasteriser fills nothing until it is flushed; this lets it work while more triangles are set up.
-    if (Counters().triangles - trianglesBefore > (flushes + 1) * kTrianglesPerFlush) {
-      glFlush();
-      ++flushes;
-    }
     unsigned features = FeaturesOf(*item.material);
     features |= FeaturesAt(item, shot, !(features & (kUnlit | kPuff | kWater)));
     if (CanShadePerVertex(item, features)) features = (features | kPerVertex) & ~kGround;
     // Each variant stalls the frame that first needs it, so none is made just to save a little fog.
     if (item.material->fog && features & (kPerVertex | kPaint | kGlass | kUnlit)) features |= kFog;
+    setups.push_back({&item, item.material, features});
+  }
+  return setups;
+}
+
+void SurfacePass::GroupByState(std::vector<Setup>& setups) {
+  using State = std::tuple<unsigned, const Material*, bool, bool>;
+  std::vector<State> groups;
+  std::vector<std::pair<std::size_t, Setup>> grouped;
+  grouped.reserve(setups.size());
+  for (const Setup& setup : setups) {
+    const State state{setup.features, setup.material, IsTwoSided(*setup.item->material), setup.item->mirrored};
+    const auto found = std::ranges::find(groups, state);
+    grouped.emplace_back(std::size_t(found - groups.begin()), setup);
+    if (found == groups.end()) groups.push_back(state);
+  }
+  std::ranges::stable_sort(grouped, {}, [](const auto& entry) { return entry.first; });
+  for (std::size_t i = 0; i < setups.size(); ++i) setups[i] = grouped[i].second;
+}
+
+void SurfacePass::DrawAll(const Shot& shot, std::span<const Setup> setups, bool mirroredView) {
+  const int trianglesBefore = Counters().triangles;
+  int flushes = 0;
+  const Program* programSet = nullptr;
+  const Material* materialSet = nullptr;
+  for (const auto& [item, material, features] : setups) {
+    // A software rasteriser fills nothing until it is flushed; this lets it work while more triangles are set up.
+    if (Counters().triangles - trianglesBefore > (flushes + 1) * kTrianglesPerFlush) {
+      glFlush();
+      ++flushes;
+    }
     Program* program = Use(features, shot);
     if (!program) continue;
-    SetMaterial(*program, features, *item.material);
-    SetBlend(features & kAdditive ? Blend::Add : features & kBlended ? Blend::Alpha : Blend::None);
-    glDepthMask(!(features & (kAdditive | kBlended)));
-    SetDepthBias(item.material->depthBias);
-    DrawMesh(item, shot.camera.invertCulling);
+    // A program keeps the uniforms of the item before, when it drew that.
+    if (material && (program != programSet || material != materialSet)) SetMaterial(*program, features, *material);
+    programSet = program;
+    materialSet = material;
+    if (!(features & kDepthOnly)) {
+      SetBlend(features & kAdditive ? Blend::Add : features & kBlended ? Blend::Alpha : Blend::None);
+      glDepthMask(!(features & (kAdditive | kBlended)));
+      SetDepthBias(material->depthBias);
+    }
+    DrawMesh(*item, mirroredView);
   }
+}
+
+void SurfacePass::Draw(const Shot& shot, std::span<const DrawItem> items, Order order) {
+  glEnable(GL_DEPTH_TEST);
+  std::vector<Setup> setups = SetUp(shot, items);
+  if (order == Order::ByState) GroupByState(setups);
+  DrawAll(shot, setups, shot.camera.invertCulling);
 }
 
 void SurfacePass::Project(const Shot& shot, const Projector& projector, std::span<const DrawItem> items, Rect pixels) {

@@ -19,7 +19,12 @@ class SurfacePass {
 
   /// Takes the queue's placements, and draws the shadow map if the shot has one. That changes the target.
   void Prepare(const Shot& shot, const DrawQueue& queue);
-  void Draw(const Shot& shot, std::span<const DrawItem> items);
+  enum class Order {
+    AsGiven,
+    /// Items that draw alike go together, in the order of each group's first, keeping theirs within it.
+    ByState,
+  };
+  void Draw(const Shot& shot, std::span<const DrawItem> items, Order order = Order::AsGiven);
   /// Throws a projector's picture onto items drawn before, which lie in `pixels` of the target.
   void Project(const Shot& shot, const Projector& projector, std::span<const DrawItem> items, Rect pixels);
 
@@ -31,7 +36,20 @@ class SurfacePass {
     int shotNumber = 0;  // that its shared uniforms were set for
   };
 
+  /// An item, the material whose uniforms it needs, if any, and the features of the shader variant that draws it.
+  struct Setup {
+    const DrawItem* item;
+    const Material* material;
+    unsigned features;
+  };
+
   void DrawShadowMap(const Shot& shot, std::span<const DrawItem> casters);
+  std::vector<Setup> SetUp(const Shot& shot, std::span<const DrawItem> items) const;
+  /// A software rasteriser takes as long to change its program, a texture or the way it culls as to set up a few
+  /// hundred triangles, while a draw call that changes none of these costs it little. So items that draw alike go
+  /// together, each group where its first item was, and the items keep their order within their group.
+  static void GroupByState(std::vector<Setup>& setups);
+  void DrawAll(const Shot& shot, std::span<const Setup> setups, bool mirroredView);
   /// Null if it does not compile.
   Program* Use(unsigned features, const Shot& shot);
   void SetShot(Program& program, unsigned features, const Shot& shot) const;

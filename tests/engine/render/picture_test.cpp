@@ -62,6 +62,28 @@ TEST_F(Picture, ShowsFrontFacesAlsoOfMirroredThingsAndInAMirror) {
   }
 }
 
+TEST_F(Picture, ThingsThatDrawAlikeGoTogetherYetEachKeepsItsOwnLookAndPlace) {
+  // From near to far the materials take turns, so that drawing them by material changes the order.
+  const std::array materials{MakeMaterial(Shaders::kUnlit, kRed), MakeMaterial(Shaders::kUnlit, kGreen),
+                             MakeMaterial(Shaders::kLit, kBlue)};
+  for (int i = 0; i < 6; ++i) {
+    MeshRenderer& square = Show(Square(0.8f), {float(i) - 2.5f, 1, 5.f + float(i)}, materials[i % 3]);
+    if (i == 4) square.Object().SetLocalScale({-1, 1, 1});
+  }
+  // A square behind the nearest, in the material of the farthest, stays hidden.
+  Show(Square(2), {-2.5f, 1, 20}, materials[2]);
+  Draw();
+  for (int i = 0; i < 6; ++i) {
+    const Color seen = At({float(i) - 2.5f, 1, 5.f + float(i)});
+    if (i % 3 == 2) {
+      EXPECT_GT(seen.b, 0.1f) << i;
+      EXPECT_EQ(seen.r, 0) << i;
+    } else {
+      EXPECT_EQ(seen, i % 3 ? kGreen : kRed) << i;
+    }
+  }
+}
+
 TEST_F(Picture, TheSunCastsShadowsExceptOnTheCheapPath) {
   camera.Object().SetPose({{0, 6, -10}, Euler(30, 0, 0)});
   SceneObject::Create("Sun", {}, Euler(45, 90, 0)).Add<Light>().kind = Light::Kind::Directional;
