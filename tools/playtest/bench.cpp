@@ -89,11 +89,18 @@ struct Row {
   std::string name;
   double loadSeconds = 0;
   double processorMs = 0;  // a frame, of all the threads together: what a busy machine changes least
+  double mainMs = 0;       // a frame, of the thread that runs the game and sends the GPU its work
   Driver::Statistics figures;
 };
 
 /// Of all the process's threads so far.
 double ProcessorSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
+/// Of the calling thread so far.
+double ThreadSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return double(time.tv_sec) + double(time.tv_nsec) * 1e-9;
+}
 
 Row Measure(const Case& test, int quality, bool draw) {
   const auto start = std::chrono::steady_clock::now();
@@ -114,10 +121,11 @@ Row Measure(const Case& test, int quality, bool draw) {
   };
   play(kWarmUp);
   const double worstBefore = driver.TakeStatistics().worstMs;
-  const double processorBefore = ProcessorSeconds();
+  const double processorBefore = ProcessorSeconds(), mainBefore = ThreadSeconds();
   play(draw ? test.measured : kSpeedRun);
   row.figures = driver.TakeStatistics();
   row.processorMs = 1000 * (ProcessorSeconds() - processorBefore) / std::max(row.figures.frames, 1);
+  row.mainMs = 1000 * (ThreadSeconds() - mainBefore) / std::max(row.figures.frames, 1);
   row.figures.worstMs = std::max(row.figures.worstMs, worstBefore);
   return row;
 }
@@ -130,8 +138,8 @@ const char* QualityName(int quality) {
 void PrintRow(const std::string& label, const Row& row, bool drawn) {
   const Driver::Statistics& figures = row.figures;
   const double fps = figures.meanMs > 0 ? 1000 / figures.meanMs : 0;
-  std::printf("| %-16s | %8.1f | %8.1f | %8.1f | %6.1f | %7.2f | %6.0f | %7d | %9d |\n", label.c_str(), fps,
-              figures.p99Ms, figures.worstMs, row.processorMs, row.loadSeconds, figures.residentMb,
+  std::printf("| %-16s | %8.1f | %8.1f | %8.1f | %6.1f | %7.1f | %7.2f | %6.0f | %7d | %9d |\n", label.c_str(), fps,
+              figures.p99Ms, figures.worstMs, row.processorMs, row.mainMs, row.loadSeconds, figures.residentMb,
               drawn ? figures.drawCalls : 0, drawn ? figures.triangles : 0);
   std::fflush(stdout);
 }
@@ -234,12 +242,15 @@ int Run(const Choice& choice) {
       "The mission is the list's first drift mission, after its Go; the race the career's first level.\n"
       "The worst frame is of every frame after the scene's first, the way to the moment measured included: only a\n"
       "frame that enters a scene is left out, as a load.\n"
-      "cpu is the processor time of a frame, all threads together.\n\n",
+      "cpu is the processor time of a frame, all threads together; main that of the thread that runs the game and\n"
+      "sends the GPU its work.\n\n",
       kMeasured, kWarmUp, Cases()[1].measured);
-  std::printf("| %-16s | %8s | %8s | %8s | %6s | %7s | %6s | %7s | %9s |\n", "case", "fps", "p99 ms", "worst ms",
-              "cpu ms", "load s", "MB", "draws", "triangles");
+  std::printf("| %-16s | %8s | %8s | %8s | %6s | %7s | %7s | %6s | %7s | %9s |\n", "case", "fps", "p99 ms", "worst ms",
+              "cpu ms", "main ms", "load s", "MB", "draws", "triangles");
   std::printf(
-      "|------------------|----------|----------|----------|--------|---------|--------|---------|-----------|\n");
+      "|------------------|----------|----------|----------|--------|---------|---------|--------|---------|-----------"
+      "|"
+      "\n");
   for (const Case& test : Cases()) {
     if (!choice.Takes(test.name, cases)) continue;
     for (int quality = Config::qualityLow; quality <= Config::qualityHigh; ++quality) {
