@@ -205,14 +205,18 @@ std::vector<SurfacePass::Setup> SurfacePass::SetUp(const Shot& shot, std::span<c
 
 void SurfacePass::GroupByState(std::vector<Setup>& setups) {
   using State = std::tuple<unsigned, const Material*, bool, bool>;
+  std::vector<unsigned> programs;
   std::vector<State> groups;
-  std::vector<std::pair<std::size_t, Setup>> grouped;
+  const auto indexIn = [](auto& seen, const auto& value) {
+    const auto found = std::ranges::find(seen, value);
+    if (found == seen.end()) seen.push_back(value);
+    return std::size_t(found - seen.begin());
+  };
+  std::vector<std::pair<std::pair<std::size_t, std::size_t>, Setup>> grouped;
   grouped.reserve(setups.size());
   for (const Setup& setup : setups) {
     const State state{setup.features, setup.material, IsTwoSided(*setup.item->material), setup.item->mirrored};
-    const auto found = std::ranges::find(groups, state);
-    grouped.emplace_back(std::size_t(found - groups.begin()), setup);
-    if (found == groups.end()) groups.push_back(state);
+    grouped.push_back({{indexIn(programs, setup.features), indexIn(groups, state)}, setup});
   }
   std::ranges::stable_sort(grouped, {}, [](const auto& entry) { return entry.first; });
   for (std::size_t i = 0; i < setups.size(); ++i) setups[i] = grouped[i].second;

@@ -21,7 +21,7 @@ class SurfacePass {
   void Prepare(const Shot& shot, const DrawQueue& queue);
   enum class Order {
     AsGiven,
-    /// Items that draw alike go together, in the order of each group's first, keeping theirs within it.
+    /// Items that draw alike go together, otherwise in the order given.
     ByState,
   };
   void Draw(const Shot& shot, std::span<const DrawItem> items, Order order = Order::AsGiven);
@@ -47,7 +47,7 @@ class SurfacePass {
   std::vector<Setup> SetUp(const Shot& shot, std::span<const DrawItem> items) const;
   /// A software rasteriser takes as long to change its program, a texture or the way it culls as to set up a few
   /// hundred triangles, while a draw call that changes none of these costs it little. So items that draw alike go
-  /// together, each group where its first item was, and the items keep their order within their group.
+  /// together, and the groups of one program too: each in the order of its first item, the items keeping theirs.
   static void GroupByState(std::vector<Setup>& setups);
   void DrawAll(const Shot& shot, std::span<const Setup> setups, bool mirroredView);
   /// Null if it does not compile.
