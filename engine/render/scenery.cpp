@@ -72,47 +72,54 @@ void Scenery::AddOccluder(const Pose& pose, Vec3 size, int layer, float until) {
   m_occluders.push_back({pose, size / 2.f, bounds, layer, until});
 }
 
-std::vector<const Scenery::Occluder*> Scenery::OccludersInSight(const View& view) const {
-  std::vector<std::pair<float, const Occluder*>> near;
+std::vector<Scenery::Sighted> Scenery::OccludersInSight(const View& view) const {
+  std::vector<Sighted> near;
   for (const Occluder& occluder : m_occluders) {
     const float distance = Distance(occluder.bounds, view.eye);
     // One with the eye inside it, or all but, would hide everything.
     if (distance < 1 || distance > kFarthestOccluder || !view.Sees(occluder.bounds, occluder.layer)) continue;
     if (distance >= occluder.until * std::lerp(1.f, view.layers[occluder.layer].detail, 0.5f)) continue;
     const float narrowest = 2 * std::min({occluder.half.x, occluder.half.y, occluder.half.z});
-    if (view.Pixels(narrowest, distance) >= kSmallestOccluder) near.emplace_back(distance, &occluder);
+    if (view.Pixels(narrowest, distance) >= kSmallestOccluder) near.push_back({&occluder, distance});
   }
-  std::ranges::sort(near, {}, [](const auto& entry) { return entry.first; });
-  std::vector<const Occluder*> occluders;
-  for (std::size_t i = 0; i < std::min(near.size(), kMostOccluders); ++i) occluders.push_back(near[i].second);
-  return occluders;
+  std::ranges::sort(near, {}, &Sighted::distance);
+  near.resize(std::min(near.size(), kMostOccluders));
+  for (Sighted& sighted : near) {
+    sighted.toLocal = Inverse(sighted.occluder->pose.rotation);
+    sighted.eye = sighted.toLocal * (view.eye - sighted.occluder->pose.position);
+  }
+  return near;
 }
 
-bool Scenery::Hides(const Occluder& occluder, const Bounds& box, Vec3 eye) {
+bool Scenery::Hides(const Sighted& sighted, const Bounds& box) {
+  const Occluder& occluder = *sighted.occluder;
   const Bounds& around = occluder.bounds;
   if (glm::all(glm::lessThanEqual(around.min, box.max)) && glm::all(glm::lessThanEqual(box.min, around.max)))
     return false;
-  // Each line from the eye to a corner of the box goes through the occluder, and as both are convex and apart,
-  // so does every line to the box.
-  const Quat toLocal = Inverse(occluder.pose.rotation);
-  const Vec3 from = toLocal * (eye - occluder.pose.position);
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                     corner & 4 ? box.max.z : box.min.z);
-    const Vec3 way = toLocal * (point - occluder.pose.position) - from;
+  // Whether the line from the eye to a point goes through the occluder.
+  const auto through = [&](Vec3 point) {
+    const Vec3 way = sighted.toLocal * (point - occluder.pose.position) - sighted.eye;
     float enter = 0, leave = 1;
     for (int axis = 0; axis < 3 && enter <= leave; ++axis) {
       if (std::abs(way[axis]) < 1e-6f) {
-        if (std::abs(from[axis]) > occluder.half[axis]) return false;
+        if (std::abs(sighted.eye[axis]) > occluder.half[axis]) return false;
         continue;
       }
-      float near = (-occluder.half[axis] - from[axis]) / way[axis],
-            far = (occluder.half[axis] - from[axis]) / way[axis];
+      float near = (-occluder.half[axis] - sighted.eye[axis]) / way[axis],
+            far = (occluder.half[axis] - sighted.eye[axis]) / way[axis];
       if (near > far) std::swap(near, far);
       enter = std::max(enter, near);
       leave = std::min(leave, far);
     }
-    if (enter > leave) return false;
+    return enter <= leave;
+  };
+  // Each line from the eye to a corner of the box goes through the occluder, and as both are convex and apart,
+  // so does every line to the box. Most boxes are not hidden, and the middle tells that of them sooner.
+  if (!through(box.Center())) return false;
+  for (int corner = 0; corner < 8; ++corner) {
+    if (!through({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                  corner & 4 ? box.max.z : box.min.z}))
+      return false;
   }
   return true;
 }
@@ -162,11 +169,13 @@ void Scenery::Submit(const View& view, DrawQueue& queue) {
     batch.instances.push_back({thing.rows, thing.tint});
   };
 
-  const std::vector<const Occluder*> occluders = OccludersInSight(view);
+  const std::vector<Sighted> occluders = OccludersInSight(view);
   const auto hidden = [&](const Thing& thing, float distance) {
-    return std::ranges::any_of(occluders, [&](const Occluder* occluder) {
-      return Distance(occluder->bounds, view.eye) < distance && Hides(*occluder, thing.bounds, view.eye);
-    });
+    for (const Sighted& occluder : occluders) {
+      if (occluder.distance >= distance) return false;
+      if (Hides(occluder, thing.bounds)) return true;
+    }
+    return false;
   };
 
   for (const auto& [cellDistance, cell] : CellsInSight(view)) {

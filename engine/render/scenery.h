@@ -61,9 +61,16 @@ class Scenery : public Listed<Scenery> {
     int layer = 0;
     float until = kInfinity;
   };
+  /// An occluder as one view tests it.
+  struct Sighted {
+    const Occluder* occluder;
+    float distance;  // from the eye
+    Quat toLocal;    // into the occluder's frame
+    Vec3 eye;        // in that frame
+  };
   /// The occluders worth testing against in this view, nearest first.
-  std::vector<const Occluder*> OccludersInSight(const View& view) const;
-  static bool Hides(const Occluder& occluder, const Bounds& box, Vec3 eye);
+  std::vector<Sighted> OccludersInSight(const View& view) const;
+  static bool Hides(const Sighted& sighted, const Bounds& box);
 
   int KindOf(const SceneryModelPtr& model, bool mirrored);
   /// The cells the view sees or sees the shadows of, nearest first.
