@@ -1,5 +1,7 @@
 #include "engine/render/horizon.h"
 
+#include <array>
+
 #include "engine/render/terrain.h"
 
 namespace cs {
@@ -17,17 +19,22 @@ Horizon::Horizon(const Terrain& terrain, Vec3 eye, float range) : m_eye(eye) {
   const Vec3 from = eye - terrain.Object().Position();
   m_rings = FloorToInt(std::min(range, kFarthestHill) / kRingSpacing);
   m_slopes.resize(std::size_t(m_rings) * kBearings);
+  // Ring by ring, as the bearings of a ring read nearby heights.
+  std::array<Vec3, kBearings> directions;
+  std::array<float, kBearings> steepest;
   for (int bearing = 0; bearing < kBearings; ++bearing) {
     const float angle = float(bearing) / kBearings * kTwoPi;
-    const Vec3 direction{std::sin(angle), 0, std::cos(angle)};
-    float steepest = -kInfinity;
-    for (int ring = 0; ring < m_rings; ++ring) {
-      const float distance = float(ring + 1) * kRingSpacing;
-      const Vec3 at = from + direction * distance;
+    directions[bearing] = {std::sin(angle), 0, std::cos(angle)};
+    steepest[bearing] = -kInfinity;
+  }
+  for (int ring = 0; ring < m_rings; ++ring) {
+    const float distance = float(ring + 1) * kRingSpacing;
+    for (int bearing = 0; bearing < kBearings; ++bearing) {
+      const Vec3 at = from + directions[bearing] * distance;
       if (std::min(at.x, at.z) >= 0 && std::max(at.x, at.z) <= data.size) {
-        steepest = std::max(steepest, (data.HeightAt(at.x, at.z) - from.y) / distance - kSlopeMargin);
+        steepest[bearing] = std::max(steepest[bearing], (data.HeightAt(at.x, at.z) - from.y) / distance - kSlopeMargin);
       }
-      m_slopes[ring * kBearings + bearing] = steepest;
+      m_slopes[ring * kBearings + bearing] = steepest[bearing];
     }
   }
 }
