@@ -14,6 +14,7 @@ constexpr float kSmallestPixels = 4;  // across the diagonal
 constexpr float kFarthestOccluder = 250;  // metres
 constexpr float kSmallestOccluder = 48;   // pixels across its narrowest side
 constexpr std::size_t kMostOccluders = 24;
+constexpr float kConeMargin = 1.01f;  // widens the cone round an occluder against rounding
 
 /// Casters take the level that they would show this many times further off, as their outline is all that the
 /// shadow map keeps of them.
@@ -85,17 +86,24 @@ std::vector<Scenery::Sighted> Scenery::OccludersInSight(const View& view) const 
   std::ranges::sort(near, {}, &Sighted::distance);
   near.resize(std::min(near.size(), kMostOccluders));
   for (Sighted& sighted : near) {
-    sighted.toLocal = Inverse(sighted.occluder->pose.rotation);
-    sighted.eye = sighted.toLocal * (view.eye - sighted.occluder->pose.position);
+    const Pose& pose = sighted.occluder->pose;
+    sighted.toLocal = Inverse(pose.rotation);
+    sighted.eye = sighted.toLocal * (view.eye - pose.position);
+    const float apart = Distance(pose.position, view.eye), radius = kConeMargin * Length(sighted.occluder->half);
+    sighted.ahead = (pose.position - view.eye) / std::max(apart, 1e-6f);
+    sighted.cone = apart > radius ? std::sqrt(1 - Square(radius / apart)) : -1;
   }
   return near;
 }
 
-bool Scenery::Hides(const Sighted& sighted, const Bounds& box) {
+bool Scenery::Hides(const Sighted& sighted, const Bounds& box, Vec3 eye) {
   const Occluder& occluder = *sighted.occluder;
   const Bounds& around = occluder.bounds;
   if (glm::all(glm::lessThanEqual(around.min, box.max)) && glm::all(glm::lessThanEqual(box.min, around.max)))
     return false;
+  // The line to the middle of a hidden box goes through the occluder, so it lies in any cone that holds that.
+  const Vec3 toMiddle = box.Center() - eye;
+  if (Dot(toMiddle, sighted.ahead) < sighted.cone * Length(toMiddle)) return false;
   // Whether the line from the eye to a point goes through the occluder.
   const auto through = [&](Vec3 point) {
     const Vec3 way = sighted.toLocal * (point - occluder.pose.position) - sighted.eye;
@@ -173,7 +181,7 @@ void Scenery::Submit(const View& view, DrawQueue& queue) {
   const auto hidden = [&](const Thing& thing, float distance) {
     for (const Sighted& occluder : occluders) {
       if (occluder.distance >= distance) return false;
-      if (Hides(occluder, thing.bounds)) return true;
+      if (Hides(occluder, thing.bounds, view.eye)) return true;
     }
     return false;
   };

@@ -67,10 +67,12 @@ class Scenery : public Listed<Scenery> {
     float distance;  // from the eye
     Quat toLocal;    // into the occluder's frame
     Vec3 eye;        // in that frame
+    Vec3 ahead;      // from the eye to the occluder's middle, of length 1
+    float cone;      // the cosine of half the angle of a cone from the eye that holds the occluder; -1 for none
   };
   /// The occluders worth testing against in this view, nearest first.
   std::vector<Sighted> OccludersInSight(const View& view) const;
-  static bool Hides(const Sighted& sighted, const Bounds& box);
+  static bool Hides(const Sighted& sighted, const Bounds& box, Vec3 eye);
 
   int KindOf(const SceneryModelPtr& model, bool mirrored);
   /// The cells the view sees or sees the shadows of, nearest first.
