@@ -10,8 +10,12 @@ namespace {
 constexpr float kSteepestGround = 0.3f;  // of normal · up
 constexpr float kLightestGround = 0.1f;  // a loose thing's share of the car's mass
 constexpr float kSlowestSlipSpeed = 3;   // m/s
-/// The main handling knob: it makes counter-steer strong enough to catch a spin.
-constexpr float kSidewaysSlipGain = 2;
+// Sideways slip is the share of the ground speed that goes sideways. The friction curves read it on a gentle scale, so
+// that grip peaks late and a slide builds and fades gradually. The car is told a steeper measure that levels off: it
+// notices a slide early, and its counter-steer stays a hand on the wheel instead of full lock.
+constexpr float kSidewaysGripGain = 0.85f;  // of the friction slip, for each share of the ground speed
+constexpr float kReportedSlope = 3;         // of the reported slip, for each share, in a small slide
+constexpr float kReportedCeiling = 0.6f;    // the reported slip of a slide at right angles
 
 bool Carries(const Fixture& ground, const Rigid& car, int wheelLayer) {
   if (ground.isTrigger || ground.rigid == &car || !World::Get().LayersCollide(ground.layer, wheelLayer)) return false;
@@ -23,9 +27,14 @@ bool Carries(const Fixture& ground, const Rigid& car, int wheelLayer) {
 
 Slip::Slip(float forwardSpeed, float sidewaysSpeed, float treadSpeed)
     : forwardPerSpeed(1 / std::max({std::abs(forwardSpeed), std::abs(treadSpeed), kSlowestSlipSpeed})),
-      sidewaysPerSpeed(kSidewaysSlipGain / std::max(std::abs(forwardSpeed), kSlowestSlipSpeed)),
+      sidewaysPerSpeed(kSidewaysGripGain / std::max(std::hypot(forwardSpeed, sidewaysSpeed), kSlowestSlipSpeed)),
       forward((treadSpeed - forwardSpeed) * forwardPerSpeed),
       sideways(sidewaysSpeed * sidewaysPerSpeed) {}
+
+float Slip::ReportedSideways() const {
+  const float share = sideways / kSidewaysGripGain;
+  return kReportedCeiling * std::tanh(kReportedSlope * share / kReportedCeiling);
+}
 
 void Wheel::Enter() {
   m_entered = true;
@@ -83,7 +92,7 @@ void Wheel::FindGround() {
   const Vec3 velocity = m_rigid->motion.At(ForceArm()) - groundVelocity;
   const Slip slip(Dot(velocity, hit->forwardDirection), Dot(velocity, hit->sidewaysDirection), spin * collider.radius);
   hit->forwardSlip = Clamp(slip.forward, -1, 1);
-  hit->sidewaysSlip = slip.sideways;
+  hit->sidewaysSlip = slip.ReportedSideways();
 }
 
 void Wheel::Steer() {

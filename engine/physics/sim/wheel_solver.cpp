@@ -16,6 +16,9 @@ constexpr float kRigidBelow = 0.2f, kSoftAbove = 1;  // m/s
 constexpr float kBumpRecovery = 0.2f;                // of the overshoot, each step
 constexpr float kFastestBumpRecovery = 0.5f;         // m/s
 constexpr float kTiny = 1e-4f;
+/// The tyres' patches resist the body's turning about the ground: this much of the turn is lost each second with the
+/// whole weight on the wheels. It keeps a slide from swinging faster than a driver can follow it.
+constexpr float kTurnDamping = 3;
 
 float Finite(float value) { return std::isfinite(value) ? value : 0; }
 
@@ -156,6 +159,22 @@ class Tyre {
   float m_brakeSpin = 0;    // what the brake can take off in a sub-step
 };
 
+/// Damps the turn about the loaded wheels' mean ground normal, implicitly, by the share of the weight that they carry.
+void ResistTurning(const Rigid& rigid, Motion& motion, float step) {
+  Vec3 normal{};
+  float load = 0;
+  for (const Wheel* wheel : rigid.wheels) {
+    if (!wheel->hit) continue;
+    normal += wheel->hit->normal * wheel->load;
+    load += wheel->load;
+  }
+  if (load <= 0) return;
+  normal = Normalized(normal);
+  const float share = std::min(1.f, load / (rigid.Mass() * -Physics::kGravity.y));
+  const float turn = Dot(motion.angular, normal);
+  motion.angular -= normal * (turn * (1 - 1 / (1 + kTurnDamping * share * step)));
+}
+
 /// Each wheel's share of the mass at rest: the most even spread that balances the body.
 std::vector<float> SprungMasses(Rigid& rigid) {
   const float count = float(rigid.wheels.size());
@@ -195,6 +214,7 @@ void SolveWheels(Rigid& rigid, const Motion& before, float step) {
     }
     for (Tyre& tyre : tyres) tyre.EndSubStep(seconds);
   }
+  ResistTurning(rigid, motion, step);
   rigid.motion = motion;
 }
 
