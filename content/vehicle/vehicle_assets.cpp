@@ -30,7 +30,6 @@ std::shared_ptr<Quorv1_Settings> MakeSettings() {
   auto settings = std::make_shared<Quorv1_Settings>();
   settings->behaviorType = Quorv1_Settings::BehaviorType::Drift;
   settings->controllerType = Quorv1_Settings::ControllerType::Mobile;
-  settings->UIButtonGravity = 9;  // a released steering key lets go at once, so that a slide answers it
   // E opens the door.
   settings->leftIndicatorKB = Key::Digit1;
   settings->rightIndicatorKB = Key::Digit2;

@@ -28,7 +28,7 @@ class DriftDriver {
   /// Given the time for the laps, the slip grows towards `slipWhenAhead` while the car is ahead of the pace needed.
   float lapsSeconds = 0, slipWhenAhead = 42;
   int laps = 1;
-  float slipTurn = 5;                                 // degrees a second of turn that take the whole slip
+  float slipTurn = 2;                                 // degrees a second of turn that take the whole slip
   float slipGain = 8;                                 // degrees a second of turn for each degree of slip wanted
   float slipPrediction = 0.2f, yawPrediction = 0.1f;  // seconds ahead that the slip and the turn are judged
   float yawDeadBand = 3;                              // degrees a second

@@ -96,6 +96,8 @@ void WinWithThreeStars(MissionPlayer& player, const Won& row) {
   ASSERT_TRUE(player.WaitToSee("MISSION COMPLETE", 5))
       << Config::MyPlayer->carPhysics->driftPointTotal << " points of " << Config::currentMISSION->star1;
   EXPECT_EQ(Config::winNbStar, 3) << Config::currentScore << " points";
+  testing::Test::RecordProperty(Concat("mission", row.mission),
+                                Concat(Config::currentScore, " points of ", Config::currentMISSION->star1));
   player.TapWhenReady("Continue");
   EXPECT_EQ(player.Balance(), balance + row.prize);
   ExpectFreeRoam(player);

@@ -14,8 +14,8 @@ constexpr float kSlowestSlipSpeed = 3;   // m/s
 // that grip peaks late and a slide builds and fades gradually. The car is told a steeper measure that levels off: it
 // notices a slide early, and its counter-steer stays a hand on the wheel instead of full lock.
 constexpr float kSidewaysGripGain = 0.85f;  // of the friction slip, for each share of the ground speed
-constexpr float kReportedSlope = 3;         // of the reported slip, for each share, in a small slide
-constexpr float kReportedCeiling = 0.6f;    // the reported slip of a slide at right angles
+constexpr float kReportedSlope = 2;         // of the reported slip, for each share, in a small slide
+constexpr float kReportedCeiling = 0.5f;    // the reported slip of a slide at right angles
 
 bool Carries(const Fixture& ground, const Rigid& car, int wheelLayer) {
   if (ground.isTrigger || ground.rigid == &car || !World::Get().LayersCollide(ground.layer, wheelLayer)) return false;
