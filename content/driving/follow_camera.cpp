@@ -41,6 +41,7 @@ void AddFollow(SceneObject& camera) {
   follow.heightDamping = 0.16f;
   follow.radiusCam = 0.45f;
   follow.foliageMask = MaskOf(Layer::Trees);
+  follow.closestView = 5;  // nearer, the car fills the picture
   follow.fadeTexture = PlainPicture(kBlack);
   camera.Add<SpeedZoom>();
 }

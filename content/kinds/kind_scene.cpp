@@ -14,8 +14,9 @@ void RegisterKindScene(KindScene scene) {
                               .buildControls = scene.buildControls,
                               .extraMission = ExtraMission{scene.row, scene.start, scene.buildPiece}};
   Scenes::Register({"Kind/" + scene.className, Scenes::kNoIndex,
-                    [options] {
+                    [options, fitCamera = scene.fitCamera] {
                       BuildDrivingScene(options);
+                      if (fitCamera) fitCamera();
                       RewordDialogsForKinds();
                     },
                     world::PrepareIsland});

@@ -19,7 +19,8 @@ struct KindScene {
   std::function<void(SceneObject& piece)> buildPiece{};
   Template vehicle{};  // empty: the selected car
   std::function<void(SceneObject& controlLayer)> buildControls{};
-  bool traffic = false;  // the open world's traffic stays on during the mission
+  std::function<void()> fitCamera{};  // to the vehicle, from the start: empty for a car
+  bool traffic = false;               // the open world's traffic stays on during the mission
 };
 
 void RegisterKindScene(KindScene scene);

@@ -10,39 +10,47 @@ namespace {
 const char* const kLens = R"(
 const int kBlurTaps = 6;
 
-// The picture through both: the mean of taps on the line towards the middle, each with its red and blue fringed.
-// Taps that would lie within a pixel of each other are one, and so is a fringe under a quarter of a pixel.
-vec4 Lens(vec2 uv, float blur, float fringe) {
-  vec2 fromMiddle = uv - vec2(0.5), pixels = vec2(textureSize(uFrame, 0));
+// The mean of taps on the line towards the middle; `here` is the first.
+vec3 Blurred(vec2 uv, float blur, vec3 here) {
+  vec2 fromMiddle = uv - vec2(0.5);
   vec2 reach = fromMiddle * blur * 0.4 * smoothstep(0.2, 0.9, 2.0 * length(fromMiddle));
-  vec2 away = fromMiddle * fringe;
-  int taps = length(reach * pixels) < 1.0 ? 1 : kBlurTaps;
-  bool fringed = length(away * pixels) >= 0.25;
-  vec3 sum = vec3(0.0);
-  for (int i = 0; i < taps; ++i) {
-    vec2 tap = uv - reach * float(i) / float(kBlurTaps);
-    vec3 here = Frame(tap).rgb;
-    sum += fringed ? vec3(Frame(tap + away).r, here.g, Frame(tap - away).b) : here;
-  }
-  return vec4(sum / float(taps), 1.0);
+  vec3 sum = here;
+  for (int i = 1; i < kBlurTaps; ++i) sum += Frame(uv - reach * float(i) / float(kBlurTaps)).rgb;
+  return sum / float(kBlurTaps);
+}
+
+// How much the fringe changes the red and blue of the sharp picture.
+vec3 FringeShift(vec2 uv, float fringe, vec3 here) {
+  vec2 away = (uv - vec2(0.5)) * fringe;
+  return vec3(Frame(uv + away).r - here.r, 0.0, Frame(uv - away).b - here.b);
 }
 )";
 
 }  // namespace
 
+// Every pixel makes the same fetches: a software rasteriser runs both sides of a branch, and every turn of a loop that
+// some pixel near by needs, so sparing a few pixels costs them all.
 void RegisterImageEffects() {
   Shaders::RegisterEffect("Radial Blur", Concat(kLens, R"(
 uniform float _EffectAmount;
-vec4 Effect(vec2 uv) { return Lens(uv, _EffectAmount, 0.0); }
+vec4 Effect(vec2 uv) { return vec4(Blurred(uv, _EffectAmount, Frame(uv).rgb), 1.0); }
 )"));
   Shaders::RegisterEffect("Colour Fringe", Concat(kLens, R"(
 uniform float _Amount;
-vec4 Effect(vec2 uv) { return Lens(uv, 0.0, _Amount); }
+vec4 Effect(vec2 uv) {
+  vec3 here = Frame(uv).rgb;
+  return vec4(here + FringeShift(uv, _Amount, here), 1.0);
+}
 )"));
-  // The blur and then the fringe, in one pass instead of two with a picture between them.
+  // The blur and then the fringe in one pass instead of two with a picture between them: eight fetches for nine. The
+  // fringe's shift is taken from the sharp picture and laid over the blurred one, which is the same where either is
+  // slight; a strong fringe, just after a jump, keeps sharp edges on a blurred edge of the picture.
   Shaders::RegisterFusedEffect("Radial Blur", "Colour Fringe", Concat(kLens, R"(
 uniform float _EffectAmount, _Amount;
-vec4 Effect(vec2 uv) { return Lens(uv, _EffectAmount, _Amount); }
+vec4 Effect(vec2 uv) {
+  vec3 here = Frame(uv).rgb;
+  return vec4(Blurred(uv, _EffectAmount, here) + FringeShift(uv, _Amount, here), 1.0);
+}
 )"));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <future>
 #include <utility>
 
 #include "engine/render/renderer.h"
@@ -19,6 +20,12 @@ TexturePtr Texture::Painted(int width, int height, std::function<Image()> paint,
   texture->m_paint = std::move(paint);
   texture->m_sampling = sampling;
   return texture;
+}
+
+TexturePtr Texture::PaintedAside(int width, int height, std::function<Image()> paint, Sampling sampling) {
+  std::shared_future<Image> painting = std::async(std::launch::async, std::move(paint));
+  return Painted(
+      width, height, [painting = std::move(painting)] { return painting.get(); }, sampling);
 }
 
 TexturePtr Texture::RenderTarget(int width, int height) {

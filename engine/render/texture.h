@@ -28,6 +28,9 @@ class Texture {
   static TexturePtr FromImage(Image image, Sampling sampling = {});
   /// `paint` runs only once the pixels are needed, and returns an image of that size.
   static TexturePtr Painted(int width, int height, std::function<Image()> paint, Sampling sampling = {});
+  /// The same, but `paint` starts at once on another thread, for a picture that will soon be drawn: what it uses
+  /// must be safe to use there, and must outlive it.
+  static TexturePtr PaintedAside(int width, int height, std::function<Image()> paint, Sampling sampling = {});
   /// Something for a camera to draw into.
   static TexturePtr RenderTarget(int width, int height);
   /// A cube map from the colour seen in each direction, made when first drawn.

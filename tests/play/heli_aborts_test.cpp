@@ -2,6 +2,7 @@
 
 #include "engine/scene/find.h"
 #include "game/core/config.h"
+#include "game/core/player/camera_move.h"
 #include "game/core/player/helicopter/helicopter_controller.h"
 #include "tests/play/heli_pilot.h"
 
@@ -73,6 +74,29 @@ TEST_P(AbortingAHeliKind, PutsBackTheHelicoptersTuning) {
 
 INSTANTIATE_TEST_SUITE_P(Sorties, AbortingAHeliKind, testing::ValuesIn(kHeliChanges),
                          [](const testing::TestParamInfo<HeliChange>& info) { return std::string(info.param.name); });
+
+class AbortingAHeliKindsBriefing : public testing::TestWithParam<const char*> {};
+
+// The scene's vehicle is the helicopter before the briefing and after it: the camera frames it all along, not from
+// a car's distance inside its tail.
+TEST_P(AbortingAHeliKindsBriefing, LeavesTheCameraBackAtTheHelicoptersDistance) {
+  Player player(GetParam());
+  player.TapWhenReady("Abort");
+  player.Wait(10);
+  const CameraMove& follow = *FindOn<CameraMove>("Main Camera");
+  const Vec3 camera = follow.Object().Position(), heli = player.Position();
+  EXPECT_GT(Distance(camera, heli), 15.f) << "too close behind the helicopter";
+  EXPECT_LT(Distance(camera, heli), 20.f) << "lost the helicopter";
+  EXPECT_GT(Dot(follow.Object().Forward(), Normalized(heli - camera)), 0.98f) << "the helicopter out of view";
+}
+
+INSTANTIATE_TEST_SUITE_P(Briefings, AbortingAHeliKindsBriefing,
+                         testing::Values("Kind/RescueHeli", "Kind/CanadairMain", "Kind/TruckMain", "Kind/Tutorial"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           std::string name = std::string(info.param).substr(5);
+                           std::erase(name, '/');
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace cs

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 
 #include "content/world/layout.h"
@@ -87,8 +88,12 @@ const std::vector<Case>& Cases() {
 struct Row {
   std::string name;
   double loadSeconds = 0;
+  double processorMs = 0;  // a frame, of all the threads together: what a busy machine changes least
   Driver::Statistics figures;
 };
+
+/// Of all the process's threads so far.
+double ProcessorSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
 
 Row Measure(const Case& test, int quality, bool draw) {
   const auto start = std::chrono::steady_clock::now();
@@ -109,8 +114,10 @@ Row Measure(const Case& test, int quality, bool draw) {
   };
   play(kWarmUp);
   const double worstBefore = driver.TakeStatistics().worstMs;
+  const double processorBefore = ProcessorSeconds();
   play(draw ? test.measured : kSpeedRun);
   row.figures = driver.TakeStatistics();
+  row.processorMs = 1000 * (ProcessorSeconds() - processorBefore) / std::max(row.figures.frames, 1);
   row.figures.worstMs = std::max(row.figures.worstMs, worstBefore);
   return row;
 }
@@ -123,9 +130,9 @@ const char* QualityName(int quality) {
 void PrintRow(const std::string& label, const Row& row, bool drawn) {
   const Driver::Statistics& figures = row.figures;
   const double fps = figures.meanMs > 0 ? 1000 / figures.meanMs : 0;
-  std::printf("| %-16s | %8.1f | %8.1f | %8.1f | %7.2f | %6.0f | %7d | %9d |\n", label.c_str(), fps, figures.p99Ms,
-              figures.worstMs, row.loadSeconds, figures.residentMb, drawn ? figures.drawCalls : 0,
-              drawn ? figures.triangles : 0);
+  std::printf("| %-16s | %8.1f | %8.1f | %8.1f | %6.1f | %7.2f | %6.0f | %7d | %9d |\n", label.c_str(), fps,
+              figures.p99Ms, figures.worstMs, row.processorMs, row.loadSeconds, figures.residentMb,
+              drawn ? figures.drawCalls : 0, drawn ? figures.triangles : 0);
   std::fflush(stdout);
 }
 
@@ -223,12 +230,14 @@ int Run(const Choice& choice) {
     qualities.push_back(QualityName(quality));
 
   std::printf(
-      "1280x720, 45 frames a second of play, %g s measured after %g s, the city drive %g s. The worst frame is\n"
-      "of all after the scene's first, on the way to the moment measured too.\n\n",
+      "1280x720, 45 frames a second of play, %g s measured after %g s, the city drive %g s.\n"
+      "The worst frame is of all after the scene's first, on the way to the moment measured too.\n"
+      "cpu is the processor time of a frame, all threads together.\n\n",
       kMeasured, kWarmUp, Cases()[1].measured);
-  std::printf("| %-16s | %8s | %8s | %8s | %7s | %6s | %7s | %9s |\n", "case", "fps", "p99 ms", "worst ms", "load s",
-              "MB", "draws", "triangles");
-  std::printf("|------------------|----------|----------|----------|---------|--------|---------|-----------|\n");
+  std::printf("| %-16s | %8s | %8s | %8s | %6s | %7s | %6s | %7s | %9s |\n", "case", "fps", "p99 ms", "worst ms",
+              "cpu ms", "load s", "MB", "draws", "triangles");
+  std::printf(
+      "|------------------|----------|----------|----------|--------|---------|--------|---------|-----------|\n");
   for (const Case& test : Cases()) {
     if (!choice.Takes(test.name, cases)) continue;
     for (int quality = Config::qualityLow; quality <= Config::qualityHigh; ++quality) {

@@ -643,18 +643,14 @@ void BuildTutorial(SceneObject& piece) {
 
 KindScene HelicopterKind(std::string className, OneMission row, std::function<void(SceneObject&)> build,
                          Pose start = PadPose()) {
-  return {
-      .className = std::move(className),
-      .row = std::move(row),
-      .start = start,
-      .buildPiece =
-          [build = std::move(build)](SceneObject& piece) {
-            build(piece);
-            FitCameraToHelicopter();
-          },
-      .vehicle = PlayerHelicopter(),
-      .buildControls =
-          [](SceneObject& layer) { BuildHelicopterPanel(layer, ControlsOf(*FindOn<PlayerMoveCopter2>("Player"))); }};
+  return {.className = std::move(className),
+          .row = std::move(row),
+          .start = start,
+          .buildPiece = std::move(build),
+          .vehicle = PlayerHelicopter(),
+          .buildControls =
+              [](SceneObject& layer) { BuildHelicopterPanel(layer, ControlsOf(*FindOn<PlayerMoveCopter2>("Player"))); },
+          .fitCamera = FitCameraToHelicopter};
 }
 
 void RegisterRescues() {

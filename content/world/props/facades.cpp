@@ -4,6 +4,7 @@
 #include "content/modelling/painter.h"
 #include "content/modelling/palette.h"
 #include "content/world/props/textures.h"
+#include "engine/ui/typeface.h"
 
 namespace cs::world::props {
 namespace {
@@ -113,13 +114,14 @@ MaterialPtr MaterialOf(const Style& style) {
     for (int bay = 0; bay < kBays * kBays; ++bay) style.paint(Bay(painter, bay % kBays, bay / kBays));
     return painter.Take();
   };
-  return MakeMaterial(Shaders::kLit, kWhite, Texture::Painted(kSide, kSide, paint, {.repeat = true}));
+  return MakeMaterial(Shaders::kLit, kWhite, Texture::PaintedAside(kSide, kSide, paint, {.repeat = true}));
 }
 
 }  // namespace
 
 const MaterialPtr& FacadeMaterial(Facade facade) {
   static const std::vector<MaterialPtr> materials = [] {
+    Typeface::Of(Font::Bold);  // made first, so that it outlives a painting still under way when the program ends
     std::vector<MaterialPtr> all;
     for (const Style& style : kStyles) all.push_back(MaterialOf(style));
     return all;

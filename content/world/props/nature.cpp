@@ -66,7 +66,8 @@ Prop Tree(float trunkRadius, float shade, Vec2 crown, const std::function<void(M
 
 Prop Pine(int variant, Color tips) {
   const float height = 12 + 3.5f * float(variant), spread = 3.3f + 0.4f * float(variant);
-  return Tree(0.4f, 6, {0.8f * spread, kLowestBranch + 0.8f * spread}, [&](MeshBuilder& mesh, Detail detail) {
+  // Wide enough to hold the lowest branches over a car under them, and high enough to leave that car outside it.
+  return Tree(0.4f, 6, {1.08f * spread, kLowestBranch + spread}, [&](MeshBuilder& mesh, Detail detail) {
     Random random(variant + 1);
     const int tiers = std::array{4, 3, 1}[detail], sides = std::array{7, 5, 5}[detail];
     const float skirt = detail == kFar ? 0.4f : kLowestBranch;

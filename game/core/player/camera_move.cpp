@@ -20,12 +20,31 @@ constexpr float kSwingTime = 0.6f, kSwingSpeed = 80, kSwingSettled = 0.1f;
 constexpr float kFlyBySeconds = 25, kFlyBySpeed = 0.5f;
 constexpr float kFadeSpeed = 1.4f;
 
+// Over an obstacle close behind the vehicle, the sight line rises along it, or else turns round it.
+constexpr float kHighestView = 80;                    // degrees of elevation
+constexpr float kLiftStep = 10;                       // degrees between the sight lines tried
+constexpr float kSwings[] = {25, 40, 55};             // degrees round the vehicle, when rising is no use
+constexpr float kRiseSpeed = 120, kSettleSpeed = 45;  // degrees a second
+
 constexpr float kFreeViewRange = 260;  // beyond it the free camera moves up to the vehicle
 constexpr float kFullZoomDistance = 180;
 constexpr float kFullZoom = 8;  // degrees of view
 constexpr float kZoomSoundAt = 24, kDezoomSoundAt = 10;
 
 Vec3 BehindAndAbove(float degrees) { return Normalized(Vec3(0, std::sin(degrees * kDegToRad), -1)); }
+
+float Elevation(Vec3 sight) { return std::asin(std::clamp(sight.y, -1.f, 1.f)) * kRadToDeg; }
+
+/// The same heading, `degrees` steeper, or flatter when they are negative.
+Vec3 Raised(Vec3 sight, float degrees) {
+  const Vec3 flat(sight.x, 0, sight.z);
+  if (degrees == 0 || Length(flat) < 1e-4f) return sight;
+  const float elevation = (Elevation(sight) + degrees) * kDegToRad;
+  return Normalized(flat) * std::cos(elevation) + kUp * std::sin(elevation);
+}
+
+/// `turn.x` degrees steeper and `turn.y` round to the right.
+Vec3 Turned(Vec3 sight, Vec2 turn) { return Euler(0, turn.y, 0) * Raised(sight, turn.x); }
 
 }  // namespace
 
@@ -100,14 +119,56 @@ std::optional<RayHit> CameraMove::Obstacle(const Ray& sight) const {
 
 // In at once when something comes between, and slowly out again.
 void CameraMove::KeepClear(Vec3 normalCam) {
-  const Ray sight{targetPosition, Normalized(normalCam - targetPosition)};
-  const std::optional<RayHit> hit = Obstacle(sight);
-  if (!hit && currentDistance >= distance) {
+  const Ray low{targetPosition, Normalized(normalCam - targetPosition)};
+  const float lowReach = Reach(low, kInfinity);
+  const float behind = lowReach * Length(Flat(low.direction));  // over the ground, to what is in the way
+  const Vec2 needed = NeededTurn(low.direction, lowReach, behind);
+  const auto ease = [](float& degrees, float wanted) {
+    const bool isOut = std::abs(wanted) > std::abs(degrees);
+    degrees = MoveTowards(degrees, wanted, (isOut ? kRiseSpeed : kSettleSpeed) * Clock::Delta());
+  };
+  ease(turn.x, needed.x);
+  ease(turn.y, needed.y);
+  const Ray sight{targetPosition, Turned(low.direction, turn)};
+  const float reach = turn == Vec2() ? lowReach : Reach(sight, turn.y == 0 ? behind : kInfinity);
+  if (reach >= distance && currentDistance >= distance && turn == Vec2()) {
     Object().SetPosition(normalCam);
     return;
   }
-  currentDistance = std::min(currentDistance + dezoom * Clock::Delta(), hit ? hit->distance : distance);
+  currentDistance = std::min(currentDistance + dezoom * Clock::Delta(), reach);
   Object().SetPosition(sight.At(currentDistance));
+}
+
+// Short of what is in the way, and no further back over the ground than `behind`: a camera over the top of what
+// stands behind the vehicle would look down past its roof.
+float CameraMove::Reach(const Ray& sight, float behind) const {
+  const std::optional<RayHit> hit = Obstacle(sight);
+  const float flat = Length(Flat(sight.direction));
+  return std::min({hit ? hit->distance : distance, flat > 0 ? behind / flat : kInfinity});
+}
+
+// Pulled in closer than `closestView`, the camera would sit on the vehicle's roof and film only that. The lowest
+// steeper line that leaves it room looks down on the vehicle instead; under leaves or a ceiling, the nearest line
+// round the obstacle, a trunk or a post, looks past it; under a pine's skirt, a level line looks out beneath the
+// branches. Boxed in all round, it stays low.
+Vec2 CameraMove::NeededTurn(Vec3 wanted, float lowReach, float behind) const {
+  const float room = std::min(closestView, distance);
+  if (room <= 0 || lowReach >= room) return {};
+  const float highest = kHighestView - Elevation(wanted);
+  for (float degrees = kLiftStep; degrees < highest + kLiftStep; degrees += kLiftStep) {
+    const Vec2 steeper{std::min(degrees, highest), 0};
+    if (Reach({targetPosition, Turned(wanted, steeper)}, behind) >= room) return steeper;
+  }
+  const float side = turn.y < 0 ? -1 : 1;  // the side that it is on already, first
+  for (const float lift : {-Elevation(wanted), 0.f}) {
+    for (const float degrees : kSwings) {
+      for (const float way : {side, -side}) {
+        const Vec2 round{lift, way * degrees};
+        if (Reach({targetPosition, Turned(wanted, round)}, kInfinity) >= room) return round;
+      }
+    }
+  }
+  return {};
 }
 
 void CameraMove::CatchUp(float wantedHeight) {

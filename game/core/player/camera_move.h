@@ -24,6 +24,7 @@ class CameraMove : public Component {
   float radiusCam = 0.6f;
   LayerMask layerMask = MaskOf(Layer::World, Layer::MediumObject, Layer::LargeObject);
   LayerMask foliageMask = 0;  // triggers that block the view as well: leaves that nothing else meets
+  float closestView = 0;      // metres: pulled in nearer, the camera rises over the vehicle instead; 0 never
   bool isFollowPitch = false;
   TexturePtr fadeTexture;
 
@@ -62,6 +63,8 @@ class CameraMove : public Component {
   void SwingBack();
   void KeepClear(Vec3 normalCam);
   std::optional<RayHit> Obstacle(const Ray& sight) const;
+  float Reach(const Ray& sight, float behind) const;
+  Vec2 NeededTurn(Vec3 wanted, float lowReach, float behind) const;
   void CatchUp(float wantedHeight);
   Vec3 ViewDirection() const;
   void PlayZoomSounds(float fieldOfView);
@@ -69,6 +72,7 @@ class CameraMove : public Component {
   Vec3 backwardUp{};
   Vec3 targetPosition{};
   float currentDistance = 0;
+  Vec2 turn{};  // degrees that the sight line rises over an obstacle close behind, and turns round it
   bool isRotation = true;
   Vec3 velocity{};
   Vec3 cameraFreePos{};

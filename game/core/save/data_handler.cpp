@@ -31,8 +31,8 @@ void DataHandler::OnApplicationPause(bool paused) {
 void DataHandler::Save() {
   GameData owned = data;
   owned.DropPreviews();
-  // "coins" and the record go to disk together, with whatever else the store holds, so they never disagree there.
-  SettingsStore::SetInt("coins", data.balance);
+  // The record goes with the settings' save, whose first step (set in OnCreate) writes the balance into "coins", so the
+  // two never disagree on disk.
   m_fileIsBehind = !SaveLoadManager::SaveDate(owned);
 }
 
