@@ -189,6 +189,29 @@ TEST(Handling, AHandbrakeDriftIsHeldOnTheKeysFadesAndEndsOnLiftingOff) {
                                  " s to straighten"));
 }
 
+// The steering held into a slide at full throttle gives a second's warning before it spins, and countersteer catches
+// the slide.
+TEST(Handling, ASlideHeldIntoTheTurnWarnsBeforeItSpinsAndCountersteerCatchesIt) {
+  Tester car;
+  car.AccelerateTo(70);
+  car.Hold("SteerRight");
+  car.Hold("Handbrake");
+  car.Wait(0.3f);
+  car.Release("Handbrake");
+  float peak = 0;
+  for (float t = 0; t < 1; t += car.FrameSeconds()) {
+    car.RunFrame();
+    peak = std::max(peak, car.SlipDegrees());
+  }
+  EXPECT_TRUE(15 < peak && peak < 90) << peak << " degrees within a second";
+  car.Release("SteerRight");
+  car.Hold("SteerLeft");
+  float caught = 0;
+  for (; car.SlipDegrees() > 5 && caught < 3; caught += car.FrameSeconds()) car.RunFrame();
+  EXPECT_LT(caught, 1.5f) << "s to catch a slide of " << peak << " degrees";
+  RecordProperty("slide", Concat(peak, " deg after a second, caught in ", caught, " s"));
+}
+
 TEST(Handling, ALandingSettlesOnTheWheels) {
   Tester car;
   // Round to the ramp's line slowly, then up it at speed.

@@ -34,7 +34,7 @@ float RoadDriver::SlipDegrees() const {
 void RoadDriver::Steer(float angle) {
   // Pressed for a share of each tenth of a second, in proportion to the angle.
   const int frames = std::max(1, RoundToInt(0.1f / m_player.FrameSeconds()));
-  const float share = std::min(1.f, std::abs(angle) / 7), phase = float(m_step++ % frames) / float(frames);
+  const float share = std::min(1.f, std::abs(angle) / 15), phase = float(m_step++ % frames) / float(frames);
   m_keys.Set(Key::Right, angle > 0 && phase < share);
   m_keys.Set(Key::Left, angle < 0 && phase < share);
 }

@@ -10,12 +10,18 @@ namespace {
 constexpr float kSteepestGround = 0.3f;  // of normal · up
 constexpr float kLightestGround = 0.1f;  // a loose thing's share of the car's mass
 constexpr float kSlowestSlipSpeed = 3;   // m/s
-// Sideways slip is the share of the ground speed that goes sideways. The friction curves read it on a gentle scale, so
-// that grip peaks late and a slide builds and fades gradually. The car is told a steeper measure that levels off: it
-// notices a slide early, and its counter-steer stays a hand on the wheel instead of full lock.
-constexpr float kSidewaysGripGain = 0.85f;  // of the friction slip, for each share of the ground speed
-constexpr float kReportedSlope = 2;         // of the reported slip, for each share, in a small slide
-constexpr float kReportedCeiling = 0.5f;    // the reported slip of a slide at right angles
+// Sideways slip is the share of the ground speed that goes sideways, doubled, and levelled off beyond a knee as the
+// wheel turns across its way. A small slip reads as it would against the forward speed, so that grip driving and the
+// car's drift detection stay as sharp; a wide one changes grip and the car's counter-steer only gently, so that a slide
+// can be held by feel.
+constexpr float kSidewaysSlope = 2;       // of the slip, for each share of the ground speed, up to the knee
+constexpr float kSidewaysKnee = 0.3f;     // about 8.6 degrees of slide
+constexpr float kSidewaysCeiling = 0.5f;  // the slip of a wheel sliding at right angles
+
+float LevelledOff(float slip) {
+  const float over = std::abs(slip) - kSidewaysKnee, room = kSidewaysCeiling - kSidewaysKnee;
+  return over <= 0 ? slip : std::copysign(kSidewaysKnee + room * std::tanh(over / room), slip);
+}
 
 bool Carries(const Fixture& ground, const Rigid& car, int wheelLayer) {
   if (ground.isTrigger || ground.rigid == &car || !World::Get().LayersCollide(ground.layer, wheelLayer)) return false;
@@ -27,13 +33,10 @@ bool Carries(const Fixture& ground, const Rigid& car, int wheelLayer) {
 
 Slip::Slip(float forwardSpeed, float sidewaysSpeed, float treadSpeed)
     : forwardPerSpeed(1 / std::max({std::abs(forwardSpeed), std::abs(treadSpeed), kSlowestSlipSpeed})),
-      sidewaysPerSpeed(kSidewaysGripGain / std::max(std::hypot(forwardSpeed, sidewaysSpeed), kSlowestSlipSpeed)),
-      forward((treadSpeed - forwardSpeed) * forwardPerSpeed),
-      sideways(sidewaysSpeed * sidewaysPerSpeed) {}
-
-float Slip::ReportedSideways() const {
-  const float share = sideways / kSidewaysGripGain;
-  return kReportedCeiling * std::tanh(kReportedSlope * share / kReportedCeiling);
+      forward((treadSpeed - forwardSpeed) * forwardPerSpeed) {
+  const float groundSpeed = std::max(std::hypot(forwardSpeed, sidewaysSpeed), kSlowestSlipSpeed);
+  sideways = LevelledOff(kSidewaysSlope * sidewaysSpeed / groundSpeed);
+  sidewaysPerSpeed = sidewaysSpeed != 0 ? sideways / sidewaysSpeed : kSidewaysSlope / groundSpeed;
 }
 
 void Wheel::Enter() {
@@ -92,7 +95,7 @@ void Wheel::FindGround() {
   const Vec3 velocity = m_rigid->motion.At(ForceArm()) - groundVelocity;
   const Slip slip(Dot(velocity, hit->forwardDirection), Dot(velocity, hit->sidewaysDirection), spin * collider.radius);
   hit->forwardSlip = Clamp(slip.forward, -1, 1);
-  hit->sidewaysSlip = slip.ReportedSideways();
+  hit->sidewaysSlip = slip.sideways;
 }
 
 void Wheel::Steer() {

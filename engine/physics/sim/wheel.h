@@ -46,10 +46,8 @@ class Wheel {
 struct Slip {
   Slip(float forwardSpeed, float sidewaysSpeed, float treadSpeed);
 
-  float forwardPerSpeed, sidewaysPerSpeed;  // slip for each m/s of sliding, as the friction curves read it
-  float forward, sideways;
-  /// The sideways slip that the contact reports to the car.
-  float ReportedSideways() const;
+  float forwardPerSpeed, forward;    // the slip for each m/s of sliding, and the slip
+  float sidewaysPerSpeed, sideways;  // the same, for the present slide, as sideways slip levels off
 };
 
 /// Adds one step of springs, tyres and brakes to the body's motion. `before` is that motion without the step's forces.
