@@ -19,17 +19,17 @@ float Fuel() {
   return gauge ? gauge->FillAmount() : 0;
 }
 
-/// Full gas, the wheel turned to that side with the handbrake pulled a moment, and a few flicks of the wheel at speed;
-/// back to a stop after.
+/// Full gas, the wheel turned to that side with the handbrake pulled a moment, the slide held a second, and caught
+/// with the wheel the other way before it meets the kerb; back to a stop after.
 void ThrowIntoADrift(Player& player, Key side = Key::Right) {
   const Key other = side == Key::Right ? Key::Left : Key::Right;
   player.KeyDown(Key::Up);
   player.KeyDown(side);
   player.Hold(Key::Space, 0.3f);
   player.KeyUp(side);
-  for (int feather = 0; feather < 6; ++feather) player.Hold(side, 0.3f), player.Wait(0.15f);
+  player.Wait(1);
   player.KeyUp(Key::Up);
-  player.Hold(other, 0.3f);
+  player.Hold(other, 0.4f);
   player.Hold(Key::Down, 2);
 }
 
