@@ -11,6 +11,7 @@ constexpr float kPrediction = 0.2f;                     // seconds ahead that th
 constexpr float kFarthest = 60, kRoadStep = 2;          // metres
 constexpr float kRoadAtSlowest = 20;                    // metres of road along the car's course
 constexpr float kOffPaceForMost = 8;                    // seconds ahead of the pace, or behind it
+constexpr float kFinishBy = 0.95f;                      // of the time for the laps
 constexpr float kStartingBehind = 4;                    // seconds behind the pace that a standing start costs
 constexpr float kStuckAfter = 0.7f, kBackingUp = 1.5f;  // seconds
 
@@ -88,10 +89,12 @@ float DriftDriver::SlipForPace(float along) {
   m_lastAlong = along;
   m_clock += m_player.FrameSeconds();
   if (lapsSeconds <= 0) return slip;
-  const float pace = float(laps) * length / lapsSeconds;  // metres a second
+  const float pace = float(laps) * length / (lapsSeconds * kFinishBy);  // metres a second
   const float ahead = m_covered / pace - m_clock;
+  // What the standing start cost is made up on the way round.
+  const float excused = kStartingBehind * Clamp01(1 - m_covered / (float(laps) * length));
   return ahead > 0 ? Lerp(slip, slipWhenAhead, Clamp01(ahead / kOffPaceForMost))
-                   : Lerp(slip, slipWhenBehind, Clamp01((-ahead - kStartingBehind) / kOffPaceForMost));
+                   : Lerp(slip, slipWhenBehind, Clamp01((-ahead - excused) / kOffPaceForMost));
 }
 
 void DriftDriver::HoldKey(bool& right, bool& left) {
