@@ -151,7 +151,7 @@ void IntoTheRoadside(Player& player, Pilot& pilot) {
 /// Off the road to the right just before the bridge, where the bank drops into the sea.
 void OffTheBank(Player&, Pilot& pilot) {
   std::vector<Vec3> line = AcrossTheBridge();
-  line.resize(3);
+  line.resize(6);
   const Vec3 last = line.back(), ahead = Normalized(last - line[1]);
   for (float out = 2; out < 40; out += 2) line.push_back(last + ahead * out + world::RightOf(ahead) * out);
   EXPECT_TRUE(pilot.Drive(line, 10, 3, MissionOver, 60));

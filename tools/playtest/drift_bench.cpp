@@ -1,4 +1,4 @@
-// How each car holds a drift on the driving keys and on tilt, as a player without a wheel meets it.
+// How each car holds a drift on the driving keys, the touch buttons and tilt, as a player without a wheel meets it.
 
 #include "tools/playtest/drift_bench.h"
 
@@ -30,6 +30,9 @@ constexpr float kBands[] = {22, 27, 32};    // degrees at the middle of the band
 constexpr float kBandHalfWidth = 5;         // degrees
 constexpr float kTiltPerDegree = 1 / 20.f;  // of full steering, for each degree off the aim
 
+/// How the driver steers.
+enum class Steering { Keys, Buttons, Tilt };
+
 /// The driving keys that the bench uses, and what the drift looks like to a driver.
 class Drifter {
  public:
@@ -43,9 +46,10 @@ class Drifter {
   }
   float KmH() const { return Length(m_driver.PlayerVehicle()->velocity) * kKmH; }
 
-  /// With the arrow keys, or as far as the phone will tilt.
+  /// With the arrow keys, a finger on a steering button, or as far as the phone will tilt.
   void Steer(int side) {
-    if (m_tilt) return Tilt(float(side));
+    if (m_steering == Steering::Tilt) return Tilt(float(side));
+    if (m_steering == Steering::Buttons) return Touch(side);
     m_driver.SetKey(Key::Right, side > 0);
     m_driver.SetKey(Key::Left, side < 0);
   }
@@ -56,21 +60,22 @@ class Drifter {
   void LetGo() {
     m_driver.SetKey(Key::Right, false);
     m_driver.SetKey(Key::Left, false);
+    Touch(0);
     Gas(false);
     m_driver.SetKey(Key::Space, false);
     m_driver.Tilt({});
   }
 
-  /// Back at the start, standing, with no key held, steering with the buttons or by tilt.
-  void Restart(bool tilt = false) {
+  /// Back at the start, standing, with no key held.
+  void Restart(Steering steering = Steering::Keys) {
     LetGo();
     m_driver.Tap("Restart");
     for (int frame = 0; frame < 5 * kFps && !(m_driver.PlayerVehicle() && StandsAtStart()); ++frame) {
       m_driver.RunFrame();
     }
     m_driver.Wait(1);
-    m_tilt = tilt;
-    if (!tilt) return;
+    m_steering = steering;
+    if (steering != Steering::Tilt) return;
     m_driver.Tap("Steering");
     m_driver.Wait(0.2f);
     m_driver.Tap("Tilt");
@@ -90,16 +95,18 @@ class Drifter {
   struct Hold {
     float seconds = 0;  // within the band, fast enough
     float meanKmH = 0;  // over those seconds
+    float spread = 0;   // degrees: the slip's standard deviation over those seconds, once settled
   };
   /// Full throttle, steering by what was seen a tenth of a second before: in below the band, nothing within it,
   /// against the slide above it. With tilt, in proportion to how far the slip is off the band's middle.
   Hold HoldDrift(float aim, float stopOnceHeld = kInfinity) {
     Hold hold;
     float seen = Slip(), decided = 0;
+    float settled = 0, sum = 0, squares = 0;  // of the slip, over the seconds held once settled
     for (float t = 0; t < kHeldSeconds; t += m_driver.FrameSeconds()) {
       if (t >= decided) {
         decided += kLook;
-        if (m_tilt) {
+        if (m_steering == Steering::Tilt) {
           Tilt((aim - seen) * kTiltPerDegree);
         } else {
           Steer(seen < aim - kBandHalfWidth ? 1 : seen > aim + kBandHalfWidth ? -1 : 0);
@@ -112,9 +119,15 @@ class Drifter {
       if (slip >= kLowestSlip && slip <= kHighestSlip && KmH() > kLowestKmH) {
         hold.seconds += m_driver.FrameSeconds();
         hold.meanKmH += KmH() * m_driver.FrameSeconds();
+        if (t > kSettled) {
+          settled += m_driver.FrameSeconds();
+          sum += slip * m_driver.FrameSeconds();
+          squares += Square(slip) * m_driver.FrameSeconds();
+        }
       }
     }
     hold.meanKmH /= std::max(hold.seconds, 1e-3f);
+    if (settled > 0) hold.spread = std::sqrt(std::max(0.f, squares / settled - Square(sum / settled)));
     return hold;
   }
 
@@ -128,18 +141,30 @@ class Drifter {
   }
 
  private:
+  /// Holds a finger on the button of that side, if any, having lifted the other.
+  void Touch(int side) {
+    const char* button = side > 0 ? "SteerRight" : side < 0 ? "SteerLeft" : nullptr;
+    if (m_touched == button) return;
+    if (m_touched) m_driver.FingerUp(kSteeringFinger, m_driver.MiddleOf(m_touched));
+    if (button) m_driver.FingerDown(kSteeringFinger, m_driver.MiddleOf(button));
+    m_touched = button;
+  }
+
   bool StandsAtStart() const {
     const Vec3 position = m_driver.PlayerVehicle()->position;
     return std::abs(position.x) < 0.5f && std::abs(position.z) < 0.5f && KmH() < 1;
   }
 
+  static constexpr int kSteeringFinger = 1;
+
   Driver& m_driver;
-  bool m_tilt = false;
+  Steering m_steering = Steering::Keys;
+  const char* m_touched = nullptr;  // the steering button under the finger
 };
 
 /// Round a bend at a steady speed with the phone tilted a third of the way: the body's slip, in degrees.
 float GripSlip(Drifter& drifter, Driver& driver) {
-  drifter.Restart(true);
+  drifter.Restart(Steering::Tilt);
   drifter.Gas(true);
   for (int frame = 0; frame < 20 * kFps && drifter.KmH() < kGripKmH; ++frame) driver.RunFrame();
   float slip = 0;
@@ -153,7 +178,7 @@ float GripSlip(Drifter& drifter, Driver& driver) {
 }
 
 struct Figures {
-  Drifter::Hold keys, tilt;
+  Drifter::Hold keys, buttons, tilt;
   float letGo = 0;      // seconds from a held drift to straight, at full throttle with the steering let go
   float caught = 0;     // the same, countersteering
   float liftedOff = 0;  // the same, off the throttle
@@ -162,10 +187,10 @@ struct Figures {
 };
 
 /// The best of the bands, since a player finds the angle that suits a car.
-Drifter::Hold BestHold(Drifter& drifter, bool tilt) {
+Drifter::Hold BestHold(Drifter& drifter, Steering steering) {
   Drifter::Hold best;
   for (const float aim : kBands) {
-    drifter.Restart(tilt);
+    drifter.Restart(steering);
     drifter.EnterRightHandDrift();
     const Drifter::Hold hold = drifter.HoldDrift(aim);
     if (hold.seconds > best.seconds) best = hold;
@@ -185,7 +210,8 @@ float Straightens(Drifter& drifter, const std::function<void()>& answer) {
 Figures Measure(Driver& driver) {
   Drifter drifter(driver);
   Figures figures;
-  figures.keys = BestHold(drifter, false);
+  figures.keys = BestHold(drifter, Steering::Keys);
+  figures.buttons = BestHold(drifter, Steering::Buttons);
   figures.letGo = Straightens(drifter, [&] { drifter.Steer(0); });
   figures.caught = Straightens(drifter, [&] { drifter.Steer(-1); });
   figures.liftedOff = Straightens(drifter, [&] {
@@ -195,7 +221,7 @@ Figures Measure(Driver& driver) {
   drifter.Restart();
   drifter.EnterRightHandDrift();
   figures.spins = drifter.SecondsUntil([](float slip) { return std::abs(slip) > kSpun; });
-  figures.tilt = BestHold(drifter, true);
+  figures.tilt = BestHold(drifter, Steering::Tilt);
   figures.gripSlip = GripSlip(drifter, driver);
   drifter.LetGo();
   return figures;
@@ -216,23 +242,27 @@ int RunDrift() {
   std::printf(
       "From a %g km/h handbrake entry, full throttle, a driver that looks every %g s and acts on what it saw.\n",
       kEntryKmH, kLook);
-  std::printf("Held: seconds of %g within %g-%g deg of slip above %g km/h, with the keys and with tilt.\n",
-              kHeldSeconds, kLowestSlip, kHighestSlip, kLowestKmH);
+  std::printf(
+      "Held: seconds of %g within %g-%g deg of slip above %g km/h, steering with the keys, a finger on the steering\n"
+      "buttons and tilt; then how much the slip wavers once settled (+-, its standard deviation in degrees).\n",
+      kHeldSeconds, kLowestSlip, kHighestSlip, kLowestKmH);
   std::printf(
       "Then the seconds to below %g deg: steering let go, countersteered, lifted off; and until the steering\n"
       "held into the turn spins the car past %g deg (- is never, in %g s). Grip: the most slip, in degrees, in a\n"
       "bend at %g km/h with the phone tilted %g of the way.\n\n",
       kStraight, kSpun, kAnswerSeconds, kGripKmH, kGripSteering);
-  std::printf("| %-12s | %9s | %8s | %9s | %7s | %6s | %6s | %5s | %4s |\n", "car", "keys held", "km/h", "tilt held",
-              "let go", "caught", "lifted", "spins", "grip");
-  std::printf("|--------------|-----------|----------|-----------|---------|--------|--------|-------|------|\n");
+  std::printf("| %-12s | %4s | %4s | %4s | %7s | %4s | %4s | %6s | %6s | %6s | %5s | %4s |\n", "car", "keys", "+-",
+              "km/h", "buttons", "tilt", "+-", "let go", "caught", "lifted", "spins", "grip");
+  std::printf(
+      "|--------------|------|------|------|---------|------|------|--------|--------|--------|-------|------|\n");
   Driver driver("TestPad", {.fps = kFps});
   driver.Wait(2);
   for (const std::string& name : dev::CarNames()) {
     ChooseCar(driver, name);
     const Figures figures = Measure(driver);
-    std::printf("| %-12s | %9.1f | %8.0f | %9.1f | %7s | %6s | %6s | %5s | %4.1f |\n", name.c_str(),
-                figures.keys.seconds, figures.keys.meanKmH, figures.tilt.seconds, Seconds(figures.letGo).c_str(),
+    std::printf("| %-12s | %4.1f | %4.1f | %4.0f | %7.1f | %4.1f | %4.1f | %6s | %6s | %6s | %5s | %4.1f |\n",
+                name.c_str(), figures.keys.seconds, figures.keys.spread, figures.keys.meanKmH, figures.buttons.seconds,
+                figures.tilt.seconds, figures.tilt.spread, Seconds(figures.letGo).c_str(),
                 Seconds(figures.caught).c_str(), Seconds(figures.liftedOff).c_str(), Seconds(figures.spins).c_str(),
                 figures.gripSlip);
     std::fflush(stdout);
