@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "content/world/layout.h"
@@ -157,6 +158,31 @@ void OffTheBank(Player&, Pilot& pilot) {
   EXPECT_TRUE(pilot.Drive(line, 10, 3, MissionOver, 60));
 }
 
+/// Across the bridge among the cars that stand on it. One that the car strikes can turn it across the narrow road
+/// against the railing; there it backs away with the wheels turned, so that the nose swings back down the road, and
+/// goes on.
+void AcrossTheBridgeThroughTheCars(Player& player, Pilot& pilot) {
+  const std::vector<Vec3> line = AcrossTheBridge();
+  const auto across = [&] { return MissionOver() || player.FlatDistanceTo(line.back()) < 3; };
+  for (int attempt = 0; attempt < 12 && !across(); ++attempt) {
+    float stood = 0;
+    const auto pinned = [&] {
+      stood = player.Speed() < 1 ? stood + player.FrameSeconds() : 0;
+      return MissionOver() || stood > 1.5f;
+    };
+    (void)pilot.Drive(line, 12, 3, pinned);
+    if (across()) break;
+    const auto nearest = std::ranges::min_element(line, {}, [&](Vec3 point) { return player.FlatDistanceTo(point); });
+    const Vec3 aim = *std::min(nearest + 3, line.end() - 1);
+    HeldKeys keys{player};
+    keys.Set(Key::Down, true);
+    keys.Set(player.TurnTo(aim) > 0 ? Key::Left : Key::Right, true);
+    player.Wait(1.5f);
+    keys.ReleaseAll();
+  }
+  EXPECT_TRUE(across()) << player.DescribeScreen();
+}
+
 /// Rams each gangster in turn until it stops.
 void RamTheGangsters(Player& player, Pilot& pilot) {
   EXPECT_TRUE(pilot.Chase([&player] { return ChaseAim(player); }, 20, MissionOver, 150));
@@ -185,8 +211,7 @@ const Errand kErrands[] = {
      [](Player&, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(AlongTrack(District::Forest, 0, 640), 13, 2, MissionOver)); },
      3},
     {"Kind/SanglierMain", [](Player& player, Pilot&) { Idle(player, 95); }, 0, "Time is up..."},
-    {"Kind/DodgeMain", [](Player&, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(AcrossTheBridge(), 12, 3, MissionOver)); },
-     1},
+    {"Kind/DodgeMain", AcrossTheBridgeThroughTheCars, 2},  // two of the cars touched
     {"Kind/NoescapeMain", RamTheGangsters, 1},
     {"Kind/NoescapeMain", [](Player& player, Pilot&) { Idle(player, 120); }, 0, "All opponents are escaped..."},
     {"Kind/DemolitionCar", [](Player& player, Pilot&) { Idle(player, 65); }, 1},
