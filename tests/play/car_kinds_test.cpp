@@ -135,12 +135,29 @@ void IntoTheRoadside(Player& player, Pilot& pilot) {
   const std::optional<RayHit> wall = Physics::Raycast({from, right}, 80, MaskOf(Layer::World, Layer::Load));
   ASSERT_TRUE(wall) << "nothing solid beside the road";
   const Vec3 into = wall->point + right * 2.f;
-  // Square on to it from across the road, then back off and charge again.
+  // Square on to it from across the road, then back off and charge again, each charge until the car stands against it.
   EXPECT_TRUE(pilot.Drive({from - right * 4.f, wall->point - right * 14.f}, 8, 3));
   for (int charge = 0; charge < 20 && !MissionOver(); ++charge) {
-    (void)pilot.Drive({into}, 14, 1, MissionOver, 3);
+    float top = 0;
+    const auto stopped = [&] {
+      top = std::max(top, player.Speed());
+      return MissionOver() || (top > 4 && player.Speed() < 1);
+    };
+    (void)pilot.Drive({into}, 14, 1, stopped, 6);
     pilot.ReleaseKeys();
-    if (!MissionOver()) player.Hold(Key::Down, 2.5f);
+    if (MissionOver()) break;
+    // Backing off, the wheels turned so that the nose swings back square on to it.
+    HeldKeys keys{player};
+    (void)player.WaitUntil(
+        [&] {
+          const float off = player.TurnTo(into);
+          keys.Set(Key::Down, true);
+          keys.Set(Key::Left, off > 3);
+          keys.Set(Key::Right, off < -3);
+          return MissionOver();
+        },
+        3.f);
+    keys.ReleaseAll();
   }
   ASSERT_TRUE(MissionOver());
   const Ref<SceneObject> smoke = FindObject("CrashedSmokes");
