@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "content/world/layout.h"
@@ -134,12 +135,29 @@ void IntoTheRoadside(Player& player, Pilot& pilot) {
   const std::optional<RayHit> wall = Physics::Raycast({from, right}, 80, MaskOf(Layer::World, Layer::Load));
   ASSERT_TRUE(wall) << "nothing solid beside the road";
   const Vec3 into = wall->point + right * 2.f;
-  // Square on to it from across the road, then back off and charge again.
+  // Square on to it from across the road, then back off and charge again, each charge until the car stands against it.
   EXPECT_TRUE(pilot.Drive({from - right * 4.f, wall->point - right * 14.f}, 8, 3));
   for (int charge = 0; charge < 20 && !MissionOver(); ++charge) {
-    (void)pilot.Drive({into}, 14, 1, MissionOver, 3);
+    float top = 0;
+    const auto stopped = [&] {
+      top = std::max(top, player.Speed());
+      return MissionOver() || (top > 4 && player.Speed() < 1);
+    };
+    (void)pilot.Drive({into}, 14, 1, stopped, 6);
     pilot.ReleaseKeys();
-    if (!MissionOver()) player.Hold(Key::Down, 2.5f);
+    if (MissionOver()) break;
+    // Backing off, the wheels turned so that the nose swings back square on to it.
+    HeldKeys keys{player};
+    (void)player.WaitUntil(
+        [&] {
+          const float off = player.TurnTo(into);
+          keys.Set(Key::Down, true);
+          keys.Set(Key::Left, off > 3);
+          keys.Set(Key::Right, off < -3);
+          return MissionOver();
+        },
+        3.f);
+    keys.ReleaseAll();
   }
   ASSERT_TRUE(MissionOver());
   const Ref<SceneObject> smoke = FindObject("CrashedSmokes");
@@ -155,6 +173,31 @@ void OffTheBank(Player&, Pilot& pilot) {
   const Vec3 last = line.back(), ahead = Normalized(last - line[1]);
   for (float out = 2; out < 40; out += 2) line.push_back(last + ahead * out + world::RightOf(ahead) * out);
   EXPECT_TRUE(pilot.Drive(line, 10, 3, MissionOver, 60));
+}
+
+/// Across the bridge among the cars that stand on it. One that the car strikes can turn it across the narrow road
+/// against the railing; there it backs away with the wheels turned, so that the nose swings back down the road, and
+/// goes on.
+void AcrossTheBridgeThroughTheCars(Player& player, Pilot& pilot) {
+  const std::vector<Vec3> line = AcrossTheBridge();
+  const auto across = [&] { return MissionOver() || player.FlatDistanceTo(line.back()) < 3; };
+  for (int attempt = 0; attempt < 12 && !across(); ++attempt) {
+    float stood = 0;
+    const auto pinned = [&] {
+      stood = player.Speed() < 1 ? stood + player.FrameSeconds() : 0;
+      return MissionOver() || stood > 1.5f;
+    };
+    (void)pilot.Drive(line, 12, 3, pinned);
+    if (across()) break;
+    const auto nearest = std::ranges::min_element(line, {}, [&](Vec3 point) { return player.FlatDistanceTo(point); });
+    const Vec3 aim = *std::min(nearest + 3, line.end() - 1);
+    HeldKeys keys{player};
+    keys.Set(Key::Down, true);
+    keys.Set(player.TurnTo(aim) > 0 ? Key::Left : Key::Right, true);
+    player.Wait(1.5f);
+    keys.ReleaseAll();
+  }
+  EXPECT_TRUE(across()) << player.DescribeScreen();
 }
 
 /// Rams each gangster in turn until it stops.
@@ -185,8 +228,7 @@ const Errand kErrands[] = {
      [](Player&, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(AlongTrack(District::Forest, 0, 640), 13, 2, MissionOver)); },
      3},
     {"Kind/SanglierMain", [](Player& player, Pilot&) { Idle(player, 95); }, 0, "Time is up..."},
-    {"Kind/DodgeMain", [](Player&, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(AcrossTheBridge(), 12, 3, MissionOver)); },
-     1},
+    {"Kind/DodgeMain", AcrossTheBridgeThroughTheCars, 2},  // two of the cars touched
     {"Kind/NoescapeMain", RamTheGangsters, 1},
     {"Kind/NoescapeMain", [](Player& player, Pilot&) { Idle(player, 120); }, 0, "All opponents are escaped..."},
     {"Kind/DemolitionCar", [](Player& player, Pilot&) { Idle(player, 65); }, 1},
