@@ -323,6 +323,8 @@ Vec3 Behind(const SceneObject& car, float metres, float above) {
 }
 
 /// Each gangster's car chased from behind and shot once it is in range and nose on: the rockets home in on it.
+/// A rocket turns only a little on its way, so it is fired from well back and high: close behind and low it leaves at
+/// the helicopter's shallow pitch and strikes the road just short of the car or flies over its roof.
 void ShootTheGangsters(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.TakeOff());
   const Ref<SceneObject> gang = FindObject("Mission/AllTarget");
@@ -351,10 +353,10 @@ void ShootTheGangsters(Player& player, HeliPilot& pilot) {
       settled = near ? settled + player.FrameSeconds() : 0;
       return target->isDead || MissionOver() || settled > 0.5f;
     };
-    ASSERT_TRUE(pilot.Follow([&] { return Behind(*car, 18, 8); }, {}, onItsTail));
+    ASSERT_TRUE(pilot.Follow([&] { return Behind(*car, 35, 12); }, {}, onItsTail));
     if (target->isDead || MissionOver()) continue;
     pilot.Action();
-    (void)pilot.Follow([&] { return Behind(*car, 18, 8); }, {}, [&] { return target->isDead || MissionOver(); },
+    (void)pilot.Follow([&] { return Behind(*car, 35, 12); }, {}, [&] { return target->isDead || MissionOver(); },
                        WeaponSystem::kCoolDown);
   }
 }
