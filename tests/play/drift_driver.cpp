@@ -153,7 +153,11 @@ void DriftDriver::Decide() {
     left = judged > kSlipDeadBand;
   } else {
     // The nose inside the turn that the course needs.
-    const float wantedSlip = fullSlip * Clamp(wantedTurn / slipTurn, -1, 1);
+    // Never straight: a slide let go for about a second ends the chain, so the nose stays out a little on the side
+    // that the course turns to.
+    const float share = Clamp(wantedTurn / slipTurn, -1, 1);
+    const float least = std::min(leastSlip, fullSlip) / fullSlip;
+    const float wantedSlip = fullSlip * (std::abs(share) >= least ? share : (share < 0 ? -least : least));
     const float slipSoon = slipNow + (m_yawRate - m_courseRate) * slipPrediction;
     const float wantedYaw = wantedTurn + slipGain * (wantedSlip - slipSoon);
     const float turnShort = wantedYaw - (m_yawRate + m_yawAcceleration * yawPrediction);

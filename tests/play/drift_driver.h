@@ -29,6 +29,7 @@ class DriftDriver {
   /// shrinks towards `slipWhenBehind` while it is behind, so that it runs straighter and faster.
   float lapsSeconds = 0, slipWhenAhead = 42, slipWhenBehind = 15;
   int laps = 1;
+  float leastSlip = 10;                               // degrees of the nose inside, however straight the course
   float slipTurn = 3;                                 // degrees a second of turn that take the whole slip
   float slipGain = 8;                                 // degrees a second of turn for each degree of slip wanted
   float slipPrediction = 0.2f, yawPrediction = 0.1f;  // seconds ahead that the slip and the turn are judged
