@@ -10,7 +10,7 @@ constexpr float kSlipDeadBand = 3;                      // degrees
 constexpr float kPrediction = 0.2f;                     // seconds ahead that the heading is judged
 constexpr float kFarthest = 60, kRoadStep = 2;          // metres
 constexpr float kRoadAtSlowest = 20;                    // metres of road along the car's course
-constexpr float kOffPaceForMost = 8;                    // seconds ahead of the pace, or behind it
+constexpr float kOffPaceForMost = 4;                    // seconds ahead of the pace, or behind it
 constexpr float kFinishBy = 0.95f;                      // of the time for the laps
 constexpr float kStartingBehind = 4;                    // seconds behind the pace that a standing start costs
 constexpr float kStuckAfter = 0.7f, kBackingUp = 1.5f;  // seconds

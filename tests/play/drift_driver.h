@@ -35,7 +35,7 @@ class DriftDriver {
   float slipPrediction = 0.2f, yawPrediction = 0.1f;  // seconds ahead that the slip and the turn are judged
   float yawDeadBand = 3;                              // degrees a second
   float keyHold = 0.3f;  // seconds that a steering key, once pressed in a drift, stays down at the least
-  float weaveSeconds = 2.2f, weaveReach = 2.5f;  // on a straight, at most from one side to the other; metres
+  float weaveSeconds = 2.6f, weaveReach = 2.5f;  // on a straight, at most from one side to the other; metres
   float lookAheadMetres = 6, lookAheadSeconds = 0.6f;
   float wallMargin = 2;  // metres inside the kerbs
 
