@@ -10,7 +10,7 @@ constexpr float kSlipDeadBand = 3;                      // degrees
 constexpr float kPrediction = 0.2f;                     // seconds ahead that the heading is judged
 constexpr float kFarthest = 60, kRoadStep = 2;          // metres
 constexpr float kRoadAtSlowest = 20;                    // metres of road along the car's course
-constexpr float kOffPaceForMost = 8;                    // seconds ahead of the pace, or behind it
+constexpr float kOffPaceForMost = 4;                    // seconds ahead of the pace, or behind it
 constexpr float kFinishBy = 0.95f;                      // of the time for the laps
 constexpr float kStartingBehind = 4;                    // seconds behind the pace that a standing start costs
 constexpr float kStuckAfter = 0.7f, kBackingUp = 1.5f;  // seconds
@@ -153,7 +153,11 @@ void DriftDriver::Decide() {
     left = judged > kSlipDeadBand;
   } else {
     // The nose inside the turn that the course needs.
-    const float wantedSlip = fullSlip * Clamp(wantedTurn / slipTurn, -1, 1);
+    // Never straight: a slide let go for about a second ends the chain, so the nose stays out a little on the side
+    // that the course turns to.
+    const float share = Clamp(wantedTurn / slipTurn, -1, 1);
+    const float least = std::min(leastSlip, fullSlip) / fullSlip;
+    const float wantedSlip = fullSlip * (std::abs(share) >= least ? share : (share < 0 ? -least : least));
     const float slipSoon = slipNow + (m_yawRate - m_courseRate) * slipPrediction;
     const float wantedYaw = wantedTurn + slipGain * (wantedSlip - slipSoon);
     const float turnShort = wantedYaw - (m_yawRate + m_yawAcceleration * yawPrediction);
