@@ -99,22 +99,6 @@ Ref<AIMain> NearestGangster(const Player& player) {
   return nearest;
 }
 
-/// Round the speedway's line until the nearest gangster is close, then at the point it is about to reach.
-std::optional<Vec3> ChaseAim(const Player& player) {
-  const Ref<AIMain> gangster = NearestGangster(player);
-  if (!gangster) return std::nullopt;
-  const Vec3 at = gangster->Object().Position();
-  if (Distance(at, player.Position()) < 25) {
-    // Up alongside, then into its front wing, to turn it across the road.
-    const Vec3 forward = gangster->Object().Forward(), right = world::RightOf(forward), off = player.Position() - at;
-    const float side = Dot(off, right) > 0 ? 1.f : -1.f;
-    if (Dot(off, forward) < -2.5f) return at + forward * 2.f + right * side * 2.6f;
-    return at + forward * 4.f - right * side * 0.5f;
-  }
-  const world::CentreLine& line = world::Island().TrackOf(District::Speed).line;
-  return line.PointAt(line.Locate(player.Position()) + 18);
-}
-
 /// Stops for the money bag at the coffee, and takes it on to the Island House.
 void StopAtTheCoffeeThenOn(Player& player, Pilot& pilot) {
   const auto distance = [] { return Config::currentScore; };
@@ -200,9 +184,67 @@ void AcrossTheBridgeThroughTheCars(Player& player, Pilot& pilot) {
   EXPECT_TRUE(across()) << player.DescribeScreen();
 }
 
-/// Rams each gangster in turn until it stops.
+/// Gets ahead of the gangsters round the speedway, turns, and meets the nearest head on, pushing against it until it
+/// stands; then the next.
+/// Gets well ahead of the gangsters round the speedway, turns about, and drives down their lane to meet the nearest
+/// head on: pushed nose to nose, it stands until it counts as stopped. Then on to the next.
 void RamTheGangsters(Player& player, Pilot& pilot) {
-  EXPECT_TRUE(pilot.Chase([&player] { return ChaseAim(player); }, 20, MissionOver, 150));
+  const world::CentreLine& line = world::Island().TrackOf(District::Speed).line;
+  const float lap = line.Length();
+  // Metres that the car is ahead of the gangster round the lap, from half a lap behind to half a lap ahead.
+  const auto ahead = [&](const Ref<AIMain>& gangster) {
+    const float gap =
+        std::fmod(line.Locate(player.Position()) - line.Locate(gangster->Object().Position()) + 1.5f * lap, lap);
+    return gap - lap / 2;
+  };
+  const auto sideOf = [&](Vec3 at) {
+    const float along = line.Locate(at);
+    return Dot(at - line.PointAt(along), world::RightOf(line.DirectionAt(along)));
+  };
+  for (int round = 0; round < 12 && !MissionOver(); ++round) {
+    const Ref<AIMain> gangster = NearestGangster(player);
+    if (!gangster) break;
+    const auto over = [&] { return MissionOver() || gangster->isFinnish; };
+    (void)pilot.Chase([&]() -> std::optional<Vec3> { return line.PointAt(line.Locate(player.Position()) + 18, -4); },
+                      24, [&] { return over() || ahead(gangster) > 120; }, 40);
+    pilot.Stop();
+    // About, forward and back with the wheels turned, until the nose points at it.
+    const auto off = [&] { return player.TurnTo(gangster->Object().Position()); };
+    const auto facing = [&] { return std::abs(off()) < 20; };
+    for (int shunt = 0; shunt < 8 && !facing() && !over(); ++shunt) {
+      HeldKeys keys{player};
+      float stood = 0;
+      (void)player.WaitUntil(
+          [&] {
+            stood = player.Speed() < 1 ? stood + player.FrameSeconds() : 0;
+            keys.Set(Key::Up, player.Speed() < 4);
+            keys.Set(Key::Right, off() > 0);
+            keys.Set(Key::Left, off() < 0);
+            return facing() || over() || stood > 1;
+          },
+          3);
+      keys.ReleaseAll();
+      if (facing()) break;
+      (void)player.WaitUntil(
+          [&] {
+            keys.Set(Key::Down, true);
+            keys.Set(Key::Left, off() > 0);
+            keys.Set(Key::Right, off() < 0);
+            return facing() || over();
+          },
+          1.5f);
+      keys.ReleaseAll();
+    }
+    // Slowly down its lane, and at the last into its nose.
+    (void)pilot.Chase(
+        [&]() -> std::optional<Vec3> {
+          const Vec3 at = gangster->Object().Position();
+          if (ahead(gangster) < 18) return at;
+          return line.PointAt(line.Locate(player.Position()) - 10, sideOf(at));
+        },
+        5, [&] { return over() || ahead(gangster) < -15; }, 25);
+  }
+  EXPECT_TRUE(player.WaitUntil(MissionOver, 30));
 }
 
 const Errand kErrands[] = {
@@ -229,7 +271,7 @@ const Errand kErrands[] = {
      3},
     {"Kind/SanglierMain", [](Player& player, Pilot&) { Idle(player, 95); }, 0, "Time is up..."},
     {"Kind/DodgeMain", AcrossTheBridgeThroughTheCars, 2},  // two of the cars touched
-    {"Kind/NoescapeMain", RamTheGangsters, 1},
+    {"Kind/NoescapeMain", RamTheGangsters, 2},             // the first meeting pins two of them
     {"Kind/NoescapeMain", [](Player& player, Pilot&) { Idle(player, 120); }, 0, "All opponents are escaped..."},
     {"Kind/DemolitionCar", [](Player& player, Pilot&) { Idle(player, 65); }, 1},
     {"Kind/DemolitionCount",
