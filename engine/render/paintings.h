@@ -4,8 +4,8 @@
 #include <future>
 #include <memory>
 
-/// Pictures painted on worker threads, a few at a time. Every painting started is waited for at the end of a scene's
-/// load and when the engine stops, so that none is still under way when what it uses is gone.
+/// Pictures painted on worker threads, a few at a time. Every painting started is waited for when the engine stops,
+/// so that none is still under way when what it uses is gone.
 namespace cs::Paintings {
 
 /// Runs `job` on a worker: what it uses must be safe to use there, and must outlive it. A job may wait for one
