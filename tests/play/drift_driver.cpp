@@ -163,6 +163,10 @@ void DriftDriver::Decide() {
     const float turnShort = wantedYaw - (m_yawRate + m_yawAcceleration * yawPrediction);
     right = turnShort > yawDeadBand;
     left = turnShort < -yawDeadBand;
+    // Countersteer straightens the car within a second, so it is kept for a slide that has gone beyond the one wanted,
+    // or to the wrong side; a nose that swings too far the right way is only let go, and the slide holds.
+    const float inside = wantedSlip >= 0 ? slipNow : -slipNow;
+    if (inside >= 0 && inside <= std::abs(wantedSlip) + catchMargin) (wantedSlip >= 0 ? left : right) = false;
     HoldKey(right, left);
   }
   m_keys.Set(Key::Right, right);

@@ -29,12 +29,13 @@ class DriftDriver {
   /// shrinks towards `slipWhenBehind` while it is behind, so that it runs straighter and faster.
   float lapsSeconds = 0, slipWhenAhead = 42, slipWhenBehind = 15;
   int laps = 1;
-  float leastSlip = 10;                               // degrees of the nose inside, however straight the course
+  float leastSlip = 20;                               // degrees of the nose inside, however straight the course
   float slipTurn = 3;                                 // degrees a second of turn that take the whole slip
-  float slipGain = 8;                                 // degrees a second of turn for each degree of slip wanted
+  float slipGain = 12;                                // degrees a second of turn for each degree of slip wanted
+  float catchMargin = 5;                              // degrees of slip beyond the one wanted before countersteer
   float slipPrediction = 0.2f, yawPrediction = 0.1f;  // seconds ahead that the slip and the turn are judged
   float yawDeadBand = 3;                              // degrees a second
-  float keyHold = 0.3f;  // seconds that a steering key, once pressed in a drift, stays down at the least
+  float keyHold = 0.1f;  // seconds that a steering key, once pressed in a drift, stays down at the least
   float weaveSeconds = 2.6f, weaveReach = 2.5f;  // on a straight, at most from one side to the other; metres
   float lookAheadMetres = 6, lookAheadSeconds = 0.6f;
   float wallMargin = 2;  // metres inside the kerbs
