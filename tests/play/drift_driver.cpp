@@ -174,7 +174,7 @@ void DriftDriver::Decide() {
 
   // As fast as the road along the car's course allows.
   const float road = RoadAhead(here, Normalized(velocity));
-  const float allowed = Clamp(slowest + speedPerMetre * (road - kRoadAtSlowest), slowest, fastest);
+  const float allowed = Clamp(slowest + speedPerMetre * (road - kRoadAtSlowest), lowest, fastest);
   m_keys.Set(Key::Up, kmh < allowed);
   m_keys.Set(Key::Down, kmh > allowed + 15);
 }

@@ -21,10 +21,12 @@ class DriftDriver {
   bool HasTrack() const { return m_track != nullptr; }
   const world::CentreLine& Line() const { return m_track->line; }
 
-  float gripBelow = 30;              // km/h; slower, the car is steered, not drifted
-  float slowest = 50, fastest = 80;  // km/h of the speed that the road ahead allows
-  float speedPerMetre = 1;           // km/h more for each metre of road along the car's course
-  float slip = 35;                   // degrees of the nose inside a full turn
+  float gripBelow = 30;  // km/h; slower, the car is steered, not drifted
+  /// km/h of the speed that the road ahead allows: `slowest` with 20 m of road along the car's course, and
+  /// `speedPerMetre` more or less for each metre more or less, down to `lowest` where the course meets the kerb.
+  float lowest = 35, slowest = 55, fastest = 80;
+  float speedPerMetre = 1;
+  float slip = 35;  // degrees of the nose inside a full turn
   /// Given the time for the laps, the slip grows towards `slipWhenAhead` while the car is ahead of the pace needed, and
   /// shrinks towards `slipWhenBehind` while it is behind, so that it runs straighter and faster.
   float lapsSeconds = 0, slipWhenAhead = 42, slipWhenBehind = 15;
@@ -36,7 +38,7 @@ class DriftDriver {
   float slipPrediction = 0.2f, yawPrediction = 0.1f;  // seconds ahead that the slip and the turn are judged
   float yawDeadBand = 3;                              // degrees a second
   float keyHold = 0.1f;  // seconds that a steering key, once pressed in a drift, stays down at the least
-  float weaveSeconds = 2.6f, weaveReach = 2.5f;  // on a straight, at most from one side to the other; metres
+  float weaveSeconds = 2.6f, weaveReach = 3;  // on a straight, at most from one side to the other; metres
   float lookAheadMetres = 6, lookAheadSeconds = 0.6f;
   float wallMargin = 2;  // metres inside the kerbs
 
