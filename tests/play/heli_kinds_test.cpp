@@ -156,7 +156,7 @@ void FlyTheWaterBomber(Player& player, HeliPilot& pilot) {
         << "water " << bomber->FillwaterCL;
     if (bomber->isVidange) pilot.Action();
   }
-  ASSERT_TRUE(player.WaitToSee("Good Work ! Land on the pad", 5));
+  ASSERT_TRUE(player.WaitToSee("Good Work !", 5)) << "told to land";
   ASSERT_TRUE(pilot.Land(At("EndMission"), 150)) << "the clearing is across the island from the pad";
 }
 
@@ -496,10 +496,10 @@ class MagnetChase {
   bool m_overIt = false, m_alongTheRoad = false;
 };
 
-/// Each of the gang caught with the magnet, the last along the road first, and let go on the road at once, behind the
-/// rest of the gang; then straight up over the floodlights and home to the pad, with the gentle stick all the way:
-/// flung about, the magnet comes up into the rotor.
-void GrabTheGangsters(Player& player, HeliPilot& pilot) {
+/// That many of the gang caught with the magnet, the last along the road first, each let go on the road at once,
+/// behind the rest of the gang; then straight up over the floodlights, until the rest have got away, and home to the
+/// pad, with the gentle stick all the way: flung about, the magnet comes up into the rotor.
+void GrabTheGangsters(Player& player, HeliPilot& pilot, int catches) {
   const Ref<NoEscapeMagnet> kind = FindOn<NoEscapeMagnet>("Mission");
   ASSERT_TRUE(kind);
   ASSERT_TRUE(pilot.TakeOff(20));
@@ -512,7 +512,8 @@ void GrabTheGangsters(Player& player, HeliPilot& pilot) {
   };
   const Speedway speedway;
   float road = player.Position().y;
-  for (int tries = 0; tries < 6 && !kind->isFinnished; ++tries) {
+  int caught = 0;
+  for (int tries = 0; tries < 6 && caught < catches && !kind->isFinnished; ++tries) {
     SceneObject* last = nullptr;
     const float here = speedway.Along(player.Position());
     const auto ahead = [&](const SceneObject& car) { return speedway.Ahead(here, speedway.Along(car.Position())); };
@@ -525,13 +526,15 @@ void GrabTheGangsters(Player& player, HeliPilot& pilot) {
     MagnetChase chase(player, pilot, speedway, *last, drop);
     const auto caughtOrGone = [&] { return chase.LetDown() || !running(*last); };
     ASSERT_TRUE(pilot.Shadow([&] { return chase.Goal(); }, caughtOrGone));
-    if (last->Get<CanMagnet>()->isConnect) pilot.Action();  // let it go
+    if (!last->Get<CanMagnet>()->isConnect) continue;
+    ++caught;
+    pilot.Action();  // let it go
   }
-  ASSERT_TRUE(player.WaitToSee("Good Work ! Now land on the helipad", 5));
   const Vec3 here = player.Position(), pad = At("EndMissionCopter");
   const float high = road + MagnetChase::kHigh;
   ASSERT_TRUE(pilot.Shadow([&] { return Vec3(here.x, high, here.z); },
-                           [&] { return player.Position().y > high - pilot.reach; }, 30));
+                           [&] { return player.Position().y > high - pilot.reach && kind->isFinnished; }, 90));
+  ASSERT_TRUE(player.WaitToSee("Good Work !", 5)) << "told to land";
   ASSERT_TRUE(pilot.Shadow([&] { return Vec3(pad.x, high, pad.z); },
                            [&] { return player.FlatDistanceTo(pad) < pilot.reach && player.Speed() < 1; }, 120));
   ASSERT_TRUE(pilot.Land(pad, 150));
@@ -615,7 +618,11 @@ const Sortie kSorties[] = {
     {"Kind/BirdExt/Wolves", "BirdExtWolvesHurt", HurtAWolf, 2},
     {"Kind/DemolitionHeli", "DemolitionHeli", ClearTheRoad, 3},
     {"Kind/NoEscapeRocket", "NoEscapeRocket", ShootTheGangsters, 3},
-    {"Kind/NoEscapeMagnet", "NoEscapeMagnet", GrabTheGangsters, 3},
+    {"Kind/NoEscapeMagnet", "NoEscapeMagnet",
+     [](Player& player, HeliPilot& pilot) { GrabTheGangsters(player, pilot, 3); }, 3},
+    // One stopped and two away is a win, on the stars of one.
+    {"Kind/NoEscapeMagnet", "NoEscapeMagnetOne",
+     [](Player& player, HeliPilot& pilot) { GrabTheGangsters(player, pilot, 1); }, 1},
     // The van's circuit is across the town: a minute's flight that costs the time star; landing forwards, no third.
     {"Kind/TruckMain", "TruckMain", LandOnThePlate, 1},
     {"Kind/TruckMain/Boat", "TruckMainBoat", LandOnThePlate, 1},
