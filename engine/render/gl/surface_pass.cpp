@@ -1,5 +1,6 @@
 #include "engine/render/gl/surface_pass.h"
 
+#include <array>
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/render/camera.h"
@@ -34,6 +35,9 @@ constexpr const char* kFeatureNames[] = {
 constexpr float kLongestFoggedEdge =
     130;  // metres; fog is not linear, so it would show wrongly between farther vertices
 constexpr int kTrianglesPerFlush = 12000;
+/// Things are grouped apart within each of these distances and beyond them, so that what is near, which covers the
+/// most of the picture, still goes first and hides from the rasteriser what lies behind it.
+constexpr std::array kGroupingBands{15.f, 40.f, 100.f, 250.f};  // metres
 constexpr float kShadowOffsetTexels = 2;  // along the normal, so that a surface does not shade itself
 constexpr float kLampStrength = 2;
 constexpr float kFaintestProjection = 0.01f;
@@ -212,11 +216,15 @@ void SurfacePass::GroupByState(std::vector<Setup>& setups) {
     if (found == seen.end()) seen.push_back(value);
     return std::size_t(found - seen.begin());
   };
-  std::vector<std::pair<std::pair<std::size_t, std::size_t>, Setup>> grouped;
+  std::vector<std::pair<std::tuple<std::size_t, std::size_t, std::size_t>, Setup>> grouped;
   grouped.reserve(setups.size());
+  std::size_t band = 0;
   for (const Setup& setup : setups) {
     const State state{setup.features, setup.material, IsTwoSided(*setup.item->material), setup.item->mirrored};
-    grouped.push_back({{indexIn(programs, setup.features), indexIn(groups, state)}, setup});
+    // Never back to a nearer band, as what comes later in the order given was meant to.
+    band = std::max(
+        band, std::size_t(std::ranges::upper_bound(kGroupingBands, setup.item->distance) - kGroupingBands.begin()));
+    grouped.push_back({{band, indexIn(programs, setup.features), indexIn(groups, state)}, setup});
   }
   std::ranges::stable_sort(grouped, {}, [](const auto& entry) { return entry.first; });
   for (std::size_t i = 0; i < setups.size(); ++i) setups[i] = grouped[i].second;

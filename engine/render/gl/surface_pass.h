@@ -46,8 +46,9 @@ class SurfacePass {
   void DrawShadowMap(const Shot& shot, std::span<const DrawItem> casters);
   std::vector<Setup> SetUp(const Shot& shot, std::span<const DrawItem> items) const;
   /// A software rasteriser takes as long to change its program, a texture or the way it culls as to set up a few
-  /// hundred triangles, while a draw call that changes none of these costs it little. So items that draw alike go
-  /// together, and the groups of one program too: each in the order of its first item, the items keeping theirs.
+  /// hundred triangles, while a draw call that changes none of these costs it little. So within each band of distance
+  /// items that draw alike go together, and the groups of one program too: each in the order of its first item, the
+  /// items keeping theirs.
   static void GroupByState(std::vector<Setup>& setups);
   void DrawAll(const Shot& shot, std::span<const Setup> setups, bool mirroredView);
   /// Null if it does not compile.
