@@ -14,7 +14,7 @@
 namespace cs::Paintings {
 namespace {
 
-/// Each worker keeps a heap of its own, which holds its peak for good.
+/// Each worker keeps a heap of its own, which holds its peak until the workers run out of work.
 constexpr unsigned kMostWorkers = 4;
 
 /// Workers for all of the process's paintings: as many as there are cores but one, for the main thread, or at most
