@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "content/world/layout.h"
@@ -98,22 +99,6 @@ Ref<AIMain> NearestGangster(const Player& player) {
   return nearest;
 }
 
-/// Round the speedway's line until the nearest gangster is close, then at the point it is about to reach.
-std::optional<Vec3> ChaseAim(const Player& player) {
-  const Ref<AIMain> gangster = NearestGangster(player);
-  if (!gangster) return std::nullopt;
-  const Vec3 at = gangster->Object().Position();
-  if (Distance(at, player.Position()) < 25) {
-    // Up alongside, then into its front wing, to turn it across the road.
-    const Vec3 forward = gangster->Object().Forward(), right = world::RightOf(forward), off = player.Position() - at;
-    const float side = Dot(off, right) > 0 ? 1.f : -1.f;
-    if (Dot(off, forward) < -2.5f) return at + forward * 2.f + right * side * 2.6f;
-    return at + forward * 4.f - right * side * 0.5f;
-  }
-  const world::CentreLine& line = world::Island().TrackOf(District::Speed).line;
-  return line.PointAt(line.Locate(player.Position()) + 18);
-}
-
 /// Stops for the money bag at the coffee, and takes it on to the Island House.
 void StopAtTheCoffeeThenOn(Player& player, Pilot& pilot) {
   const auto distance = [] { return Config::currentScore; };
@@ -134,12 +119,29 @@ void IntoTheRoadside(Player& player, Pilot& pilot) {
   const std::optional<RayHit> wall = Physics::Raycast({from, right}, 80, MaskOf(Layer::World, Layer::Load));
   ASSERT_TRUE(wall) << "nothing solid beside the road";
   const Vec3 into = wall->point + right * 2.f;
-  // Square on to it from across the road, then back off and charge again.
+  // Square on to it from across the road, then back off and charge again, each charge until the car stands against it.
   EXPECT_TRUE(pilot.Drive({from - right * 4.f, wall->point - right * 14.f}, 8, 3));
   for (int charge = 0; charge < 20 && !MissionOver(); ++charge) {
-    (void)pilot.Drive({into}, 14, 1, MissionOver, 3);
+    float top = 0;
+    const auto stopped = [&] {
+      top = std::max(top, player.Speed());
+      return MissionOver() || (top > 4 && player.Speed() < 1);
+    };
+    (void)pilot.Drive({into}, 14, 1, stopped, 6);
     pilot.ReleaseKeys();
-    if (!MissionOver()) player.Hold(Key::Down, 2.5f);
+    if (MissionOver()) break;
+    // Backing off, the wheels turned so that the nose swings back square on to it.
+    HeldKeys keys{player};
+    (void)player.WaitUntil(
+        [&] {
+          const float off = player.TurnTo(into);
+          keys.Set(Key::Down, true);
+          keys.Set(Key::Left, off > 3);
+          keys.Set(Key::Right, off < -3);
+          return MissionOver();
+        },
+        3.f);
+    keys.ReleaseAll();
   }
   ASSERT_TRUE(MissionOver());
   const Ref<SceneObject> smoke = FindObject("CrashedSmokes");
@@ -151,15 +153,98 @@ void IntoTheRoadside(Player& player, Pilot& pilot) {
 /// Off the road to the right just before the bridge, where the bank drops into the sea.
 void OffTheBank(Player&, Pilot& pilot) {
   std::vector<Vec3> line = AcrossTheBridge();
-  line.resize(3);
+  line.resize(6);
   const Vec3 last = line.back(), ahead = Normalized(last - line[1]);
   for (float out = 2; out < 40; out += 2) line.push_back(last + ahead * out + world::RightOf(ahead) * out);
   EXPECT_TRUE(pilot.Drive(line, 10, 3, MissionOver, 60));
 }
 
-/// Rams each gangster in turn until it stops.
+/// Across the bridge among the cars that stand on it. One that the car strikes can turn it across the narrow road
+/// against the railing; there it backs away with the wheels turned, so that the nose swings back down the road, and
+/// goes on.
+void AcrossTheBridgeThroughTheCars(Player& player, Pilot& pilot) {
+  const std::vector<Vec3> line = AcrossTheBridge();
+  const auto across = [&] { return MissionOver() || player.FlatDistanceTo(line.back()) < 3; };
+  for (int attempt = 0; attempt < 12 && !across(); ++attempt) {
+    float stood = 0;
+    const auto pinned = [&] {
+      stood = player.Speed() < 1 ? stood + player.FrameSeconds() : 0;
+      return MissionOver() || stood > 1.5f;
+    };
+    (void)pilot.Drive(line, 12, 3, pinned);
+    if (across()) break;
+    const auto nearest = std::ranges::min_element(line, {}, [&](Vec3 point) { return player.FlatDistanceTo(point); });
+    const Vec3 aim = *std::min(nearest + 3, line.end() - 1);
+    HeldKeys keys{player};
+    keys.Set(Key::Down, true);
+    keys.Set(player.TurnTo(aim) > 0 ? Key::Left : Key::Right, true);
+    player.Wait(1.5f);
+    keys.ReleaseAll();
+  }
+  EXPECT_TRUE(across()) << player.DescribeScreen();
+}
+
+/// Gets ahead of the gangsters round the speedway, turns, and meets the nearest head on, pushing against it until it
+/// stands; then the next.
+/// Gets well ahead of the gangsters round the speedway, turns about, and drives down their lane to meet the nearest
+/// head on: pushed nose to nose, it stands until it counts as stopped. Then on to the next.
 void RamTheGangsters(Player& player, Pilot& pilot) {
-  EXPECT_TRUE(pilot.Chase([&player] { return ChaseAim(player); }, 20, MissionOver, 150));
+  const world::CentreLine& line = world::Island().TrackOf(District::Speed).line;
+  const float lap = line.Length();
+  // Metres that the car is ahead of the gangster round the lap, from half a lap behind to half a lap ahead.
+  const auto ahead = [&](const Ref<AIMain>& gangster) {
+    const float gap =
+        std::fmod(line.Locate(player.Position()) - line.Locate(gangster->Object().Position()) + 1.5f * lap, lap);
+    return gap - lap / 2;
+  };
+  const auto sideOf = [&](Vec3 at) {
+    const float along = line.Locate(at);
+    return Dot(at - line.PointAt(along), world::RightOf(line.DirectionAt(along)));
+  };
+  for (int round = 0; round < 12 && !MissionOver(); ++round) {
+    const Ref<AIMain> gangster = NearestGangster(player);
+    if (!gangster) break;
+    const auto over = [&] { return MissionOver() || gangster->isFinnish; };
+    (void)pilot.Chase([&]() -> std::optional<Vec3> { return line.PointAt(line.Locate(player.Position()) + 18, -4); },
+                      24, [&] { return over() || ahead(gangster) > 120; }, 40);
+    pilot.Stop();
+    // About, forward and back with the wheels turned, until the nose points at it.
+    const auto off = [&] { return player.TurnTo(gangster->Object().Position()); };
+    const auto facing = [&] { return std::abs(off()) < 20; };
+    for (int shunt = 0; shunt < 8 && !facing() && !over(); ++shunt) {
+      HeldKeys keys{player};
+      float stood = 0;
+      (void)player.WaitUntil(
+          [&] {
+            stood = player.Speed() < 1 ? stood + player.FrameSeconds() : 0;
+            keys.Set(Key::Up, player.Speed() < 4);
+            keys.Set(Key::Right, off() > 0);
+            keys.Set(Key::Left, off() < 0);
+            return facing() || over() || stood > 1;
+          },
+          3);
+      keys.ReleaseAll();
+      if (facing()) break;
+      (void)player.WaitUntil(
+          [&] {
+            keys.Set(Key::Down, true);
+            keys.Set(Key::Left, off() > 0);
+            keys.Set(Key::Right, off() < 0);
+            return facing() || over();
+          },
+          1.5f);
+      keys.ReleaseAll();
+    }
+    // Slowly down its lane, and at the last into its nose.
+    (void)pilot.Chase(
+        [&]() -> std::optional<Vec3> {
+          const Vec3 at = gangster->Object().Position();
+          if (ahead(gangster) < 18) return at;
+          return line.PointAt(line.Locate(player.Position()) - 10, sideOf(at));
+        },
+        5, [&] { return over() || ahead(gangster) < -15; }, 25);
+  }
+  EXPECT_TRUE(player.WaitUntil(MissionOver, 30));
 }
 
 const Errand kErrands[] = {
@@ -185,9 +270,8 @@ const Errand kErrands[] = {
      [](Player&, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(AlongTrack(District::Forest, 0, 640), 13, 2, MissionOver)); },
      3},
     {"Kind/SanglierMain", [](Player& player, Pilot&) { Idle(player, 95); }, 0, "Time is up..."},
-    {"Kind/DodgeMain", [](Player&, Pilot& pilot) { EXPECT_TRUE(pilot.Drive(AcrossTheBridge(), 12, 3, MissionOver)); },
-     1},
-    {"Kind/NoescapeMain", RamTheGangsters, 1},
+    {"Kind/DodgeMain", AcrossTheBridgeThroughTheCars, 2},  // two of the cars touched
+    {"Kind/NoescapeMain", RamTheGangsters, 2},             // the first meeting pins two of them
     {"Kind/NoescapeMain", [](Player& player, Pilot&) { Idle(player, 120); }, 0, "All opponents are escaped..."},
     {"Kind/DemolitionCar", [](Player& player, Pilot&) { Idle(player, 65); }, 1},
     {"Kind/DemolitionCount",

@@ -10,7 +10,9 @@ constexpr float kSlipDeadBand = 3;                      // degrees
 constexpr float kPrediction = 0.2f;                     // seconds ahead that the heading is judged
 constexpr float kFarthest = 60, kRoadStep = 2;          // metres
 constexpr float kRoadAtSlowest = 20;                    // metres of road along the car's course
-constexpr float kAheadForMostSlip = 8;                  // seconds ahead of the pace
+constexpr float kOffPaceForMost = 4;                    // seconds ahead of the pace, or behind it
+constexpr float kFinishBy = 0.95f;                      // of the time for the laps
+constexpr float kStartingBehind = 4;                    // seconds behind the pace that a standing start costs
 constexpr float kStuckAfter = 0.7f, kBackingUp = 1.5f;  // seconds
 
 float Course(Vec3 direction) { return HeadingOf(Flat(direction)); }
@@ -87,9 +89,25 @@ float DriftDriver::SlipForPace(float along) {
   m_lastAlong = along;
   m_clock += m_player.FrameSeconds();
   if (lapsSeconds <= 0) return slip;
-  const float pace = float(laps) * length / lapsSeconds;  // metres a second
+  const float pace = float(laps) * length / (lapsSeconds * kFinishBy);  // metres a second
   const float ahead = m_covered / pace - m_clock;
-  return Lerp(slip, slipWhenAhead, Clamp01(ahead / kAheadForMostSlip));
+  // What the standing start cost is made up on the way round.
+  const float excused = kStartingBehind * Clamp01(1 - m_covered / (float(laps) * length));
+  return ahead > 0 ? Lerp(slip, slipWhenAhead, Clamp01(ahead / kOffPaceForMost))
+                   : Lerp(slip, slipWhenBehind, Clamp01((-ahead - excused) / kOffPaceForMost));
+}
+
+void DriftDriver::HoldKey(bool& right, bool& left) {
+  const int side = right ? 1 : left ? -1 : 0;
+  m_pressedFor += m_player.FrameSeconds();
+  if (side == m_pressedSide) return;
+  if (m_pressedSide != 0 && m_pressedFor < keyHold) {
+    right = m_pressedSide > 0;
+    left = m_pressedSide < 0;
+    return;
+  }
+  m_pressedSide = side;
+  m_pressedFor = 0;
 }
 
 void DriftDriver::Decide() {
@@ -135,19 +153,28 @@ void DriftDriver::Decide() {
     left = judged > kSlipDeadBand;
   } else {
     // The nose inside the turn that the course needs.
-    const float wantedSlip = fullSlip * Clamp(wantedTurn / slipTurn, -1, 1);
+    // Never straight: a slide let go for about a second ends the chain, so the nose stays out a little on the side
+    // that the course turns to.
+    const float share = Clamp(wantedTurn / slipTurn, -1, 1);
+    const float least = std::min(leastSlip, fullSlip) / fullSlip;
+    const float wantedSlip = fullSlip * (std::abs(share) >= least ? share : (share < 0 ? -least : least));
     const float slipSoon = slipNow + (m_yawRate - m_courseRate) * slipPrediction;
     const float wantedYaw = wantedTurn + slipGain * (wantedSlip - slipSoon);
     const float turnShort = wantedYaw - (m_yawRate + m_yawAcceleration * yawPrediction);
     right = turnShort > yawDeadBand;
     left = turnShort < -yawDeadBand;
+    // Countersteer straightens the car within a second, so it is kept for a slide that has gone beyond the one wanted,
+    // or to the wrong side; a nose that swings too far the right way is only let go, and the slide holds.
+    const float inside = wantedSlip >= 0 ? slipNow : -slipNow;
+    if (inside >= 0 && inside <= std::abs(wantedSlip) + catchMargin) (wantedSlip >= 0 ? left : right) = false;
+    HoldKey(right, left);
   }
   m_keys.Set(Key::Right, right);
   m_keys.Set(Key::Left, left);
 
   // As fast as the road along the car's course allows.
   const float road = RoadAhead(here, Normalized(velocity));
-  const float allowed = Clamp(slowest + speedPerMetre * (road - kRoadAtSlowest), slowest, fastest);
+  const float allowed = Clamp(slowest + speedPerMetre * (road - kRoadAtSlowest), lowest, fastest);
   m_keys.Set(Key::Up, kmh < allowed);
   m_keys.Set(Key::Down, kmh > allowed + 15);
 }

@@ -111,12 +111,14 @@ void Ram(Player& player, const SceneObject& quarry, world::District district, co
     const bool close = gap() < 15 && std::abs(player.TurnTo(ahead)) < 35;
     return close ? std::optional(ahead) : std::nullopt;
   };
-  // Up to it at the bends' pace, then a little faster than it, so as not to pass it by; past it, wait for it.
+  // Up to it at the bends' pace, then a little faster than it, so as not to pass it by; past it, wait for it while it
+  // is near, for a ram can leave the car off the line where the lead is misjudged.
+  constexpr float kWaitWithin = 40;  // metres
   const auto pace = [&](float bend) {
     const float lap = track.line.Length();
     const float lead =
         std::fmod(track.line.Locate(player.Position()) - track.line.Locate(quarry.Position()) + lap, lap);
-    if (lead > 5 && lead < 150) return 0.f;
+    if (lead > 5 && lead < 150 && gap() < kWaitWithin) return 0.f;
     return gap() < 30 ? std::min(bend, Length(quarry.Get<Body>()->Velocity()) + 5) : bend;
   };
   const auto refuelling = [&] {

@@ -19,13 +19,17 @@ float Fuel() {
   return gauge ? gauge->FillAmount() : 0;
 }
 
-/// Full gas, the handbrake and a few flicks of the wheel at speed; back to a stop after.
-void ThrowIntoADrift(Player& player) {
+/// Full gas, the wheel turned to that side with the handbrake pulled a moment, the slide held a second, and caught
+/// with the wheel the other way before it meets the kerb; back to a stop after.
+void ThrowIntoADrift(Player& player, Key side = Key::Right) {
+  const Key other = side == Key::Right ? Key::Left : Key::Right;
   player.KeyDown(Key::Up);
-  player.Press(Key::Space);
-  for (int feather = 0; feather < 6; ++feather) player.Hold(Key::Right, 0.3f), player.Wait(0.15f);
+  player.KeyDown(side);
+  player.Hold(Key::Space, 0.3f);
+  player.KeyUp(side);
+  player.Wait(1);
   player.KeyUp(Key::Up);
-  player.Hold(Key::Left, 0.3f);
+  player.Hold(other, 0.4f);
   player.Hold(Key::Down, 2);
 }
 
@@ -111,12 +115,12 @@ TEST(FreeRoam, ADriveRoundTheIsland) {
   roamer.driver.Follow({straight + Vec3(120, 0, 0)}, 30, [&] { return roamer.driver.KmH() < 65; });
 
   const int beforeDrift = player.Balance();
-  ThrowIntoADrift(player);
+  ThrowIntoADrift(player, Key::Left);  // away from the filling station on the right
   EXPECT_TRUE(player.WaitUntil([&] { return player.Balance() > beforeDrift; }, 5)) << "paid for the drift";
 
   // A filling station fills a tank that is part used.
   const world::FillingStation& station = nearest(island.stations, [](const auto& it) { return it.pose.position; });
-  EXPECT_TRUE(roamer.DriveTo(station.pose.position - station.pose.rotation * kForward * 15.f));
+  EXPECT_TRUE(roamer.DriveTo(station.pose.position - station.pose.rotation * kForward * 25.f));
   EXPECT_LT(Fuel(), 0.99f);
   float fullest = 0;
   EXPECT_TRUE(roamer.driver.Follow({station.pose.position + station.pose.rotation * kForward * 12.f}, 20,
@@ -144,11 +148,13 @@ TEST(FreeRoam, ADriftOnTheHighwayPays) {
   player.Wait(1);
   const world::Layout& highway = world::Highway();
   const world::RoadPoint here = highway.NearestRoad(player.Position());
-  const world::CentreLine& line = highway.roads[here.road].line;
-  const bool isAlong = Dot(line.DirectionAt(here.distance), FindObject("Player")->Forward()) >= 0;
+  const world::Road& road = highway.roads[here.road];
+  const bool isAlong = Dot(road.line.DirectionAt(here.distance), FindObject("Player")->Forward()) >= 0;
   RoadDriver driver(player);
   driver.topSpeed = 70;
-  driver.Follow(line.Stretch(here.distance, here.distance + (isAlong ? 400.f : -400.f), 4), 30,
+  // In the right-hand lane: the middle of the road is its barrier.
+  const float way = isAlong ? 1.f : -1.f;
+  driver.Follow(road.line.Stretch(here.distance, here.distance + way * 400, 4, way * road.width / 4), 30,
                 [&] { return driver.KmH() < 65; });
   ASSERT_GE(driver.KmH(), 65.f);
   const int before = player.Balance();

@@ -44,6 +44,11 @@ class Tester : public Player {
     const Vec3 forward = VehicleObject()->Forward();
     return std::abs(SignedAngle(Normalized(Vec3(forward.x, 0, forward.z)), Normalized(velocity), kUp));
   }
+  /// The same, positive with the nose to the right of the way that the car goes.
+  float SignedSlipDegrees() const {
+    const Vec3 velocity(Velocity().x, 0, Velocity().z), forward = VehicleObject()->Forward();
+    return Length(velocity) < 1 ? 0 : SignedAngle(Normalized(velocity), Normalized(Vec3(forward.x, 0, forward.z)), kUp);
+  }
   float TiltDegrees() const { return kRadToDeg * std::acos(std::clamp(VehicleObject()->Up().y, -1.f, 1.f)); }
 
   /// Full gas until the speed is reached; the seconds it took, or a huge figure.
@@ -66,28 +71,38 @@ class Tester : public Player {
   void SteerFor(Vec3 point) {
     const Vec3 forward = VehicleObject()->Forward();
     const float angle = SignedAngle(Vec3(forward.x, 0, forward.z), Vec3(point.x, 0, point.z) - Position(), kUp);
-    const float share = std::min(1.f, std::abs(angle) / 20), phase = std::fmod(float(m_steps++), 6.f) / 6;
+    const float share = std::min(1.f, std::abs(angle) / 10), phase = std::fmod(float(m_steps++), 6.f) / 6;
     Set("SteerRight", angle > 0 && phase < share);
     Set("SteerLeft", angle < 0 && phase < share);
   }
 
   struct Drift {
-    float onset = 99, held = 0, meanSlip = 0, meanKmH = 0, peakSlip = 0, peakTilt = 0, straightAfter = 99;
+    float held = 0, meanSlip = 0, meanKmH = 0, peakSlip = 0, peakTilt = 0;
+    float slipAfterLettingGo = 0;  // degrees, half a second after the steering is let go at full throttle
+    float straightAfterLifting = 99;
   };
-  /// Full gas from the speed, feathering the steering key to the right: 0.3 s down, 0.15 s up.
-  Drift FeatheredDrift(float fromKmH, float seconds = 10) {
+  /// A right-hand drift from a handbrake turn at that speed, held at full throttle by a player who looks every tenth of
+  /// a second: the key into the turn below the angle wanted, none within it, the other key above it. Then the steering
+  /// is let go, and half a second later the throttle too.
+  Drift HeldDrift(float fromKmH, float seconds) {
     AccelerateTo(fromKmH);
+    Hold("SteerRight");
     Hold("Handbrake");
-    Wait(0.2f);
+    Wait(0.3f);
     Release("Handbrake");
     Drift drift;
-    int frames = 0, drifting = 0;
-    for (float t = 0; t < seconds; t += FrameSeconds(), ++frames) {
-      Set("SteerRight", std::fmod(t, 0.45f) < 0.3f);
+    int drifting = 0;
+    float lookedAt = 0;
+    for (float t = 0; t < seconds; t += FrameSeconds()) {
+      if (t >= lookedAt) {
+        lookedAt += kLook;
+        const float slip = SignedSlipDegrees();
+        Set("SteerRight", slip < kWantedSlip - kSlipBand);
+        Set("SteerLeft", slip > kWantedSlip + kSlipBand);
+      }
       RunFrame();
       const float slip = SlipDegrees();
-      if (slip > 10) {
-        drift.onset = std::min(drift.onset, t);
+      if (slip > 15 && slip < 45 && KmH() > 30) {
         drift.meanSlip += slip;
         drift.meanKmH += KmH();
         ++drifting;
@@ -99,10 +114,14 @@ class Tester : public Player {
     drift.meanSlip /= float(std::max(1, drifting));
     drift.meanKmH /= float(std::max(1, drifting));
     Release("SteerRight");
+    Release("SteerLeft");
+    Wait(0.5f);
+    drift.slipAfterLettingGo = SlipDegrees();
+    Release("Gas");
     for (float t = 0; t < 5; t += FrameSeconds()) {
       RunFrame();
       if (SlipDegrees() < 5) {
-        drift.straightAfter = t;
+        drift.straightAfterLifting = t;
         break;
       }
     }
@@ -111,6 +130,8 @@ class Tester : public Player {
   }
 
  private:
+  static constexpr float kLook = 0.1f;                     // seconds between a player's looks at the drift
+  static constexpr float kWantedSlip = 27, kSlipBand = 5;  // degrees
   static constexpr std::array kControls{"Gas", "Brake", "SteerLeft", "SteerRight", "Handbrake"};
   static int FingerOf(std::string_view control) {
     return int(std::ranges::find(kControls, control) - kControls.begin()) + 1;
@@ -151,18 +172,44 @@ TEST(Handling, TheFirstCarDrivesAsItWasAccepted) {
   RecordProperty("top", std::to_string(top));
 }
 
-TEST(Handling, AFeatheredDriftHoldsAndLetsGo) {
+// The drift answers the keys: it is held at the angle wanted, it fades when the steering is let go, and it ends when
+// the throttle is lifted.
+TEST(Handling, AHandbrakeDriftIsHeldOnTheKeysFadesAndEndsOnLiftingOff) {
   Tester car;
-  const Tester::Drift drift = car.FeatheredDrift(80);
-  EXPECT_LT(drift.onset, 1.f);
-  EXPECT_GT(drift.held, 5.f);
-  EXPECT_TRUE(15 <= drift.meanSlip && drift.meanSlip <= 40) << drift.meanSlip << " degrees";
+  const Tester::Drift drift = car.HeldDrift(70, 12);
+  EXPECT_GT(drift.held, 9.f) << "of 12 s within 15-45 degrees";
+  EXPECT_TRUE(20 <= drift.meanSlip && drift.meanSlip <= 35) << drift.meanSlip << " degrees";
   EXPECT_GT(drift.meanKmH, 45.f);
   EXPECT_LT(drift.peakSlip, 90.f) << "spun";
   EXPECT_LT(drift.peakTilt, 5.f);
-  EXPECT_LT(drift.straightAfter, 1.5f) << "to recover";
-  RecordProperty("drift", Concat(drift.onset, " s onset, ", drift.held, " s held, ", drift.meanSlip, " deg, ",
-                                 drift.meanKmH, " km/h, ", drift.straightAfter, " s to straighten"));
+  EXPECT_GT(drift.slipAfterLettingGo, 10.f) << "snapped straight";
+  EXPECT_LT(drift.straightAfterLifting, 2.f) << "to recover";
+  RecordProperty("drift", Concat(drift.held, " s held, ", drift.meanSlip, " deg, ", drift.meanKmH, " km/h, ",
+                                 drift.slipAfterLettingGo, " deg after letting go, ", drift.straightAfterLifting,
+                                 " s to straighten"));
+}
+
+// The steering held into a slide at full throttle gives a second's warning before it spins, and countersteer catches
+// the slide.
+TEST(Handling, ASlideHeldIntoTheTurnWarnsBeforeItSpinsAndCountersteerCatchesIt) {
+  Tester car;
+  car.AccelerateTo(70);
+  car.Hold("SteerRight");
+  car.Hold("Handbrake");
+  car.Wait(0.3f);
+  car.Release("Handbrake");
+  float peak = 0;
+  for (float t = 0; t < 1; t += car.FrameSeconds()) {
+    car.RunFrame();
+    peak = std::max(peak, car.SlipDegrees());
+  }
+  EXPECT_TRUE(15 < peak && peak < 90) << peak << " degrees within a second";
+  car.Release("SteerRight");
+  car.Hold("SteerLeft");
+  float caught = 0;
+  for (; car.SlipDegrees() > 5 && caught < 3; caught += car.FrameSeconds()) car.RunFrame();
+  EXPECT_LT(caught, 1.5f) << "s to catch a slide of " << peak << " degrees";
+  RecordProperty("slide", Concat(peak, " deg after a second, caught in ", caught, " s"));
 }
 
 TEST(Handling, ALandingSettlesOnTheWheels) {
@@ -224,8 +271,8 @@ TEST(Handling, EveryCarGoesStopsReversesAndDrifts) {
     EXPECT_LT(car.ForwardSpeed(), -2.f) << "reversing";
     car.Release("Brake");
     car.Wait(2);
-    const Tester::Drift drift = car.FeatheredDrift(70, 6);
-    EXPECT_GT(drift.held, 2.f);
+    const Tester::Drift drift = car.HeldDrift(70, 6);
+    EXPECT_GT(drift.held, 4.f);
     EXPECT_LT(drift.peakSlip, 90.f) << "spun";
     EXPECT_LT(drift.peakTilt, 15.f) << "rolling";
     EXPECT_LT(car.TiltDegrees(), 10.f);

@@ -33,6 +33,14 @@ class HeldKeys {
   std::vector<Key> m_down;
 };
 
+/// Which steering key to hold for an aim `off` degrees to the right, as a player who has the feel of the car steers:
+/// the nose swings on for a moment after a key comes up, so the key comes up early and goes down against a swing that
+/// would carry the nose past. -1 for left, 1 for right, 0 for neither.
+inline int SteerSide(float off, float yawRate, float slack, float lead = 0.25f) {
+  const float judged = off - yawRate * lead;
+  return judged > slack ? 1 : judged < -slack ? -1 : 0;
+}
+
 /// Tells a test driver when to back off: after the car has stood pinned for a while, as a driver would.
 class BackingOff {
  public:

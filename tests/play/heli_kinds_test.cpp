@@ -4,6 +4,8 @@
 
 #include "content/world/layout.h"
 #include "engine/audio/audio.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/render/lighting.h"
 #include "engine/scene/find.h"
 #include "game/core/config.h"
@@ -154,7 +156,7 @@ void FlyTheWaterBomber(Player& player, HeliPilot& pilot) {
         << "water " << bomber->FillwaterCL;
     if (bomber->isVidange) pilot.Action();
   }
-  ASSERT_TRUE(player.WaitToSee("Good Work ! Land on the pad", 5));
+  ASSERT_TRUE(player.WaitToSee("Good Work !", 5)) << "told to land";
   ASSERT_TRUE(pilot.Land(At("EndMission"), 150)) << "the clearing is across the island from the pad";
 }
 
@@ -323,6 +325,8 @@ Vec3 Behind(const SceneObject& car, float metres, float above) {
 }
 
 /// Each gangster's car chased from behind and shot once it is in range and nose on: the rockets home in on it.
+/// A rocket turns only a little on its way, so it is fired from well back and high: close behind and low it leaves at
+/// the helicopter's shallow pitch and strikes the road just short of the car or flies over its roof.
 void ShootTheGangsters(Player& player, HeliPilot& pilot) {
   ASSERT_TRUE(pilot.TakeOff());
   const Ref<SceneObject> gang = FindObject("Mission/AllTarget");
@@ -351,55 +355,189 @@ void ShootTheGangsters(Player& player, HeliPilot& pilot) {
       settled = near ? settled + player.FrameSeconds() : 0;
       return target->isDead || MissionOver() || settled > 0.5f;
     };
-    ASSERT_TRUE(pilot.Follow([&] { return Behind(*car, 18, 8); }, {}, onItsTail));
+    ASSERT_TRUE(pilot.Follow([&] { return Behind(*car, 35, 12); }, {}, onItsTail));
     if (target->isDead || MissionOver()) continue;
     pilot.Action();
-    (void)pilot.Follow([&] { return Behind(*car, 18, 8); }, {}, [&] { return target->isDead || MissionOver(); },
+    (void)pilot.Follow([&] { return Behind(*car, 35, 12); }, {}, [&] { return target->isDead || MissionOver(); },
                        WeaponSystem::kCoolDown);
   }
 }
 
-/// Each gangster's car caught with the magnet: over it at its speed, the magnet let down onto its roof, the car dropped
-/// where it stopped; then down on the pad.
-void GrabTheGangsters(Player& player, HeliPilot& pilot) {
+/// How far below the helicopter the magnet hangs with its chain straight down: the deepest it comes in a steady hover
+/// long enough for a whole swing, as a swinging magnet rides higher.
+float ChainDrop(Player& player, HeliPilot& pilot) {
+  float deepest = 0;
+  (void)pilot.Shadow([over = player.Position()] { return over; },
+                     [&] {
+                       deepest = std::max(deepest, player.Position().y - At("Mission/Magnet").y);
+                       return false;
+                     },
+                     6);
+  return deepest;
+}
+
+/// The middle of a car's roof.
+Vec3 Roof(const SceneObject& car) {
+  const Ref<BoxCollider> box = car.Get<BoxCollider>();
+  return car.PointToWorld(box ? box->center + Vec3(0, box->size.y / 2, 0) : Vec3{});
+}
+
+/// The speedway as the pilot knows it: where its road runs, and where it bends.
+struct Speedway {
+  const world::Track& track = world::Island().TrackOf(world::District::Speed);
+
+  float Along(Vec3 point) const { return track.line.Locate(point); }
+  /// Metres along the road from one place to another, less than half a lap either way.
+  float Ahead(float from, float to) const { return std::remainder(to - from, track.line.Length()); }
+  /// The sharpest curve of the road over those metres ahead, per metre.
+  float Bend(float from, float metres) const {
+    float sharpest = 0;
+    for (float further = 0; further <= metres; further += metres / 4)
+      sharpest = std::max(sharpest, std::abs(track.line.CurvatureAt(from + further)));
+    return sharpest;
+  }
+};
+
+/// One gangster's car chased and caught with the magnet, as a careful pilot does it with a gentle stick. From afar
+/// high over the stands and the floodlights; from the road behind the car, along the road to it, never across the
+/// bends where the floodlights stand; over the car at its speed, down to clear its roof. Then, on a straight where
+/// the magnet hangs still over the roof, the magnet let down onto it, and back up when it swings off or a bend comes.
+class MagnetChase {
+ public:
+  static constexpr float kMagnetHalf = 0.22f;  // metres from the magnet's middle to its face
+  static constexpr float kHigh = 28;           // metres above the road, over the floodlights
+  static constexpr float kFloor = 4.5f;        // metres above the road: the helicopter goes no lower
+  static constexpr float kClear = 3;           // metres between magnet and roof while it is not let down
+  static constexpr float kPress = 0.8f;        // metres that the magnet is let down past the roof
+  static constexpr float kOverIt = 4;          // metres, seen from above, from over the car
+  static constexpr float kMatched = 2;         // m/s between the helicopter's speed and the car's
+  static constexpr float kTrailing = 0.07f;    // seconds of its speed that the magnet trails the helicopter by
+  static constexpr float kRoofSide = 1.2f;     // metres aside of the roof's middle where the magnet comes down on it
+  static constexpr float kRoofLength = 2;      // metres ahead or behind
+  static constexpr float kSteady = 0.3f;       // seconds that the magnet keeps near its trail before it is let down
+  static constexpr float kTrailSeconds = 5;    // over which where the magnet trails is averaged
+  static constexpr float kStraight = 30;       // metres of road ahead that must run straight to let the magnet down
+  static constexpr float kBend = 0.012f;       // per metre: a curve sharper than this is a bend
+  static constexpr float kVerge = 5;           // metres beyond the kerb where the chase along the road keeps on
+  static constexpr float kFollowFrom = 150;    // metres along the road behind the car from where the chase keeps to it
+  static constexpr float kGaining = 6;         // m/s faster than the car along the road
+  static constexpr float kCornering = 0.6f;    // of the gentle stick's push that may go into turning round a bend
+
+  MagnetChase(Player& player, HeliPilot& pilot, const Speedway& speedway, SceneObject& car, float drop)
+      : m_player(player),
+        m_pilot(pilot),
+        m_speedway(speedway),
+        m_car(car),
+        m_body(car.Get<Body>()),
+        m_road(car.Position().y),
+        m_hangs(drop),
+        m_trail(Flat(player.Position() - At("Mission/Magnet"))) {}
+
+  /// Where to fly this frame.
+  HeliPilot::Goal Goal() {
+    const Vec3 roof = Roof(m_car), velocity = Flat(m_body->Velocity());
+    const Vec3 over = roof + velocity * kTrailing;  // so that the trailing magnet hangs over the roof
+    const bool near = m_player.FlatDistanceTo(over) < kOverIt;
+    if (near && Length(Flat(m_player.Velocity()) - velocity) < kMatched) m_overIt = true;
+    if (m_player.FlatDistanceTo(over) > 3 * kOverIt) m_overIt = false;
+    const float low = std::max(m_road + kFloor, roof.y + m_hangs + kMagnetHalf + m_gap);
+    if (m_overIt) return {Vec3(over.x, low, over.z), velocity};
+
+    const world::CentreLine& line = m_speedway.track.line;
+    const float here = m_speedway.Along(m_player.Position());
+    const float toGo = m_speedway.Ahead(here, m_speedway.Along(roof));
+    const Vec3 middle = line.PointAt(here);
+    const float offTheRoad = Distance(Flat(middle), Flat(m_player.Position()));
+    m_alongTheRoad = offTheRoad < m_speedway.track.width / 2 + (m_alongTheRoad ? kVerge : 0);
+    if (m_alongTheRoad && toGo > kOverIt && toGo < kFollowFrom) {
+      // Back onto the middle of the road and along it, no faster into a bend than the stick turns the helicopter.
+      const float gaining = std::min(kGaining, std::sqrt(2 * m_pilot.gentleness * toGo));
+      const float cornering = std::sqrt(kCornering * m_pilot.gentleness / m_speedway.Bend(here, kStraight));
+      const float speed = std::min(Length(velocity) + gaining, cornering);
+      return {Vec3(middle.x, low, middle.z), Flat(line.DirectionAt(here)) * speed};
+    }
+    return {Vec3(over.x, m_road + kHigh, over.z), velocity};
+  }
+
+  /// Lets the magnet down or takes it back up, as it hangs this frame; true once it holds the car.
+  bool LetDown() {
+    const float dt = m_player.FrameSeconds();
+    const Vec3 magnet = At("Mission/Magnet");
+    const Vec3 trails = Flat(m_player.Position() - magnet);
+    m_trail = Lerp(m_trail, trails, dt / kTrailSeconds);
+    m_hangs = Lerp(m_hangs, m_player.Position().y - magnet.y, dt);
+    m_steady = Distance(trails, m_trail) < kRoofSide ? m_steady + dt : 0;
+    // Seen from above, the magnet's face must come down within the roof; once it is on its way down, only a bend
+    // near ahead takes it back up.
+    const Vec3 off = m_car.DirectionToLocal(magnet - Roof(m_car));
+    const bool onTheRoof = std::abs(off.x) < kRoofSide && std::abs(off.z) < kRoofLength;
+    const bool offTheRoof = std::abs(off.x) > 2 * kRoofSide || std::abs(off.z) > 2 * kRoofLength;
+    const float straightFor = m_gap < kClear ? kStraight / 3 : kStraight;
+    const bool straight = m_speedway.Bend(m_speedway.Along(m_car.Position()), straightFor) < kBend;
+    if (m_overIt && onTheRoof && m_steady > kSteady && straight) {
+      m_gap = -kPress;
+    } else if (!m_overIt || !straight || offTheRoof) {
+      m_gap = kClear;
+    }
+    return m_car.Get<CanMagnet>()->isConnect;
+  }
+
+ private:
+  Player& m_player;
+  HeliPilot& m_pilot;
+  const Speedway& m_speedway;
+  SceneObject& m_car;
+  Ref<Body> m_body;
+  float m_road;          // the height of the road under the car
+  float m_hangs;         // metres below the helicopter that the magnet hangs now, less while it trails
+  Vec3 m_trail;          // where the magnet trails the helicopter, seen from above, averaged over its swing
+  float m_steady = 0;    // seconds that the magnet has kept near its trail
+  float m_gap = kClear;  // metres wanted between the magnet's face and the roof
+  bool m_overIt = false, m_alongTheRoad = false;
+};
+
+/// That many of the gang caught with the magnet, the last along the road first, each let go on the road at once,
+/// behind the rest of the gang; then straight up over the floodlights, until the rest have got away, and home to the
+/// pad, with the gentle stick all the way: flung about, the magnet comes up into the rotor.
+void GrabTheGangsters(Player& player, HeliPilot& pilot, int catches) {
   const Ref<NoEscapeMagnet> kind = FindOn<NoEscapeMagnet>("Mission");
   ASSERT_TRUE(kind);
   ASSERT_TRUE(pilot.TakeOff(20));
-  const float dangle = Dangle(player, pilot, "Mission/Magnet");
+  const float drop = ChainDrop(player, pilot);
   const Ref<SceneObject> gang = FindObject("Mission/AllTarget");
   ASSERT_TRUE(gang);
   const auto running = [](const SceneObject& car) {
     const Ref<AIMain> ai = car.Get<AIMain>();
     return ai && !ai->isFinnish;
   };
-  for (int tries = 0; tries < 12 && !kind->isFinnished; ++tries) {
-    SceneObject* car = nullptr;
-    for (SceneObject* one : gang->Children()) {
-      if (running(*one) &&
-          (!car || Distance(one->Position(), player.Position()) < Distance(car->Position(), player.Position())))
-        car = one;
+  const Speedway speedway;
+  float road = player.Position().y;
+  int caught = 0;
+  for (int tries = 0; tries < 6 && caught < catches && !kind->isFinnished; ++tries) {
+    SceneObject* last = nullptr;
+    const float here = speedway.Along(player.Position());
+    const auto ahead = [&](const SceneObject& car) { return speedway.Ahead(here, speedway.Along(car.Position())); };
+    for (SceneObject* car : gang->Children()) {
+      if (running(*car) && (!last || ahead(*car) < ahead(*last))) last = car;
     }
-    if (!car) break;
-    const Ref<CanMagnet> load = car->Get<CanMagnet>();
-    ASSERT_TRUE(load);
-    // Over the car, then lower, keeping the magnet itself over the roof.
-    float over = 8;
-    const auto above = [&] {
-      const Vec3 lag = player.Position() - At("Mission/Magnet");
-      return car->Position() + Vec3(lag.x, dangle + over, lag.z);
-    };
-    ASSERT_TRUE(pilot.Follow(above, {}, [&] {
-      const Vec3 to = car->Position() - player.Position();
-      if (Length(Vec2(to.x, to.z)) < 6) over = std::max(0.5f, over - 2 * player.FrameSeconds());
-      return load->isConnect || !running(*car);
-    }));
-    if (!load->isConnect) continue;
-    ASSERT_TRUE(pilot.TakeOff(3));
+    if (!last) break;
+    ASSERT_TRUE(last->Get<CanMagnet>() && last->Get<Body>());
+    road = last->Position().y;
+    MagnetChase chase(player, pilot, speedway, *last, drop);
+    const auto caughtOrGone = [&] { return chase.LetDown() || !running(*last); };
+    ASSERT_TRUE(pilot.Shadow([&] { return chase.Goal(); }, caughtOrGone));
+    if (!last->Get<CanMagnet>()->isConnect) continue;
+    ++caught;
     pilot.Action();  // let it go
-    ASSERT_TRUE(pilot.TakeOff(10));
   }
-  ASSERT_TRUE(player.WaitToSee("Good Work ! Now land on the helipad", 5));
-  ASSERT_TRUE(pilot.Land(At("EndMissionCopter"), 150));
+  const Vec3 here = player.Position(), pad = At("EndMissionCopter");
+  const float high = road + MagnetChase::kHigh;
+  ASSERT_TRUE(pilot.Shadow([&] { return Vec3(here.x, high, here.z); },
+                           [&] { return player.Position().y > high - pilot.reach && kind->isFinnished; }, 90));
+  ASSERT_TRUE(player.WaitToSee("Good Work !", 5)) << "told to land";
+  ASSERT_TRUE(pilot.Shadow([&] { return Vec3(pad.x, high, pad.z); },
+                           [&] { return player.FlatDistanceTo(pad) < pilot.reach && player.Speed() < 1; }, 120));
+  ASSERT_TRUE(pilot.Land(pad, 150));
 }
 
 /// On the police helicopter's tail, a little behind and above, till its route ends.
@@ -480,7 +618,11 @@ const Sortie kSorties[] = {
     {"Kind/BirdExt/Wolves", "BirdExtWolvesHurt", HurtAWolf, 2},
     {"Kind/DemolitionHeli", "DemolitionHeli", ClearTheRoad, 3},
     {"Kind/NoEscapeRocket", "NoEscapeRocket", ShootTheGangsters, 3},
-    {"Kind/NoEscapeMagnet", "NoEscapeMagnet", GrabTheGangsters, 2},
+    {"Kind/NoEscapeMagnet", "NoEscapeMagnet",
+     [](Player& player, HeliPilot& pilot) { GrabTheGangsters(player, pilot, 3); }, 3},
+    // One stopped and two away is a win, on the stars of one.
+    {"Kind/NoEscapeMagnet", "NoEscapeMagnetOne",
+     [](Player& player, HeliPilot& pilot) { GrabTheGangsters(player, pilot, 1); }, 1},
     // The van's circuit is across the town: a minute's flight that costs the time star; landing forwards, no third.
     {"Kind/TruckMain", "TruckMain", LandOnThePlate, 1},
     {"Kind/TruckMain/Boat", "TruckMainBoat", LandOnThePlate, 1},

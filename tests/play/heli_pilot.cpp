@@ -13,7 +13,59 @@ constexpr float kNear = 25;              // metres from a goal where the pilot i
 constexpr float kDescent = 0.5f;         // metres of height a metre nearer
 constexpr float kFaced = 4;              // degrees
 
+// The gentle stick. How fast each stick builds while its key is held and sinks back once it is let go, a second, and
+// how hard a whole stick pushes, as a pilot comes to feel them.
+constexpr float kForwardBuilds = 1, kStrafeBuilds = 5, kClimbBuilds = 2, kSinksBack = 2;
+constexpr float kStrafePush = 18, kClimbPush = 15;  // m/s²
+constexpr float kGentleSwing = 20;                  // degrees a second of turn
+constexpr float kSwingPerDegree = 1;                // degrees a second of turn for a degree off the aim
+constexpr float kSwingSlack = 2;                    // degrees a second
+constexpr float kGentleClimb = 3, kGentleSink = 3;  // m/s
+constexpr float kClimbPerMetre = 0.6f;              // m/s of climb a metre off the height
+constexpr float kClosingPerMetre = 0.8f;            // m/s of closing speed a metre off the goal
+constexpr float kHeadOnMoving = 2;                  // m/s: a goal faster than this sets the nose along its way
+constexpr float kLook = 0.02f;                      // seconds between looks, and so the shortest press
+
+/// A stick after a frame of its key: -1, 0 or 1.
+float Felt(float stick, int key, float builds, float dt) {
+  if (key == 0) return MoveTowards(stick, 0, kSinksBack * dt);
+  return std::clamp(stick + float(key) * builds * dt, -1.f, 1.f);
+}
+
+/// What a stick that stands over still adds to the speed once its key is let go and it sinks back.
+float StillToCome(float stick, float push) { return push * stick * std::abs(stick) / (2 * kSinksBack); }
+
 }  // namespace
+
+testing::AssertionResult HeliPilot::Shadow(const std::function<Goal()>& goal, const std::function<bool()>& until,
+                                           float seconds) {
+  ReleaseKeys();
+  m_feel = {.velocity = Flat(m_player.Velocity())};
+  Vec3 last = m_player.Position();
+  const auto done = [&] {
+    if (until()) return true;
+    const Goal now = goal();
+    last = now.point;
+    SteerGently(now.point, now.velocity);
+    return false;
+  };
+  testing::AssertionResult result = m_player.WaitUntil(done, seconds);
+  return Report(result, last);
+}
+
+testing::AssertionResult HeliPilot::Shadow(const std::function<Vec3()>& point, const std::function<bool()>& until,
+                                           float seconds) {
+  Vec3 last = point(), velocity{};
+  const float dt = m_player.FrameSeconds();
+  return Shadow(
+      [&] {
+        const Vec3 now = point();
+        velocity = Lerp(velocity, (now - last) / dt, 0.1f);
+        last = now;
+        return Goal{now, velocity};
+      },
+      until, seconds);
+}
 
 void HeliPilot::Action() {
   ReleaseKeys();
@@ -54,6 +106,69 @@ void HeliPilot::Steer(Vec3 goal, Vec3 goalVelocity, float speed, bool sink) {
   const float climb = sink ? -kSink : std::clamp(kClimbGain * (height - here.y), -kSink, kClimb);
   m_keys.Set(Key::W, climb - velocity.y > 0.5f);
   m_keys.Set(Key::S, climb - velocity.y < -0.5f);
+}
+
+void HeliPilot::SteerGently(Vec3 goal, Vec3 goalVelocity) {
+  const float dt = m_player.FrameSeconds();
+  const Vec3 here = m_player.Position(), velocity = m_player.Velocity();
+  const Vec3 to = Flat(goal - here);
+  const float distance = Length(to);
+
+  // The velocity it wants: the goal's, and a closing speed that it can still ease off before the goal; the stick
+  // moves towards it a little at a time.
+  const float closing = std::min({cruise, kClosingPerMetre * distance, std::sqrt(2 * gentleness * distance)});
+  const Vec3 wanted = Flat(goalVelocity) + (distance > 0.01f ? to * (closing / distance) : Vec3{});
+  m_feel.velocity += ClampLength(wanted - m_feel.velocity, gentleness * dt);
+
+  // The keys change only as often as a player looks again, and each stick builds or sinks back meanwhile.
+  if ((m_feel.look -= dt) <= 0) {
+    m_feel.look += kLook;
+    ChooseKeys(goal, goalVelocity, m_feel.velocity - Flat(velocity));
+  }
+  const bool reversing = m_feel.keys.climb != 0 && float(m_feel.keys.climb) * m_feel.climb < 0;
+  m_feel.forward = Felt(m_feel.forward, m_feel.keys.push, kForwardBuilds, dt);
+  m_feel.climb = Felt(m_feel.climb, m_feel.keys.climb, kClimbBuilds * (reversing ? 2.f : 1.f), dt);
+  m_feel.strafe = Felt(m_feel.strafe, m_feel.keys.slide, kStrafeBuilds, dt);
+}
+
+void HeliPilot::ChooseKeys(Vec3 goal, Vec3 goalVelocity, Vec3 missing) {
+  const Vec3 here = m_player.Position(), velocity = m_player.Velocity();
+  const float heading = m_player.Heading() * kDegToRad;
+  const Vec3 forward{std::sin(heading), 0, std::cos(heading)}, right{std::cos(heading), 0, -std::sin(heading)};
+  Feel::Keys& keys = m_feel.keys;
+
+  // Forward: the push lasts only while the key is held.
+  const float ahead = Dot(missing, forward), wantedAhead = Dot(m_feel.velocity, forward);
+  keys.push = ahead > 0 && wantedAhead > -0.5f && m_feel.forward >= 0  ? 1
+              : ahead < 0 && wantedAhead < 0.5f && m_feel.forward <= 0 ? -1
+                                                                       : 0;
+  m_keys.Set(Key::Up, keys.push > 0);
+  m_keys.Set(Key::Down, keys.push < 0);
+
+  // Height before sliding: a key of the left stick held holds the slide.
+  const float climbWanted = std::clamp(kClimbPerMetre * (goal.y - here.y), -kGentleSink, kGentleClimb);
+  const float climbMissing = climbWanted - velocity.y - StillToCome(m_feel.climb, kClimbPush);
+  keys.climb = climbMissing > 0.25f ? 1 : climbMissing < -0.25f ? -1 : 0;
+  m_keys.Set(Key::W, keys.climb > 0);
+  m_keys.Set(Key::S, keys.climb < 0);
+
+  const float aside = Dot(missing, right) - StillToCome(m_feel.strafe, kStrafePush);
+  keys.slide = keys.climb != 0 ? 0 : aside > 0.1f ? 1 : aside < -0.1f ? -1 : 0;
+  m_keys.Set(Key::Right, keys.slide > 0);
+  m_keys.Set(Key::Left, keys.slide < 0);
+
+  // The nose along the goal's way, or towards a goal that stands, from afar.
+  float off = 0;
+  if (Length(Flat(goalVelocity)) > kHeadOnMoving) {
+    off = m_player.TurnTo(here + goalVelocity);
+  } else if (Distance(Flat(goal), Flat(here)) > turnFrom) {
+    off = m_player.TurnTo(goal);
+  }
+  // A turn key held for as long as the nose swings slower than a gentle turn towards the aim.
+  const float swing = std::clamp(off * kSwingPerDegree, -kGentleSwing, kGentleSwing) - m_player.YawRate();
+  keys.turn = swing > kSwingSlack ? 1 : swing < -kSwingSlack ? -1 : 0;
+  m_keys.Set(Key::D, keys.turn > 0);
+  m_keys.Set(Key::A, keys.turn < 0);
 }
 
 testing::AssertionResult HeliPilot::Report(testing::AssertionResult result, Vec3 goal) {

@@ -1,7 +1,7 @@
 #include "tests/play/mission_run.h"
 
 #include "game/core/config.h"
-#include "tests/play/road_driver.h"
+#include "tests/play/drift_driver.h"
 
 namespace cs {
 
@@ -27,18 +27,11 @@ MissionRun LaunchMission(Player& player, int mission) {
 }
 
 void DriveLaps(Player& player, const MissionRun& run) {
-  std::vector<Vec3> line;
-  for (int lap = 0; lap < run.laps; ++lap) {
-    const auto& points = run.track->line.Points();
-    line.insert(line.end(), points.begin(), points.end());
-  }
-  for (const Vec3& point : run.track->line.Stretch(0, 60, 4)) line.push_back(point);
-  RoadDriver driver(player);
-  driver.topSpeed = 65;
-  driver.bendSpeed = 50;
-  driver.drift = true;
-  driver.Follow(line, 400, [&] { return Config::MissionStep == Config::mstepInGame; });
-  driver.LetGo();
+  DriftDriver driver(player);
+  if (!driver.HasTrack()) return ADD_FAILURE() << "no track under the car";
+  driver.lapsSeconds = run.seconds;
+  driver.laps = run.laps;
+  driver.Drive(400, [] { return Config::MissionStep == Config::mstepInGame && Config::Step != Config::stepFinFailed; });
 }
 
 void StartOlderKind(Player& player) {

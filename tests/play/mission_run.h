@@ -14,7 +14,7 @@ struct MissionRun {
 
 /// In free roam, opens the mission from the list and starts it from its briefing.
 MissionRun LaunchMission(Player& player, int mission);
-/// Round the track until the mission has a result, weaving to keep the car sideways.
+/// Drifts round the track until the mission has a result.
 void DriveLaps(Player& player, const MissionRun& run);
 /// From an older kind's briefing: Go, the fly-by skipped where the kind has one, and the 3-2-1-Go that holds the
 /// vehicle.

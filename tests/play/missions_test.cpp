@@ -34,14 +34,7 @@ class MissionPlayer : public Player {
   }
 
   /// Drifts round the track until the mission has a result.
-  void DriftLaps() {
-    DriftDriver driver(*this);
-    ASSERT_TRUE(driver.HasTrack());
-    driver.lapsSeconds = run.seconds;
-    driver.laps = run.laps;
-    driver.Drive(400,
-                 [&] { return Config::MissionStep == Config::mstepInGame && Config::Step != Config::stepFinFailed; });
-  }
+  void DriftLaps() { DriveLaps(*this, run); }
 
   /// Round the track on the racing line, without a drift worth the name.
   void DriveLapsNeatly(const world::Track& track) {
@@ -96,7 +89,8 @@ void WinWithThreeStars(MissionPlayer& player, const Won& row) {
   ASSERT_TRUE(player.WaitToSee("MISSION COMPLETE", 5))
       << Config::MyPlayer->carPhysics->driftPointTotal << " points of " << Config::currentMISSION->star1;
   EXPECT_EQ(Config::winNbStar, 3) << Config::currentScore << " points";
-  testing::Test::RecordProperty(Concat("mission", row.mission),
+  // The last row is won again round the lake, and recorded apart.
+  testing::Test::RecordProperty(Concat(player.Scene() == "MountainFlight" ? "mountain" : "mission", row.mission),
                                 Concat(Config::currentScore, " points of ", Config::currentMISSION->star1));
   player.TapWhenReady("Continue");
   EXPECT_EQ(player.Balance(), balance + row.prize);

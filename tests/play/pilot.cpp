@@ -5,9 +5,9 @@
 namespace cs {
 
 void Pilot::Steer(Vec3 target) {
-  const float off = m_player.TurnTo(target);
-  m_keys.Set(Key::Right, off > steerSlack);
-  m_keys.Set(Key::Left, off < -steerSlack);
+  const int side = SteerSide(m_player.TurnTo(target), m_player.YawRate(), steerSlack, steerLead);
+  m_keys.Set(Key::Right, side > 0);
+  m_keys.Set(Key::Left, side < 0);
 }
 
 void Pilot::Throttle(float speed) {

@@ -13,8 +13,9 @@ class Pilot {
  public:
   explicit Pilot(Player& player) : m_player(player) {}
 
-  float lookAhead = 12;  // metres along the line to aim at
-  float steerSlack = 3;  // degrees off before a key goes down
+  float lookAhead = 12;     // metres along the line to aim at
+  float steerSlack = 3;     // degrees off before a key goes down
+  float steerLead = 0.25f;  // seconds ahead that the nose's swing is judged
   /// When set, the speed falls towards `bendSpeed` as the line this far ahead turns away from the nose, to its least
   /// at a right angle.
   float bendLookAhead = 0;  // metres

@@ -1,5 +1,6 @@
 #include "tests/play/player.h"
 
+#include "engine/physics/body.h"
 #include "game/core/config.h"
 
 namespace cs {
@@ -63,6 +64,11 @@ bool Player::Shows(std::string_view text) const {
 float Player::TurnTo(Vec3 point) const {
   const Vec3 to = point - Position();
   return std::remainder(std::atan2(to.x, to.z) * kRadToDeg - Heading(), 360.f);
+}
+
+float Player::YawRate() const {
+  const Ref<Body> body = VehicleObject() ? VehicleObject()->Get<Body>() : nullptr;
+  return body ? body->AngularVelocity().y * kRadToDeg : 0;
 }
 
 std::string Player::DescribeScreen() const {

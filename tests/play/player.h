@@ -37,6 +37,8 @@ class Player : public WatchesErrors, public Driver {
   Vec3 Velocity() const { return PlayerVehicle().value().velocity; }
   float Speed() const { return Length(Velocity()); }  // m/s
   float Heading() const { return PlayerVehicle().value().euler.y; }
+  /// How fast the nose swings, in degrees a second, positive to the right.
+  float YawRate() const;
   /// Degrees the vehicle must turn to face the point, positive to the right, seen from above.
   float TurnTo(Vec3 point) const;
   /// Metres to the point, seen from above.

@@ -59,6 +59,7 @@ testing::AssertionResult DriveLaps(Player& player, int count, float seconds) {
   Pilot pilot(player);
   pilot.lookAhead = 40;
   pilot.steerSlack = 2;
+  pilot.steerLead = 0;
   pilot.bendLookAhead = 120;
   pilot.bendSpeed = 22;
   pilot.backOffWhenPinned = true;

@@ -7,9 +7,9 @@ void Steering::Press(Key key, bool down) { m_keys.Set(key, down); }
 void Steering::Release() { m_keys.ReleaseAll(); }
 
 void Steering::SteerAt(Vec3 target) {
-  const float turn = m_player.TurnTo(target);
-  Press(Key::Left, turn < -deadAngle);
-  Press(Key::Right, turn > deadAngle);
+  const int side = SteerSide(m_player.TurnTo(target), m_player.YawRate(), deadAngle);
+  Press(Key::Left, side < 0);
+  Press(Key::Right, side > 0);
 }
 
 void Steering::Hold(float speed) {

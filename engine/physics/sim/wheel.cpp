@@ -10,8 +10,18 @@ namespace {
 constexpr float kSteepestGround = 0.3f;  // of normal · up
 constexpr float kLightestGround = 0.1f;  // a loose thing's share of the car's mass
 constexpr float kSlowestSlipSpeed = 3;   // m/s
-/// The main handling knob: it makes counter-steer strong enough to catch a spin.
-constexpr float kSidewaysSlipGain = 2;
+// Sideways slip is the share of the ground speed that goes sideways, doubled, and levelled off beyond a knee as the
+// wheel turns across its way. A small slip reads as it would against the forward speed, so that grip driving and the
+// car's drift detection stay as sharp; a wide one changes grip and the car's counter-steer only gently, so that a slide
+// can be held by feel.
+constexpr float kSidewaysSlope = 2;       // of the slip, for each share of the ground speed, up to the knee
+constexpr float kSidewaysKnee = 0.3f;     // about 8.6 degrees of slide
+constexpr float kSidewaysCeiling = 0.5f;  // the slip of a wheel sliding at right angles
+
+float LevelledOff(float slip) {
+  const float over = std::abs(slip) - kSidewaysKnee, room = kSidewaysCeiling - kSidewaysKnee;
+  return over <= 0 ? slip : std::copysign(kSidewaysKnee + room * std::tanh(over / room), slip);
+}
 
 bool Carries(const Fixture& ground, const Rigid& car, int wheelLayer) {
   if (ground.isTrigger || ground.rigid == &car || !World::Get().LayersCollide(ground.layer, wheelLayer)) return false;
@@ -23,9 +33,11 @@ bool Carries(const Fixture& ground, const Rigid& car, int wheelLayer) {
 
 Slip::Slip(float forwardSpeed, float sidewaysSpeed, float treadSpeed)
     : forwardPerSpeed(1 / std::max({std::abs(forwardSpeed), std::abs(treadSpeed), kSlowestSlipSpeed})),
-      sidewaysPerSpeed(kSidewaysSlipGain / std::max(std::abs(forwardSpeed), kSlowestSlipSpeed)),
-      forward((treadSpeed - forwardSpeed) * forwardPerSpeed),
-      sideways(sidewaysSpeed * sidewaysPerSpeed) {}
+      forward((treadSpeed - forwardSpeed) * forwardPerSpeed) {
+  const float groundSpeed = std::max(std::hypot(forwardSpeed, sidewaysSpeed), kSlowestSlipSpeed);
+  sideways = LevelledOff(kSidewaysSlope * sidewaysSpeed / groundSpeed);
+  sidewaysPerSpeed = sidewaysSpeed != 0 ? sideways / sidewaysSpeed : kSidewaysSlope / groundSpeed;
+}
 
 void Wheel::Enter() {
   m_entered = true;

@@ -46,8 +46,8 @@ class Wheel {
 struct Slip {
   Slip(float forwardSpeed, float sidewaysSpeed, float treadSpeed);
 
-  float forwardPerSpeed, sidewaysPerSpeed;  // slip for each m/s of sliding
-  float forward, sideways;
+  float forwardPerSpeed, forward;    // the slip for each m/s of sliding, and the slip
+  float sidewaysPerSpeed, sideways;  // the same, for the present slide, as sideways slip levels off
 };
 
 /// Adds one step of springs, tyres and brakes to the body's motion. `before` is that motion without the step's forces.

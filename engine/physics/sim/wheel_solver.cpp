@@ -16,6 +16,12 @@ constexpr float kRigidBelow = 0.2f, kSoftAbove = 1;  // m/s
 constexpr float kBumpRecovery = 0.2f;                // of the overshoot, each step
 constexpr float kFastestBumpRecovery = 0.5f;         // m/s
 constexpr float kTiny = 1e-4f;
+/// Once the car slides, its tyres' patches resist the body's swinging across the way it travels: this much of the swing
+/// is lost each second with the whole weight on the wheels. A slide then grows and fades at a pace that a driver can
+/// follow, while a car that turns with its path, in a bend or a steady drift, is not held back.
+constexpr float kSwingDamping = 9;
+constexpr float kSlidesAbove = 4, kSlidesFullyAbove = 16;   // degrees between the body's heading and its way
+constexpr float kTravelsAbove = 1, kTravelsFullyAbove = 3;  // m/s
 
 float Finite(float value) { return std::isfinite(value) ? value : 0; }
 
@@ -156,6 +162,30 @@ class Tyre {
   float m_brakeSpin = 0;    // what the brake can take off in a sub-step
 };
 
+/// Damps, implicitly, the body's turn about the loaded wheels' mean ground normal beyond the turn of its way, by the
+/// share of the weight that the wheels carry and by how far the car slides. A car backing up slides as little.
+void ResistSwinging(const Rigid& rigid, const Motion& before, Motion& motion, float step) {
+  Vec3 normal{};
+  float load = 0;
+  for (const Wheel* wheel : rigid.wheels) {
+    if (!wheel->hit) continue;
+    normal += wheel->hit->normal * wheel->load;
+    load += wheel->load;
+  }
+  if (load <= 0) return;
+  normal = Normalized(normal);
+  const Vec3 from = ProjectOnPlane(before.linear, normal), to = ProjectOnPlane(motion.linear, normal);
+  const float speed = std::min(Length(from), Length(to));
+  if (speed <= kTravelsAbove) return;
+  const float wayTurn = Dot(Cross(from, to), normal) / (Length(from) * Length(to) * step);
+  const float swing = Dot(motion.angular, normal) - wayTurn;
+  const float across = AngleBetween(ProjectOnPlane(rigid.ObjectPose().rotation * kForward, normal), to);
+  const float slide = SmoothStep(kSlidesAbove, kSlidesFullyAbove, std::min(across, 180 - across));
+  const float share = std::min(1.f, load / (rigid.Mass() * -Physics::kGravity.y));
+  const float damping = kSwingDamping * share * slide * InverseLerp(kTravelsAbove, kTravelsFullyAbove, speed);
+  motion.angular -= normal * (swing * (1 - 1 / (1 + damping * step)));
+}
+
 /// Each wheel's share of the mass at rest: the most even spread that balances the body.
 std::vector<float> SprungMasses(Rigid& rigid) {
   const float count = float(rigid.wheels.size());
@@ -195,6 +225,7 @@ void SolveWheels(Rigid& rigid, const Motion& before, float step) {
     }
     for (Tyre& tyre : tyres) tyre.EndSubStep(seconds);
   }
+  ResistSwinging(rigid, before, motion, step);
   rigid.motion = motion;
 }
 

@@ -224,24 +224,24 @@ void BirdExtOne::Airborne(float s) {
 
 void BirdExtOne::Steer(float s) {
   SceneObject& self = Object();
-  Vec3 euler = self.EulerAngles();
-  myParam2Point.calculParam(self.Position(), currentGoal, euler.y);
-  euler.y += (myParam2Point.angleXZ < 0 ? -RotateY : RotateY) * s;
+  tmpAngle = self.EulerAngles();
+  myParam2Point.calculParam(self.Position(), currentGoal, tmpAngle.y);
+  tmpAngle.y += (myParam2Point.angleXZ < 0 ? -RotateY : RotateY) * s;
   const float bank = Clamp(-myParam2Point.angleXZ, -30, 30);
-  const float roll = Utils::Angle180(euler.z);
-  euler.z = std::abs(DeltaAngle(roll, bank)) > 10 ? MoveTowards(roll, bank, 70 * s) : bank;
-  Vec3 position = self.Position();
-  const float heading = euler.y * kDegToRad;
-  position.x += vitesseZ * s * std::sin(heading);
-  position.z += vitesseZ * s * std::cos(heading);
+  const float roll = Utils::Angle180(tmpAngle.z);
+  tmpAngle.z = std::abs(DeltaAngle(roll, bank)) > 10 ? MoveTowards(roll, bank, 70 * s) : bank;
+  moveVel = self.Position();
+  const float heading = tmpAngle.y * kDegToRad;
+  moveVel.x += vitesseZ * s * std::sin(heading);
+  moveVel.z += vitesseZ * s * std::cos(heading);
   if (IdleStep == 0) {
-    position.y += kTakeOffClimb * s;
+    moveVel.y += kTakeOffClimb * s;
   } else if (!hauteurOK) {
-    const float next = MoveTowards(position.y, currentGoal.y, HauteurY * s);
+    const float next = MoveTowards(moveVel.y, currentGoal.y, HauteurY * s);
     hauteurOK = next == currentGoal.y;
-    position.y = next;
+    moveVel.y = next;
   }
-  self.SetPose({position, Euler(euler)});
+  self.SetPose({moveVel, Euler(tmpAngle)});
 }
 
 }  // namespace cs

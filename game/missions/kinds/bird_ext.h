@@ -70,6 +70,8 @@ class BirdExtOne : public Component {
   Ref<SceneObject> myHeli;
   Param2Point myParam2Point;
   Vec3 currentGoal{};
+  Vec3 tmpAngle{};  // degrees: pitch, heading and bank, as this step turns them
+  Vec3 moveVel{};   // where this step moves the bird
   float myCount = 0, myCounter = 0;
   float vitesseZ = 0;
   bool hauteurOK = false;

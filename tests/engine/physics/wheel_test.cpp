@@ -88,6 +88,27 @@ TEST_F(Wheels, DriveBrakeAndSteerWithTheRightSlips) {
   EXPECT_LT(Length(car.body->Velocity()), 0.01f);
 }
 
+// A small slide reads about as twice the tangent of its angle, and a car's drift, from 0.25, begins between 7 and 8.5
+// degrees; a wide one levels off, as far as a wheel sliding at right angles.
+TEST_F(Wheels, TheSidewaysSlipOfASmallSlideIsTwiceItsTangentAndAWideOneLevelsOff) {
+  Floor();
+  TestCar& car = TestCar::At({});
+  RunFor(1);
+  constexpr std::array kDegrees{2.f, 4.f, 6.f, 7.f, 8.5f, 15.f, 30.f, 60.f, 90.f};
+  std::vector<float> slips;
+  for (const float degrees : kDegrees) {
+    car.body->SetVelocity(20.f * Vec3(std::sin(degrees * kDegToRad), 0, std::cos(degrees * kDegToRad)));
+    car.body->SetAngularVelocity({});
+    RunFrames(1);
+    slips.push_back(car.wheels[3]->GroundHit().value().sidewaysSlip);
+  }
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(slips[i], 2 * std::tan(kDegrees[i] * kDegToRad), 0.1f * slips[i]);
+  EXPECT_LT(slips[3], 0.25f) << "no drift at 7 degrees";
+  EXPECT_GT(slips[4], 0.25f) << "a drift at 8.5 degrees";
+  EXPECT_TRUE(std::ranges::is_sorted(slips));
+  EXPECT_LE(slips.back(), 0.5f);
+}
+
 TEST_F(Wheels, ADropAndARollKickDieAway) {
   Floor();
   TestCar& car = TestCar::At({0, 2, 0}, {}, 55);

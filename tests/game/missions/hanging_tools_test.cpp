@@ -64,6 +64,31 @@ TEST_F(HangingTools, AMagnetWithItsLoadHangsWithoutStretching) {
   EXPECT_FALSE(load->isConnect) << "locked for a second after the drop";
 }
 
+TEST_F(HangingTools, ALoadThatRollsOverCountsOnceAndOnlyWhileNotHeld) {
+  Config::currentScore3 = 0;
+  const auto load = [](const char* name, Vec3 degrees) {
+    SceneObject& object = SceneObject::Create(name, {0, 0, 0}, Euler(degrees));
+    Ref<CanMagnet> magnet = object.Add<CanMagnet>();
+    magnet->canFlip = true;
+    return magnet;
+  };
+  const Ref<CanMagnet> onItsSide = load("OnItsSide", {0, 30, 100});
+  const Ref<CanMagnet> tilted = load("Tilted", {0, 0, 70});
+  const Ref<CanMagnet> held = load("Held", {0, 0, 180});
+  held->isConnect = true;
+  RunFrames(3);
+  EXPECT_TRUE(onItsSide->isFlip);
+  EXPECT_FALSE(tilted->isFlip) << "up to 80 degrees is still upright";
+  EXPECT_FALSE(held->isFlip) << "on the magnet";
+  EXPECT_EQ(Config::currentScore3, 1);
+
+  onItsSide->Object().SetRotation(Euler(0, 30, 0));
+  RunFrames(2);
+  onItsSide->Object().SetRotation(Euler(0, 30, 260));
+  RunFrames(2);
+  EXPECT_EQ(Config::currentScore3, 1) << "once for each load";
+}
+
 TEST_F(HangingTools, ABucketSwingsSteadily) {
   Bucket& bucket = heli_actors::AddBucketOnChain(SceneObject::Create("Piece"), anchor);
   EXPECT_LT(FlyWith(bucket.Object()), 7.5f);

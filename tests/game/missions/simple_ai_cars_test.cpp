@@ -1,4 +1,7 @@
 #include "engine/audio/audio.h"
+#include "engine/physics/body.h"
+#include "game/core/config.h"
+#include "game/missions/actors/ai_main.h"
 #include "game/missions/actors/simple_car_physic.h"
 #include "tests/support/engine_test.h"
 
@@ -27,6 +30,34 @@ TEST_F(SimpleAiCars, TheEngineNoteShiftsToTheGearThatKeepsItInRange) {
     EXPECT_EQ(car.CurrentGear, one.shifted) << one.speed;
     EXPECT_NEAR(engineNote.pitch, one.pitch, 1e-4) << one.speed;
   }
+}
+
+// The time a route car spends standing adds up over its whole run: 1 s three times and 1.5 s once is more than 4 s.
+TEST_F(SimpleAiCars, ARouteCarThatKeepsStoppingIsStuckOnceItHasStoodFourSecondsInAll) {
+  Config::Step = Config::stepInGame;
+  SceneObject& object = SceneObject::Create("AICar", {0, 0, 0});
+  auto& body = object.Add<Body>();
+  body.useGravity = false;
+  object.Add<AIMoveToPoint>();
+  auto& car = object.Add<AIMain>();
+  RunFrames(1);
+  for (int stop = 0; stop < 3; ++stop) {
+    body.SetVelocity({});
+    RunFor(1);
+    body.SetVelocity(object.Forward() * 5.f);
+    RunFor(1);
+  }
+  EXPECT_FALSE(car.isFinnish) << "3 s standing";
+  body.SetVelocity({});
+  RunFor(1.5f);
+  EXPECT_TRUE(car.isFinnish);
+  EXPECT_TRUE(car.inOUT) << "destroyed, not arrived";
+  Config::Step = Config::stepRotation;
+}
+
+TEST_F(SimpleAiCars, ACheckpointWithoutCandidatesLeadsToTheOrigin) {
+  auto& check = SceneObject::Create("Check", {40, 0, 40}).Add<AIChecks>();
+  EXPECT_EQ(check.getGoal(1, {10, 0, 10}), Vec3{});
 }
 
 }  // namespace
