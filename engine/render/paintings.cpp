@@ -7,10 +7,14 @@
 #include <thread>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace cs::Paintings {
 namespace {
 
-/// Each worker keeps a heap of its own, which holds its peak for good.
+/// Each worker keeps a heap of its own, which holds its peak until the workers run out of work.
 constexpr unsigned kMostWorkers = 4;
 
 /// Workers for all of the process's paintings: as many as there are cores but one, for the main thread, or at most
@@ -59,13 +63,26 @@ class Workers {
     while (true) {
       m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
       if (m_jobs.empty()) return;
-      const std::function<void()> job = std::move(m_jobs.front());
-      m_jobs.pop_front();
-      lock.unlock();
-      job();
+      {
+        const std::function<void()> job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        lock.unlock();
+        job();
+      }
       lock.lock();
-      if (--m_unfinished == 0) m_finished.notify_all();
+      if (--m_unfinished > 0) continue;
+      m_finished.notify_all();
+      lock.unlock();
+      GiveBackMemory();
+      lock.lock();
     }
+  }
+
+  /// Once all are done: what the paintings used on the way would otherwise stay with each worker's heap for good.
+  static void GiveBackMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
   }
 
   std::mutex m_mutex;

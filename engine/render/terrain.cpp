@@ -31,10 +31,16 @@ float Terrain::HeightAt(Vec3 point) const {
   return corner.y + (data ? data->HeightAt(point.x - corner.x, point.z - corner.z) : 0);
 }
 
-void Terrain::Submit(const View& view, DrawQueue& queue) {
-  if (!data || !TerrainPatches::CanDraw(*data)) return;
+void Terrain::OnCreate() { Patches(); }
+
+TerrainPatches* Terrain::Patches() {
+  if (!data || !TerrainPatches::CanDraw(*data)) return nullptr;
   if (!m_patches || !m_patches->IsFor(*data)) m_patches = std::make_shared<TerrainPatches>(data);
-  m_patches->Submit(*this, view, queue);
+  return m_patches.get();
+}
+
+void Terrain::Submit(const View& view, DrawQueue& queue) {
+  if (TerrainPatches* patches = Patches()) patches->Submit(*this, view, queue);
 }
 
 }  // namespace cs

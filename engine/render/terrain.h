@@ -55,10 +55,14 @@ class Terrain : public Listed<Terrain> {
   /// The ground's world height below or above a world point.
   float HeightAt(Vec3 point) const;
 
+  void OnCreate() override;
   void Submit(const View& view, DrawQueue& queue);
 
  private:
-  std::shared_ptr<TerrainPatches> m_patches;  // made when first drawn
+  TerrainPatches* Patches();
+
+  // Made as the terrain wakes, so that its colour map is painted on a worker while the scene loads.
+  std::shared_ptr<TerrainPatches> m_patches;
 };
 
 }  // namespace cs

@@ -45,7 +45,7 @@ Color GroundColor(const TerrainData& data, Vec2 uv) {
   return {color.r, color.g, color.b};
 }
 
-/// Layers and tint blended once, so that a pixel of ground costs one look-up.
+/// Layers and tint blended once, so that a pixel of ground costs one look-up. Painting starts at once, on a worker.
 TexturePtr ColorMap(const std::shared_ptr<const TerrainData>& data) {
   const int side = std::max({data->splat.width, data->tint.width, 1});
   const auto paint = [data, side] {
@@ -55,7 +55,7 @@ TexturePtr ColorMap(const std::shared_ptr<const TerrainData>& data) {
     }
     return map;
   };
-  return Texture::Painted(side, side, paint, {.mipmaps = false});
+  return Texture::PaintedAside(side, side, paint, {.mipmaps = false});
 }
 
 /// Hangs a strip below the edge that runs through `count` vertices from `first`, facing to the left of that run.

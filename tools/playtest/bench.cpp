@@ -87,7 +87,8 @@ const std::vector<Case>& Cases() {
 
 struct Row {
   std::string name;
-  double loadSeconds = 0;
+  double loadSeconds = 0;  // to the end of the scene's first frame
+  double firstFrameMs = 0;
   double processorMs = 0;  // a frame, of all the threads together: what a busy machine changes least
   double mainMs = 0;       // a frame, of the thread that runs the game and sends the GPU its work
   Driver::Statistics figures;
@@ -108,7 +109,8 @@ Row Measure(const Case& test, int quality, bool draw) {
                                SettingsStore::SetInt("quality", quality);
                                if (test.setUp) test.setUp();
                              }});
-  Row row{.loadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
+  Row row{.loadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+          .firstFrameMs = driver.FirstFrameMs()};
   if (test.reach) test.reach(driver);
   if (test.play) test.play(driver);
   std::optional<CityTour> tour;
@@ -138,9 +140,9 @@ const char* QualityName(int quality) {
 void PrintRow(const std::string& label, const Row& row, bool drawn) {
   const Driver::Statistics& figures = row.figures;
   const double fps = figures.meanMs > 0 ? 1000 / figures.meanMs : 0;
-  std::printf("| %-16s | %8.1f | %8.1f | %8.1f | %6.1f | %7.1f | %7.2f | %6.0f | %7d | %9d |\n", label.c_str(), fps,
-              figures.p99Ms, figures.worstMs, row.processorMs, row.mainMs, row.loadSeconds, figures.residentMb,
-              drawn ? figures.drawCalls : 0, drawn ? figures.triangles : 0);
+  std::printf("| %-16s | %8.1f | %8.1f | %8.1f | %6.1f | %7.1f | %7.2f | %8.0f | %6.0f | %7d | %9d |\n", label.c_str(),
+              fps, figures.p99Ms, figures.worstMs, row.processorMs, row.mainMs, row.loadSeconds, row.firstFrameMs,
+              figures.residentMb, drawn ? figures.drawCalls : 0, drawn ? figures.triangles : 0);
   std::fflush(stdout);
 }
 
@@ -243,13 +245,13 @@ int Run(const Choice& choice) {
       "The worst frame is of every frame after the scene's first, the way to the moment measured included: only a\n"
       "frame that enters a scene is left out, as a load.\n"
       "cpu is the processor time of a frame, all threads together; main that of the thread that runs the game and\n"
-      "sends the GPU its work.\n\n",
+      "sends the GPU its work; load is the time to the end of the scene's first frame, and first that frame alone.\n\n",
       kMeasured, kWarmUp, Cases()[1].measured);
-  std::printf("| %-16s | %8s | %8s | %8s | %6s | %7s | %7s | %6s | %7s | %9s |\n", "case", "fps", "p99 ms", "worst ms",
-              "cpu ms", "main ms", "load s", "MB", "draws", "triangles");
+  std::printf("| %-16s | %8s | %8s | %8s | %6s | %7s | %7s | %8s | %6s | %7s | %9s |\n", "case", "fps", "p99 ms",
+              "worst ms", "cpu ms", "main ms", "load s", "first ms", "MB", "draws", "triangles");
   std::printf(
-      "|------------------|----------|----------|----------|--------|---------|---------|--------|---------|-----------"
-      "|"
+      "|------------------|----------|----------|----------|--------|---------|---------|----------|--------|---------|"
+      "-----------|"
       "\n");
   for (const Case& test : Cases()) {
     if (!choice.Takes(test.name, cases)) continue;

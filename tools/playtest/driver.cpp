@@ -60,6 +60,7 @@ void Driver::Launch(const std::string& scene) {
   if (!Scenes::Exists(scene)) throw std::runtime_error(Concat("unknown scene '", scene, "'"));
   StartGame(scene);
   RunFrame();
+  m_firstFrameMs = m_frameMs.back();
   m_frameMs.clear();
   m_worstMs = 0;
 }

@@ -92,6 +92,8 @@ class Driver {
   void Shot(const std::filesystem::path& file);
   /// Since the last call.
   Statistics TakeStatistics();
+  /// How long the frame that entered the first scene took, after its load.
+  double FirstFrameMs() const { return m_firstFrameMs; }
 
  private:
   void Launch(const std::string& scene);
@@ -103,6 +105,7 @@ class Driver {
   std::vector<std::string> m_openedLinks;
   std::vector<double> m_frameMs;
   double m_worstMs = 0;
+  double m_firstFrameMs = 0;
   std::optional<Engine> m_engine;
 };
 

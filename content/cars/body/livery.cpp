@@ -1,6 +1,7 @@
 #include "content/cars/body/livery.h"
 
 #include <future>
+#include <utility>
 
 #include "content/cars/body/fitter.h"
 #include "content/modelling/materials.h"
@@ -67,9 +68,10 @@ void ForTexels(const Mesh& mesh, std::size_t firstIndex, int side, float margin,
   }
 }
 
-/// The white liveries of every kind, painted on worker threads from the first time one is asked for.
-const std::array<std::shared_future<Image>, kKindCount>& Liveries() {
-  static const auto paintings = [] {
+/// The white liveries of every kind, painted on worker threads from the first time one is asked for. Each is taken
+/// once, by the texture of its kind.
+std::array<std::shared_future<Image>, kKindCount>& Liveries() {
+  static auto paintings = [] {
     std::array<std::shared_future<Image>, kKindCount> paintings;
     for (int i = 0; i < kKindCount; ++i) {
       // Made here, on the calling thread, rather than by the first painting to ask.
@@ -82,12 +84,18 @@ const std::array<std::shared_future<Image>, kKindCount>& Liveries() {
   return paintings;
 }
 
-/// Made for the first car of its kind, so that only the kinds on the road reach the GPU.
+/// Made for the first car of its kind, so that only the kinds on the road reach the GPU. The painting done ahead goes
+/// into the texture's first sending and is then let go, so that the pixels are not held beside the GPU's copy for the
+/// whole run; a new GPU context paints them again.
 const TexturePtr& LiveryOf(Kind kind) {
   static std::array<TexturePtr, kKindCount> liveries;
   const auto i = std::size_t(kind);
   if (!liveries[i]) {
-    liveries[i] = Texture::Painted(kLiverySide, kLiverySide, [painting = Liveries()[i]] { return painting.get(); });
+    auto ahead = std::make_shared<std::shared_future<Image>>(std::exchange(Liveries()[i], {}));
+    liveries[i] = Texture::Painted(kLiverySide, kLiverySide, [kind, ahead] {
+      if (!ahead->valid()) return PaintBody(kind, kWhite, kLiverySide);
+      return Image(std::exchange(*ahead, {}).get());
+    });
   }
   return liveries[i];
 }
