@@ -184,8 +184,6 @@ void AcrossTheBridgeThroughTheCars(Player& player, Pilot& pilot) {
   EXPECT_TRUE(across()) << player.DescribeScreen();
 }
 
-/// Gets ahead of the gangsters round the speedway, turns, and meets the nearest head on, pushing against it until it
-/// stands; then the next.
 /// Gets well ahead of the gangsters round the speedway, turns about, and drives down their lane to meet the nearest
 /// head on: pushed nose to nose, it stands until it counts as stopped. Then on to the next.
 void RamTheGangsters(Player& player, Pilot& pilot) {
