@@ -73,16 +73,10 @@ class Workers {
       if (--m_unfinished > 0) continue;
       m_finished.notify_all();
       lock.unlock();
-      GiveBackMemory();
+      // Once all are done, what the paintings used on the way.
+      Paintings::GiveBackMemory();
       lock.lock();
     }
-  }
-
-  /// Once all are done: what the paintings used on the way would otherwise stay with each worker's heap for good.
-  static void GiveBackMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
   }
 
   std::mutex m_mutex;
@@ -98,5 +92,11 @@ class Workers {
 void Run(std::function<void()> job) { Workers::Get().Run(std::move(job)); }
 
 void Finish() { Workers::Get().Finish(); }
+
+void GiveBackMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace cs::Paintings

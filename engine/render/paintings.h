@@ -13,6 +13,9 @@ namespace cs::Paintings {
 void Run(std::function<void()> job);
 /// Returns once every job started so far has finished. Not from a job.
 void Finish();
+/// Gives the system back what the workers' heaps hold beyond what is still in use: memory freed in them would
+/// otherwise stay with each worker for good.
+void GiveBackMemory();
 
 /// Runs `paint` on a worker, and gives what it returns, or throws what it threw.
 template <class Paint>

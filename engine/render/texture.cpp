@@ -3,10 +3,6 @@
 #include <mutex>
 #include <utility>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "engine/render/gl/texture_store.h"
 #include "engine/render/paintings.h"
 #include "engine/render/renderer.h"
@@ -159,10 +155,8 @@ void Texture::SendNew() {
     texture->Store();
     texels += std::size_t(texture->m_width) * std::size_t(texture->m_height);
   }
-#ifdef __GLIBC__
-  // The workers' copies are gone, but the memory that held them would stay with each worker for good.
-  if (texels > kTexelsWorthTrimming) malloc_trim(0);
-#endif
+  // The workers' copies are gone, but not yet the memory that held them.
+  if (texels > kTexelsWorthTrimming) Paintings::GiveBackMemory();
 }
 
 }  // namespace cs
