@@ -156,7 +156,7 @@ void DriftDriver::Decide() {
     // Never straight: a slide let go for about a second ends the chain, so the nose stays out a little on the side
     // that the course turns to.
     const float share = Clamp(wantedTurn / slipTurn, -1, 1);
-    const float least = std::min(leastSlip, fullSlip) / fullSlip;
+    const float least = fullSlip > 0 ? std::min(leastSlip, fullSlip) / fullSlip : 0;
     const float wantedSlip = fullSlip * (std::abs(share) >= least ? share : (share < 0 ? -least : least));
     const float slipSoon = slipNow + (m_yawRate - m_courseRate) * slipPrediction;
     const float wantedYaw = wantedTurn + slipGain * (wantedSlip - slipSoon);
