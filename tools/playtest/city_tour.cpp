@@ -12,6 +12,9 @@ constexpr float kStuckAfter = 2;      // seconds below walking pace
 constexpr float kBackFor = 1.5f;      // seconds
 constexpr float kFullSteer = 15;      // degrees off the line that hold the key down
 constexpr float kSteerPeriod = 0.1f;  // seconds over which a key is held for a share
+// Seconds between looks for an offer on the screen: a question that lays out the whole screen, which the game itself
+// would not do, and so would count in the frames measured.
+constexpr float kGlancePeriod = 0.25f;
 
 }  // namespace
 
@@ -33,18 +36,28 @@ void CityTour::Hold(Key key, bool down) {
   m_driver.SetKey(key, down);
 }
 
-void CityTour::Steer() {
+bool CityTour::TurnDownOffer() {
   for (const char* offer : {"Reject", "Continue"}) {
     if (m_driver.FindControl(offer)) {
       for (const Key key : std::vector(m_held)) Hold(key, false);
       m_driver.Tap(offer);
-      return;
+      return true;
     }
+  }
+  return false;
+}
+
+void CityTour::Steer() {
+  const float step = m_driver.FrameSeconds();
+  m_sinceGlance += step;
+  if (m_sinceGlance >= kGlancePeriod) {
+    m_sinceGlance = 0;
+    if (TurnDownOffer()) return;
   }
   const std::optional<Driver::Vehicle> car = m_driver.PlayerVehicle();
   if (!car || m_route.empty()) return;
   const Vec3 here = Flat(car->position), forward = Flat(m_driver.VehicleObject()->Forward());
-  const float kmh = Length(car->velocity) * 3.6f, step = m_driver.FrameSeconds();
+  const float kmh = Length(car->velocity) * 3.6f;
 
   const float lookAhead = 6 + 0.15f * kmh;
   while (Distance(Flat(m_route[m_next]), here) < lookAhead) m_next = (m_next + 1) % m_route.size();

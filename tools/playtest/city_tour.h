@@ -21,12 +21,14 @@ class CityTour {
 
  private:
   void Hold(Key key, bool down);
+  /// Taps away an offer or a result on the screen; whether there was one.
+  bool TurnDownOffer();
 
   Driver& m_driver;
   std::vector<Vec3> m_route;
   std::size_t m_next = 0;
   int m_frame = 0;
-  float m_stuck = 0, m_backing = 0;  // seconds
+  float m_stuck = 0, m_backing = 0, m_sinceGlance = 0;  // seconds
   std::vector<Key> m_held;
 };
 
