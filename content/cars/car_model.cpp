@@ -35,10 +35,11 @@ MaterialPtr MakeLampMaterial(float unlitBrightness = 0.55f) {
   return material;
 }
 
-void AddBodywork(CarModel& model, const Bodywork& bodywork, const MaterialPtr& paint) {
+void AddBodywork(CarModel& model, const Bodywork& bodywork, const Bodywork& coarse, const MaterialPtr& paint) {
   const auto add = [&](const char* name, Piece piece, MaterialPtr material) {
     MeshRenderer& renderer = model.chassis->AddChild(name).Add<MeshRenderer>(bodywork[piece], std::move(material));
     renderer.castShadows = piece == Piece::Body || piece == Piece::Trim;
+    if (renderer.castShadows) renderer.shadowMesh = coarse[piece];
     return model.dentable.emplace_back(renderer);
   };
   model.body = add("Body", Piece::Body, paint);
@@ -123,7 +124,7 @@ CarModel BuildCarModel(SceneObject& parent, const CarLook& look) {
 
   CarModel model;
   model.chassis = parent.AddChild("Chassis");
-  AddBodywork(model, bodywork, paint);
+  AddBodywork(model, bodywork, BodyworkOf(look.kind, Detail::Coarse), paint);
   AddSpoiler(model, bodywork, paint, look.spoiler);
   AddStickers(model, layout, look);
   AddWheels(model, parent, layout, look.rim.value_or(layout.rim));

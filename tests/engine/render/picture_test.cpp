@@ -128,6 +128,16 @@ TEST_F(Shadows, AThingThatMovesCastsItsShadowWhereItIsNowAndNoLongerWhereItWas) 
   }
 }
 
+TEST_F(Shadows, AThingWithAShadowMeshCastsThatInstead) {
+  Ground({});
+  MeshRenderer& board = Show(Square(1, true), {0, 3, 0}, m_white);
+  Draw();
+  EXPECT_FALSE(Shaded({5, 0, 0}));
+  board.shadowMesh = Square(5, true);
+  Draw();
+  EXPECT_TRUE(Shaded({5, 0, 0}));
+}
+
 TEST_F(Shadows, WhatNeverMovesKeepsItsShadowAsTheViewMovesLeavesAndComesBack) {
   auto& scenery = SceneObject::Create("Scenery").Add<Scenery>();
   auto board = std::make_shared<SceneryModel>(SceneryModel{.levels = {{Square(2, true)}}, .material = m_white});
