@@ -21,6 +21,9 @@ constexpr float kShadowEnd = 0.9f, kShadowFade = 0.25f;  // along the line of si
 constexpr float kShadowHeadroom = 14;                    // metres above and below that disc
 constexpr float kFarthestCaster = 110;                   // metres towards the sun
 constexpr float kLongestShadow = 70;                     // metres
+// Of the farthest that the eye can go before the map of what never moves is drawn again: how much nearer things in
+// it are taken to be when their levels of detail are chosen. The whole of it would cost three times the triangles.
+constexpr float kStillApproachShare = 0.5f;
 
 Mat4 Unrotate(Quat rotation) { return glm::mat4_cast(Inverse(rotation)); }
 
@@ -157,7 +160,7 @@ void Shot::FitShadows(ShadowAnchor& anchor) {
                   Vec4(-view.forward, distance * kShadowEnd + Dot(view.forward, view.eye)),
                   stillRedrawn,
                   Frustum(toShadow * Placement(-view.eye)),
-                  Length(Vec3(Vec2(wholeHalf - half), slack))};
+                  Length(wholeHalf - half) * kStillApproachShare};
 }
 
 void Shot::PickLamps() {
