@@ -159,7 +159,19 @@ SurfacePass::SurfacePass() : m_waves(WaveMap()) {
   // What a mesh without normals or colours has.
   glVertexAttrib3f(kNormal, 0, 1, 0);
   glVertexAttrib4f(kColor, 1, 1, 1, 1);
+}
 
+void SurfacePass::Prepare(const Shot& shot, const DrawQueue& queue) {
+  ++m_shotNumber;
+  glBindBuffer(GL_ARRAY_BUFFER, m_instances);
+  glBufferData(GL_ARRAY_BUFFER, std::span(queue.instances).size_bytes(), queue.instances.data(), GL_STREAM_DRAW);
+  if (!shot.view.shadows) return;
+  if (!m_shadowMapsMade) MakeShadowMaps();
+  if (shot.view.shadows->stillRedrawn) DrawStillShadows(shot, queue.stillCasters);
+  DrawMovingShadows(shot, queue.casters);
+}
+
+void SurfacePass::MakeShadowMaps() {
   for (const auto& [map, target] :
        {std::pair<GLuint, GLuint>(m_stillMap, m_stillTarget), {m_shadowMap, m_shadowTarget}}) {
     BindTexture(kScratchUnit, map);
@@ -169,15 +181,7 @@ SurfacePass::SurfacePass() : m_waves(WaveMap()) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);
   }
-}
-
-void SurfacePass::Prepare(const Shot& shot, const DrawQueue& queue) {
-  ++m_shotNumber;
-  glBindBuffer(GL_ARRAY_BUFFER, m_instances);
-  glBufferData(GL_ARRAY_BUFFER, std::span(queue.instances).size_bytes(), queue.instances.data(), GL_STREAM_DRAW);
-  if (!shot.view.shadows) return;
-  if (shot.view.shadows->stillRedrawn) DrawStillShadows(shot, queue.stillCasters);
-  DrawMovingShadows(shot, queue.casters);
+  m_shadowMapsMade = true;
 }
 
 void SurfacePass::DrawStillShadows(const Shot& shot, std::span<const DrawItem> casters) {
