@@ -1,5 +1,7 @@
 #include "content/cars/car_model.h"
 
+#include <map>
+
 #include "content/cars/body/fitter.h"
 #include "content/cars/body/livery.h"
 #include "content/modelling/materials.h"
@@ -35,10 +37,11 @@ MaterialPtr MakeLampMaterial(float unlitBrightness = 0.55f) {
   return material;
 }
 
-void AddBodywork(CarModel& model, const Bodywork& bodywork, const MaterialPtr& paint) {
+void AddBodywork(CarModel& model, const Bodywork& bodywork, const Bodywork& coarse, const MaterialPtr& paint) {
   const auto add = [&](const char* name, Piece piece, MaterialPtr material) {
     MeshRenderer& renderer = model.chassis->AddChild(name).Add<MeshRenderer>(bodywork[piece], std::move(material));
     renderer.castShadows = piece == Piece::Body || piece == Piece::Trim;
+    if (renderer.castShadows) renderer.shadowMesh = coarse[piece];
     return model.dentable.emplace_back(renderer);
   };
   model.body = add("Body", Piece::Body, paint);
@@ -51,6 +54,22 @@ void AddBodywork(CarModel& model, const Bodywork& bodywork, const MaterialPtr& p
   model.rightIndicators = add("RightIndicators", Piece::RightIndicators, MakeLampMaterial());
 }
 
+/// A plain drum in the place of a rim's wheel, which casts the same outline for a fifth of the triangles.
+const MeshPtr& WheelOutline(int rim) {
+  static std::map<int, MeshPtr> outlines;
+  MeshPtr& outline = outlines[rim];
+  if (!outline) {
+    Mesh wheel = *RimMesh(rim);
+    wheel.RecalculateBounds();
+    const Vec3 middle = wheel.bounds.Center(), half = wheel.bounds.Size() / 2.f;
+    constexpr int kSides = 16;
+    outline = MeshBuilder()
+                  .Cylinder(middle - kRight * half.x, middle + kRight * half.x, std::max(half.y, half.z), kSides)
+                  .Build();
+  }
+  return outline;
+}
+
 void AddWheels(CarModel& model, SceneObject& parent, const CarLayout& layout, int rim) {
   constexpr std::array kNames{"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
   for (std::size_t i = 0; i < kNames.size(); ++i) {
@@ -60,6 +79,7 @@ void AddWheels(CarModel& model, SceneObject& parent, const CarLayout& layout, in
     tyre.SetLocalScale({-Sign(layout.wheels[i].x), 1, 1});
     model.wheels[i] = pivot;
     model.wheelMeshes[i] = tyre.Add<MeshRenderer>(RimMesh(rim), materials::Glossy());
+    model.wheelMeshes[i]->shadowMesh = WheelOutline(rim);
   }
 }
 
@@ -123,7 +143,7 @@ CarModel BuildCarModel(SceneObject& parent, const CarLook& look) {
 
   CarModel model;
   model.chassis = parent.AddChild("Chassis");
-  AddBodywork(model, bodywork, paint);
+  AddBodywork(model, bodywork, BodyworkOf(look.kind, Detail::Coarse), paint);
   AddSpoiler(model, bodywork, paint, look.spoiler);
   AddStickers(model, layout, look);
   AddWheels(model, parent, layout, look.rim.value_or(layout.rim));

@@ -17,6 +17,10 @@ float OpaqueDistance(const DrawItem& item) {
   return item.material->Definition().kind == Kind::Ground ? item.distance * 1.3f + kGroundDelay : item.distance;
 }
 
+bool CastsShadow(const Material& material) {
+  return !IsTransparent(material) || material.Definition().kind == Kind::Glass;
+}
+
 }  // namespace
 
 bool IsTransparent(const Material& material) {
@@ -37,6 +41,7 @@ void DrawQueue::Clear() {
   opaque.clear();
   transparent.clear();
   casters.clear();
+  stillCasters.clear();
   instances.assign(1, Instance());  // for what is already in world space
   m_meshesUsed = 0;
   m_materials.clear();
@@ -57,7 +62,11 @@ void DrawQueue::Place(DrawItem& item, std::span<const Instance> placements) {
 void DrawQueue::Show(const DrawItem& item) { (IsTransparent(*item.material) ? transparent : opaque).push_back(item); }
 
 void DrawQueue::CastShadow(const DrawItem& item) {
-  if (!IsTransparent(*item.material) || item.material->Definition().kind == Kind::Glass) casters.push_back(item);
+  if (CastsShadow(*item.material)) casters.push_back(item);
+}
+
+void DrawQueue::CastStillShadow(const DrawItem& item) {
+  if (CastsShadow(*item.material)) stillCasters.push_back(item);
 }
 
 void DrawQueue::Sort() {

@@ -43,6 +43,8 @@ struct DrawItem {
 class DrawQueue {
  public:
   std::vector<DrawItem> opaque, transparent, casters;
+  /// Casters that never move, for the shadow map that keeps them, when it is drawn anew.
+  std::vector<DrawItem> stillCasters;
   std::vector<Instance> instances;
 
   void Clear();
@@ -50,6 +52,7 @@ class DrawQueue {
   void Place(DrawItem& item, std::span<const Instance> placements);
   void Show(const DrawItem& item);
   void CastShadow(const DrawItem& item);
+  void CastStillShadow(const DrawItem& item);
   /// Opaque things front to back, transparent ones back to front.
   void Sort();
 

@@ -44,6 +44,7 @@ void MeshRenderer::CopyTo(SceneObject& copy) const {
   auto& twin = copy.Add<MeshRenderer>(mesh);
   twin.materials = materials;
   twin.castShadows = castShadows;
+  twin.shadowMesh = shadowMesh;
   twin.receiveShadows = receiveShadows;
   twin.minDistance = minDistance;
   twin.maxDistance = maxDistance;
@@ -80,7 +81,13 @@ void MeshRenderer::Submit(const View& view, DrawQueue& queue) const {
     item.material = materials[std::min(slot, materials.size() - 1)].get();
     if (!item.material) continue;
     if (seen) queue.Show(item);
-    if (casts) queue.CastShadow(item);
+    if (casts && !shadowMesh) queue.CastShadow(item);
+  }
+  if (casts && shadowMesh && !materials.empty() && materials.front()) {
+    item.mesh = shadowMesh.get();
+    item.slot = DrawItem::kAllSlots;
+    item.material = materials.front().get();
+    queue.CastShadow(item);
   }
 }
 

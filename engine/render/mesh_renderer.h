@@ -19,6 +19,9 @@ class MeshRenderer : public Listed<MeshRenderer> {
   MeshPtr mesh;
   std::vector<MaterialPtr> materials;
   bool castShadows = true;
+  /// A coarser mesh in the same place, with the first material, casts the shadow instead, if set: the outline is all
+  /// that the shadow map keeps.
+  MeshPtr shadowMesh;
   bool receiveShadows = true;
   float minDistance = 0;  // from the camera; with maxDistance this makes levels of detail
   float maxDistance = kInfinity;

@@ -109,7 +109,7 @@ class Pipeline {
   void DrawCamera(const Camera& camera) {
     if (!IsFinite(camera.Object().Position()) || !IsFinite(camera.Object().Rotation())) return;
     const std::vector<EffectPass> effects = PrepareEffects(camera);
-    const Shot shot(camera);
+    const Shot shot(camera, &m_shadowAnchor);
     Gather(shot, m_queue);
     m_surfaces.Prepare(shot, m_queue);
 
@@ -165,6 +165,7 @@ class Pipeline {
   }
 
   gl::SurfacePass m_surfaces;
+  Shot::ShadowAnchor m_shadowAnchor;  // of the map that m_surfaces keeps
   gl::ScreenPasses m_flat;
   DrawQueue m_queue;
   gl::TextureStore m_screen;                 // stands in for the window

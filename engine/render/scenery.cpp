@@ -29,6 +29,39 @@ struct Batch {
   std::vector<Instance> instances;
 };
 
+/// Gathers what a view draws into as few calls as will do.
+class Batches {
+ public:
+  void Add(int kind, const SceneryModel& model, bool mirrored, const SceneryModel::Level& level, Use use,
+           float distance, const Bounds& bounds, Instance placement) {
+    const std::uint64_t key = std::uint64_t(kind) << 16 | (&level - model.levels.data()) << 2 | int(use);
+    const auto [entry, isNew] = m_indices.try_emplace(key, m_batches.size());
+    if (isNew) {
+      m_batches.push_back({{.mesh = level.mesh.get(),
+                            .material = model.material.get(),
+                            .distance = distance,
+                            .layer = model.layer,
+                            .mirrored = mirrored,
+                            .shadowed = use == Use::Shadowed},
+                           use});
+    }
+    Batch& batch = m_batches[entry->second];
+    batch.item.bounds.Add(bounds);
+    batch.instances.push_back(placement);
+  }
+
+  void Submit(DrawQueue& queue) {
+    for (Batch& batch : m_batches) {
+      queue.Place(batch.item, batch.instances);
+      batch.use == Use::Caster ? queue.CastStillShadow(batch.item) : queue.Show(batch.item);
+    }
+  }
+
+ private:
+  std::vector<Batch> m_batches;
+  std::unordered_map<std::uint64_t, std::size_t> m_indices;
+};
+
 /// The level that shows at a distance, or none. Lower detail shortens the last level only half as much.
 const SceneryModel::Level* LevelAt(const SceneryModel& model, float distance, float detail) {
   for (const SceneryModel::Level& level : model.levels) {
@@ -53,6 +86,7 @@ void Scenery::Add(const SceneryModelPtr& model, const Mat4& placement, Color tin
   const int kind = KindOf(model, IsMirrored(placement));
   if (m_kinds[kind].bounds.IsEmpty() || !model->material) return;
   const Bounds bounds = m_kinds[kind].bounds.Transformed(placement);
+  ++s_changes;
   Cell& cell = m_cells[{FloorToInt(bounds.Center().x / kCellSize), FloorToInt(bounds.Center().z / kCellSize)}];
   cell.bounds.Add(bounds);
   cell.things.push_back({bounds, Instance::RowsOf(placement), tint, kind});
@@ -148,7 +182,7 @@ std::vector<std::pair<float, const Scenery::Cell*>> Scenery::CellsInSight(const 
   std::vector<std::pair<float, const Cell*>> cells;
   for (const auto& [place, cell] : m_cells) {
     const float distance = Distance(cell.bounds, view.eye);
-    if (distance < view.range && (view.InSight(cell.bounds) || view.SeesShadowOf(cell.bounds))) {
+    if (distance < view.range && view.InSight(cell.bounds)) {
       cells.emplace_back(distance, &cell);
     }
   }
@@ -156,27 +190,19 @@ std::vector<std::pair<float, const Scenery::Cell*>> Scenery::CellsInSight(const 
   return cells;
 }
 
-void Scenery::Submit(const View& view, DrawQueue& queue) {
-  std::vector<Batch> batches;
-  std::unordered_map<std::uint64_t, std::size_t> batchIndices;
-  const auto addToBatch = [&](const Thing& thing, const SceneryModel::Level& level, Use use, float distance) {
-    const Kind& kind = m_kinds[thing.kind];
-    const std::uint64_t key = std::uint64_t(thing.kind) << 16 | (&level - kind.model->levels.data()) << 2 | int(use);
-    const auto [entry, isNew] = batchIndices.try_emplace(key, batches.size());
-    if (isNew) {
-      batches.push_back({{.mesh = level.mesh.get(),
-                          .material = kind.model->material.get(),
-                          .distance = distance,
-                          .layer = kind.model->layer,
-                          .mirrored = kind.mirrored,
-                          .shadowed = use == Use::Shadowed},
-                         use});
-    }
-    Batch& batch = batches[entry->second];
-    batch.item.bounds.Add(thing.bounds);
-    batch.instances.push_back({thing.rows, thing.tint});
-  };
+void Scenery::OnEnable() {
+  Listed::OnEnable();
+  ++s_changes;
+}
 
+void Scenery::OnDisable() {
+  Listed::OnDisable();
+  ++s_changes;
+}
+
+void Scenery::Submit(const View& view, DrawQueue& queue) {
+  if (view.shadows && view.shadows->stillRedrawn) SubmitCasters(view, queue);
+  Batches batches;
   const std::vector<Sighted> occluders = OccludersInSight(view);
   const auto hidden = [&](const Thing& thing, float distance) {
     for (const Sighted& occluder : occluders) {
@@ -187,26 +213,45 @@ void Scenery::Submit(const View& view, DrawQueue& queue) {
   };
 
   for (const auto& [cellDistance, cell] : CellsInSight(view)) {
-    const bool cellCasts = view.SeesShadowOf(cell->bounds);
     for (const Thing& thing : cell->things) {
-      const SceneryModel& model = *m_kinds[thing.kind].model;
-      const View::LayerRule& rule = view.layers[model.layer];
+      const Kind& kind = m_kinds[thing.kind];
+      const View::LayerRule& rule = view.layers[kind.model->layer];
       const float distance = Distance(thing.bounds, view.eye);
-      if (distance >= rule.range || !view.Shows(model.layer)) continue;
-      const SceneryModel::Level* level = LevelAt(model, distance, rule.detail);
+      if (distance >= rule.range || !view.Shows(kind.model->layer)) continue;
+      const SceneryModel::Level* level = LevelAt(*kind.model, distance, rule.detail);
       if (!level || view.Pixels(Length(thing.bounds.Size()), distance) < kSmallestPixels) continue;
       if (view.InSight(thing.bounds) && !hidden(thing, distance)) {
-        addToBatch(thing, *level, view.HasShadowsOn(thing.bounds, distance) ? Use::Shadowed : Use::Plain, distance);
+        batches.Add(thing.kind, *kind.model, kind.mirrored, *level,
+                    view.HasShadowsOn(thing.bounds, distance) ? Use::Shadowed : Use::Plain, distance, thing.bounds,
+                    {thing.rows, thing.tint});
       }
-      if (cellCasts && model.castShadows && view.SeesShadowOf(thing.bounds))
-        addToBatch(thing, *CasterAt(model, distance, rule.detail), Use::Caster, distance);
     }
   }
+  batches.Submit(queue);
+}
 
-  for (Batch& batch : batches) {
-    queue.Place(batch.item, batch.instances);
-    batch.use == Use::Caster ? queue.CastShadow(batch.item) : queue.Show(batch.item);
+void Scenery::SubmitCasters(const View& view, DrawQueue& queue) const {
+  const View::ShadowVolume& shadows = *view.shadows;
+  const auto casts = [&](const Bounds& box) {
+    return Length(box.Size()) >= View::kSmallestCasterTexels * shadows.texel && shadows.wholeMap.Touches(box);
+  };
+  Batches batches;
+  for (const auto& [place, cell] : m_cells) {
+    if (Distance(cell.bounds, view.eye) - shadows.approach >= view.range || !casts(cell.bounds)) continue;
+    for (const Thing& thing : cell.things) {
+      const Kind& kind = m_kinds[thing.kind];
+      const View::LayerRule& rule = view.layers[kind.model->layer];
+      // As near as the eye may come while the map lasts.
+      const float distance = std::max(Distance(thing.bounds, view.eye) - shadows.approach, 0.f);
+      if (!kind.model->castShadows || distance >= rule.range || !view.Shows(kind.model->layer)) continue;
+      if (!LevelAt(*kind.model, distance, rule.detail) ||
+          view.Pixels(Length(thing.bounds.Size()), distance) < kSmallestPixels || !casts(thing.bounds))
+        continue;
+      batches.Add(thing.kind, *kind.model, kind.mirrored, *CasterAt(*kind.model, distance, rule.detail), Use::Caster,
+                  distance, thing.bounds, {thing.rows, thing.tint});
+    }
   }
+  batches.Submit(queue);
 }
 
 }  // namespace cs

@@ -27,6 +27,8 @@ using SceneryModelPtr = std::shared_ptr<const SceneryModel>;
 /// Many things that never move, culled by cell and drawn in few calls. Placements are in world space.
 class Scenery : public Listed<Scenery> {
  public:
+  ~Scenery() override { ++s_changes; }
+
   void Add(const SceneryModelPtr& model, const Mat4& placement, Color tint = kWhite);
   /// One piece already in world space, such as a stretch of road.
   void Add(MeshPtr mesh, MaterialPtr material, bool castShadows = false, float until = kInfinity);
@@ -34,7 +36,13 @@ class Scenery : public Listed<Scenery> {
   /// lies wholly behind it from the eye need not be drawn. `pose` is of its middle.
   void AddOccluder(const Pose& pose, Vec3 size, int layer, float until = kInfinity);
 
+  /// What the view shows, and the shadows it casts when the shadow map of what never moves is drawn anew.
   void Submit(const View& view, DrawQueue& queue);
+  /// Grows whenever any scenery is added, shown or hidden.
+  static int Changes() { return s_changes; }
+
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   struct Thing {
@@ -75,8 +83,11 @@ class Scenery : public Listed<Scenery> {
   static bool Hides(const Sighted& sighted, const Bounds& box, Vec3 eye);
 
   int KindOf(const SceneryModelPtr& model, bool mirrored);
-  /// The cells the view sees or sees the shadows of, nearest first.
+  /// The cells the view sees, nearest first.
   std::vector<std::pair<float, const Cell*>> CellsInSight(const View& view) const;
+  void SubmitCasters(const View& view, DrawQueue& queue) const;
+
+  static inline int s_changes = 0;
 
   std::vector<Kind> m_kinds;
   std::map<std::pair<const SceneryModel*, bool>, int> m_kindIndices;

@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/render/camera.h"
+#include "engine/render/scenery.h"
 #include "engine/render/terrain.h"
 
 namespace cs {
@@ -20,20 +21,25 @@ constexpr float kShadowEnd = 0.9f, kShadowFade = 0.25f;  // along the line of si
 constexpr float kShadowHeadroom = 14;                    // metres above and below that disc
 constexpr float kFarthestCaster = 110;                   // metres towards the sun
 constexpr float kLongestShadow = 70;                     // metres
+// Of the farthest that the eye can go before the map of what never moves is drawn again: how much nearer things in
+// it are taken to be when their levels of detail are chosen. The whole of it would cost three times the triangles.
+constexpr float kStillApproachShare = 0.5f;
 
 Mat4 Unrotate(Quat rotation) { return glm::mat4_cast(Inverse(rotation)); }
 
 }  // namespace
 
-Shot::Shot(const Camera& camera) : camera(camera) {
+Shot::Shot(const Camera& camera, ShadowAnchor* anchor) : camera(camera) {
   Aim();
   SetFog();
   SetLayerRules();
   FindHorizon();
   const Light* sun = SetDaylight();
   if (sun && sun->shadows && !camera.vertexLit && !camera.orthographic && !camera.target &&
-      environment.shadowDistance > 0)
-    FitShadows();
+      environment.shadowDistance > 0) {
+    ShadowAnchor own;
+    FitShadows(anchor ? *anchor : own);
+  }
   PickLamps();
 }
 
@@ -101,31 +107,59 @@ const Light* Shot::SetDaylight() {
   return suns.front();
 }
 
-void Shot::FitShadows() {
+void Shot::FitShadows(ShadowAnchor& anchor) {
   const float distance = std::min(environment.shadowDistance, view.range);
   const float radius = distance * kShadowRadius;
   // A low sun sees the disc flattened, which leaves more texels for it.
   const Vec2 half{radius, std::min(radius, radius * std::abs(toSun.y) + kShadowHeadroom)};
   const Vec2 texel = half * 2.f / float(kShadowMapSide);
   const Quat sunRotation = LookRotation(-toSun, std::abs(toSun.y) > 0.999f ? kForward : kUp);
+  const Quat fromSun = Inverse(sunRotation);
+  const auto snapped = [&](Vec3 point) { return Vec3(glm::round(Vec2(point) / texel) * texel, point.z); };
 
   // The map moves in whole texels, or the edges of shadows would crawl.
-  Vec3 center = Inverse(sunRotation) * (view.eye + view.forward * distance * kShadowLead);
-  center = Vec3(glm::round(Vec2(center) / texel) * texel, center.z);
-  toShadow = glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, -kFarthestCaster, 2 * radius) *
-             Placement(Inverse(sunRotation) * view.eye - center) * Unrotate(sunRotation);
-  Mat4 rows = glm::transpose(Placement(Vec3(0.5f), {}, Vec3(0.5f)) * toShadow);
+  const Vec3 center = snapped(fromSun * (view.eye + view.forward * distance * kShadowLead));
+  const Mat4 toSunFrame = Placement(fromSun * view.eye) * Unrotate(sunRotation);
+  const Mat4 toShadowPart =
+      glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, -kFarthestCaster, 2 * radius) * Placement(-center) * toSunFrame;
+
+  // The whole map stays where it is while the part fits in it; its depth reaches as much farther each way.
+  const Vec2 wholeHalf = half * float(kKeptShadowMapSide) / float(kShadowMapSide);
+  const float slack = std::max(wholeHalf.x - half.x, wholeHalf.y - half.y);
+  const bool fits = glm::all(glm::lessThanEqual(glm::abs(Vec2(center - anchor.center)) + half, wholeHalf * 1.0001f)) &&
+                    std::abs(center.z - anchor.center.z) <= slack;
+  const int changes = Scenery::Changes();
+  const bool stillRedrawn = !fits || anchor.toSun != toSun || anchor.texel != texel || anchor.layers != view.layers ||
+                            anchor.layerMask != view.layerMask || anchor.range != view.range ||
+                            anchor.sceneryChanges != changes;
+  if (stillRedrawn) {
+    // Round the eye, so that the part can turn with it anywhere without leaving, if it fits there.
+    Vec3 middle(Vec2(snapped(fromSun * view.eye)), center.z);
+    if (glm::any(glm::greaterThan(glm::abs(Vec2(center - middle)) + half, wholeHalf))) middle = center;
+    anchor = {toSun, texel, middle, view.layers, view.layerMask, view.range, changes};
+  }
+  toShadow = glm::orthoLH_NO(-wholeHalf.x, wholeHalf.x, -wholeHalf.y, wholeHalf.y, -kFarthestCaster - slack,
+                             2 * radius + slack) *
+             Placement(-anchor.center) * toSunFrame;
+  const Vec2 share = half / wholeHalf;
+  shadowWindow = Vec4(share, (Vec2(center - anchor.center) - half) / (2.f * wholeHalf) + 0.5f);
+
+  Mat4 rows = glm::transpose(Placement(Vec3(0.5f), {}, Vec3(0.5f)) * toShadowPart);
+  rows[2] = glm::transpose(Placement(Vec3(0.5f), {}, Vec3(0.5f)) * toShadow)[2];
   rows[3] = Vec4(-view.forward, distance * kShadowEnd) / (distance * kShadowFade);
   toShadowMap = glm::transpose(rows);
   shadowTexel = texel.x;
-  Mat4 sides = toShadow;
+  Mat4 sides = toShadowPart;
   for (int column = 0; column < 4; ++column) sides[column][2] = 0;  // as far as the sun's rays go
-  view.shadows = {Frustum(toShadow * Placement(-view.eye)),
+  view.shadows = {Frustum(toShadowPart * Placement(-view.eye)),
                   -toSun * kLongestShadow,
                   distance,
                   std::max(texel.x, texel.y),
                   Frustum(sides * Placement(-view.eye)),
-                  Vec4(-view.forward, distance * kShadowEnd + Dot(view.forward, view.eye))};
+                  Vec4(-view.forward, distance * kShadowEnd + Dot(view.forward, view.eye)),
+                  stillRedrawn,
+                  Frustum(toShadow * Placement(-view.eye)),
+                  Length(wholeHalf - half) * kStillApproachShare};
 }
 
 void Shot::PickLamps() {

@@ -43,6 +43,8 @@ struct View {
   struct LayerRule {
     float range = 0;   // nothing shows beyond it
     float detail = 1;  // scales the distances at which scenery changes its level
+
+    bool operator==(const LayerRule&) const = default;
   };
   /// Where the sun's shadows come from.
   struct ShadowVolume {
@@ -53,6 +55,11 @@ struct View {
     // What the map can darken: the prism through its sides, on the near side of the plane where shadows have faded.
     Frustum sides;
     Vec4 fadedBeyond;
+    // What never moves casts into the map only when it is drawn anew: then all of it in this frustum, at the
+    // levels of detail and sizes that it would need were the eye as much nearer as it may come before the next time.
+    bool stillRedrawn;
+    Frustum wholeMap;
+    float approach;  // metres
   };
   /// Things smaller than this many texels of the shadow map cast no shadow: it would hardly show.
   static constexpr float kSmallestCasterTexels = 6;

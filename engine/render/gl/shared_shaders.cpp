@@ -39,12 +39,14 @@ vec3 Daylight(vec3 normal, float sunshine) {
 uniform sampler2DShadow uShadowMap;
 uniform mat4 uToShadow;  // to the map's coordinates, and in w to the strength that distance leaves
 uniform float uShadowOffset;
+uniform vec4 uShadowWindow;  // where that part of the map lies in the whole: the scale, then the offset
 
 vec4 ShadowPoint(vec3 offset, vec3 normal) { return uToShadow * vec4(offset + normal * uShadowOffset, 1.0); }
 
 float SunshineAt(vec4 point) {
   vec2 inside = 10.0 - 20.0 * abs(point.xy - 0.5);
-  return mix(1.0, textureLod(uShadowMap, point.xyz, 0.0), Saturate(min(min(inside.x, inside.y), point.w)));
+  vec3 texel = vec3(point.xy * uShadowWindow.xy + uShadowWindow.zw, point.z);
+  return mix(1.0, textureLod(uShadowMap, texel, 0.0), Saturate(min(min(inside.x, inside.y), point.w)));
 }
 )";
 

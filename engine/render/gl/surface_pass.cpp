@@ -159,30 +159,92 @@ SurfacePass::SurfacePass() : m_waves(WaveMap()) {
   // What a mesh without normals or colours has.
   glVertexAttrib3f(kNormal, 0, 1, 0);
   glVertexAttrib4f(kColor, 1, 1, 1, 1);
-
-  BindTexture(kScratchUnit, m_shadowMap);
-  SetSampling(GL_TEXTURE_2D, {.mipmaps = false});
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, Shot::kShadowMapSide, Shot::kShadowMapSide);
-  glBindFramebuffer(GL_FRAMEBUFFER, m_shadowTarget);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_shadowMap, 0);
 }
 
 void SurfacePass::Prepare(const Shot& shot, const DrawQueue& queue) {
   ++m_shotNumber;
   glBindBuffer(GL_ARRAY_BUFFER, m_instances);
   glBufferData(GL_ARRAY_BUFFER, std::span(queue.instances).size_bytes(), queue.instances.data(), GL_STREAM_DRAW);
-  if (shot.view.shadows) DrawShadowMap(shot, queue.casters);
+  if (!shot.view.shadows) return;
+  if (!m_shadowMapsMade) MakeShadowMaps();
+  if (shot.view.shadows->stillRedrawn) DrawStillShadows(shot, queue.stillCasters);
+  DrawMovingShadows(shot, queue.casters);
 }
 
-void SurfacePass::DrawShadowMap(const Shot& shot, std::span<const DrawItem> casters) {
-  glBindFramebuffer(GL_FRAMEBUFFER, m_shadowTarget);
-  SetViewport({0, 0, Shot::kShadowMapSide, Shot::kShadowMapSide});
+void SurfacePass::MakeShadowMaps() {
+  for (const auto& [map, target] :
+       {std::pair<GLuint, GLuint>(m_stillMap, m_stillTarget), {m_shadowMap, m_shadowTarget}}) {
+    BindTexture(kScratchUnit, map);
+    SetSampling(GL_TEXTURE_2D, {.mipmaps = false});
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, Shot::kKeptShadowMapSide, Shot::kKeptShadowMapSide);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);
+  }
+  m_shadowMapsMade = true;
+}
+
+void SurfacePass::DrawStillShadows(const Shot& shot, std::span<const DrawItem> casters) {
+  // Into both maps: a copy of the whole would wait for the first to be drawn, and then take as long again.
+  for (const GLuint target : {GLuint(m_stillTarget), GLuint(m_shadowTarget)}) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    SetViewport({0, 0, Shot::kKeptShadowMapSide, Shot::kKeptShadowMapSide});
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawCasters(shot, casters);
+  }
+  m_moved.clear();
+}
+
+void SurfacePass::DrawMovingShadows(const Shot& shot, std::span<const DrawItem> casters) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_stillTarget);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_shadowTarget);
+  SetViewport({0, 0, Shot::kKeptShadowMapSide, Shot::kKeptShadowMapSide});
+  // Without a scissor a software rasteriser copies the texels as they are. With one it draws them, which needs
+  // shaders and states of its own that it compiles, and may compile again when it has too many kept.
+  glDisable(GL_SCISSOR_TEST);
+  for (const auto& [low, high] : m_moved)
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glEnable(GL_SCISSOR_TEST);
+  DrawCasters(shot, casters);
+
+  // The texels that each caster may cover, joined where they overlap.
+  m_moved.clear();
+  for (const DrawItem& item : casters) {
+    Vec2 low(1), high(-1);
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 point(corner & 1 ? item.bounds.max.x : item.bounds.min.x,
+                       corner & 2 ? item.bounds.max.y : item.bounds.min.y,
+                       corner & 4 ? item.bounds.max.z : item.bounds.min.z);
+      const Vec2 clip(shot.toShadow * Vec4(point - shot.view.eye, 1));
+      low = glm::min(low, clip);
+      high = glm::max(high, clip);
+    }
+    const auto toTexels = [](Vec2 clip, float round) {
+      return glm::clamp(glm::ivec2(glm::floor((clip * 0.5f + 0.5f) * float(Shot::kKeptShadowMapSide) + round)), 0,
+                        Shot::kKeptShadowMapSide);
+    };
+    Texels covered{toTexels(low, -1), toTexels(high, 2)};
+    if (glm::any(glm::greaterThanEqual(covered.low, covered.high))) continue;
+    for (auto other = m_moved.begin(); other != m_moved.end();) {
+      if (glm::all(glm::lessThanEqual(other->low, covered.high)) &&
+          glm::all(glm::lessThanEqual(covered.low, other->high))) {
+        covered = {glm::min(covered.low, other->low), glm::max(covered.high, other->high)};
+        other = m_moved.erase(other);
+      } else {
+        ++other;
+      }
+    }
+    m_moved.push_back(covered);
+  }
+}
+
+void SurfacePass::DrawCasters(const Shot& shot, std::span<const DrawItem> casters) {
   SetBlend(Blend::None);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_POLYGON_OFFSET_FILL);
+  // The same as ever, as a software rasteriser compiles the way it sets up triangles for each offset.
   glPolygonOffset(1.2f, 6);
   std::vector<Setup> setups;
   for (const DrawItem& item : casters) {
@@ -324,6 +386,7 @@ void SurfacePass::SetShot(Program& program, unsigned features, const Shot& shot)
   program.Set("uFlatFog", shot.camera.backgroundColor.WithAlpha(shot.camera.background == Camera::Background::Color));
   if (features & kShadowed) {
     program.Set("uToShadow", shot.toShadowMap);
+    program.Set("uShadowWindow", shot.shadowWindow);
     program.Set("uShadowOffset", shot.shadowTexel * kShadowOffsetTexels);
   }
   if (features & kLamps) {

@@ -36,6 +36,11 @@ class SurfacePass {
     int shotNumber = 0;  // that its shared uniforms were set for
   };
 
+  /// A rectangle of a map, the last ones not included.
+  struct Texels {
+    glm::ivec2 low, high;
+  };
+
   /// An item, the material whose uniforms it needs, if any, and the features of the shader variant that draws it.
   struct Setup {
     const DrawItem* item;
@@ -43,7 +48,13 @@ class SurfacePass {
     unsigned features;
   };
 
-  void DrawShadowMap(const Shot& shot, std::span<const DrawItem> casters);
+  /// Only once shadows are wanted, as the maps take much memory.
+  void MakeShadowMaps();
+  /// Draws what never moves anew, into its own map and then the one looked up in.
+  void DrawStillShadows(const Shot& shot, std::span<const DrawItem> casters);
+  /// Takes back what moved from the map looked up in, and draws it where it is now.
+  void DrawMovingShadows(const Shot& shot, std::span<const DrawItem> casters);
+  void DrawCasters(const Shot& shot, std::span<const DrawItem> casters);
   std::vector<Setup> SetUp(const Shot& shot, std::span<const DrawItem> items) const;
   /// A software rasteriser takes as long to change its program, a texture or the way it culls as to set up a few
   /// hundred triangles, while a draw call that changes none of these costs it little. So within each band of distance
@@ -62,6 +73,10 @@ class SurfacePass {
   Handle m_instances{Handle::Kind::Buffer};
   Handle m_shadowMap{Handle::Kind::Texture};
   Handle m_shadowTarget{Handle::Kind::Framebuffer};
+  Handle m_stillMap{Handle::Kind::Texture};  // the shadows of what never moves, alone
+  Handle m_stillTarget{Handle::Kind::Framebuffer};
+  bool m_shadowMapsMade = false;
+  std::vector<Texels> m_moved;  // of the map, that what moves covered in the last shot
   TexturePtr m_waves;
 };
 

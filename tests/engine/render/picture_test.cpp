@@ -96,6 +96,94 @@ TEST_F(Picture, TheSunCastsShadowsExceptOnTheCheapPath) {
   EXPECT_EQ(At({3, 0, 0}), At({-3, 0, 0}));
 }
 
+// With this sun a thing 3 m up casts its shadow 3 m towards +X.
+class Shadows : public Picture {
+ protected:
+  Shadows() {
+    camera.Object().SetPose({{0, 6, -10}, Euler(30, 0, 0)});
+    SceneObject::Create("Sun", {}, Euler(45, 90, 0)).Add<Light>().kind = Light::Kind::Directional;
+  }
+
+  void Ground(Vec3 middle) { Show(Square(60, true), middle, MakeMaterial(Shaders::kLit, Rgb(0x808080))); }
+  /// Whether the ground there is in the shade, beside a point 6 m off it.
+  bool Shaded(Vec3 point) { return At(point).r < At(point - kRight * 6.f).r * 0.7f; }
+
+  const MaterialPtr m_white = MakeMaterial(Shaders::kLit);
+};
+
+TEST_F(Shadows, AThingThatMovesCastsItsShadowWhereItIsNowAndNoLongerWhereItWas) {
+  Ground({});
+  MeshRenderer& board = Show(Square(2, true), {0, 3, 0}, m_white);
+  Draw();
+  EXPECT_TRUE(Shaded({3, 0, 0}));
+  for (const float x : {6.f, -2.f, 0.5f}) {
+    board.Object().SetPosition({x, 3, 0});
+    Draw();
+    EXPECT_TRUE(Shaded({x + 3, 0, 0})) << x;
+    for (const float before : {6.f, -2.f, 0.f}) {
+      if (std::abs(before - x) > 2.5f) {
+        EXPECT_FALSE(Shaded({before + 3, 0, 0})) << x << " " << before;
+      }
+    }
+  }
+}
+
+TEST_F(Shadows, AThingWithAShadowMeshCastsThatInstead) {
+  Ground({});
+  MeshRenderer& board = Show(Square(1, true), {0, 3, 0}, m_white);
+  Draw();
+  EXPECT_FALSE(Shaded({5, 0, 0}));
+  board.shadowMesh = Square(5, true);
+  Draw();
+  EXPECT_TRUE(Shaded({5, 0, 0}));
+}
+
+TEST_F(Shadows, WhatNeverMovesKeepsItsShadowAsTheViewMovesLeavesAndComesBack) {
+  auto& scenery = SceneObject::Create("Scenery").Add<Scenery>();
+  auto board = std::make_shared<SceneryModel>(SceneryModel{.levels = {{Square(2, true)}}, .material = m_white});
+  for (const float x : {0.f, 1000.f}) {
+    Ground({x, 0, 0});
+    scenery.Add(board, Placement({x, 3, 0}));
+  }
+  const auto lookFrom = [&](Vec3 eye) {
+    camera.Object().SetPosition(eye);
+    Draw();
+  };
+  lookFrom({0, 6, -10});
+  EXPECT_TRUE(Shaded({3, 0, 0}));
+  lookFrom({1, 6, -9});
+  EXPECT_TRUE(Shaded({3, 0, 0}));
+  lookFrom({1000, 6, -10});
+  EXPECT_TRUE(Shaded({1003, 0, 0}));
+  lookFrom({0, 6, -10});
+  EXPECT_TRUE(Shaded({3, 0, 0}));
+
+  // Scenery added or hidden since shows so at once.
+  scenery.Add(board, Placement({-6, 3, 0}));
+  lookFrom({0, 6, -10});
+  EXPECT_TRUE(Shaded({-3, 0, 0}));
+  scenery.Object().SetActive(false);
+  lookFrom({0, 6, -10});
+  EXPECT_FALSE(Shaded({3, 0, 0}));
+}
+
+TEST_F(Shadows, TheMapOfWhatNeverMovesIsDrawnAgainOnlyOnceTheViewWouldReachPastIt) {
+  Shot::ShadowAnchor anchor;
+  const auto redrawnFrom = [&](Vec3 eye, float yaw = 0) {
+    camera.Object().SetPose({eye, Euler(30, yaw, 0)});
+    return Shot(camera, &anchor).view.shadows->stillRedrawn;
+  };
+  EXPECT_TRUE(redrawnFrom({0, 6, -10}));
+  EXPECT_FALSE(redrawnFrom({0, 6, -10}));
+  // Turning round on the spot, and a short drive.
+  for (const float yaw : {90.f, 180.f, 270.f}) EXPECT_FALSE(redrawnFrom({0, 6, -10}, yaw)) << yaw;
+  EXPECT_FALSE(redrawnFrom({4, 6, -4}));
+  EXPECT_TRUE(redrawnFrom({400, 6, -10}));
+  EXPECT_FALSE(redrawnFrom({401, 6, -10}));
+  Environment::Current().shadowDistance *= 2;
+  EXPECT_TRUE(redrawnFrom({401, 6, -10}));
+}
+
 TEST_F(Picture, ShadowsAreLookedUpWhereverTheMapCanDarkenAndNowhereElse) {
   camera.Object().SetPose({{0, 2, 0}, Euler(10, 30, 0)});
   SceneObject::Create("Sun", {}, Euler(50, 120, 0)).Add<Light>().kind = Light::Kind::Directional;
