@@ -14,7 +14,8 @@ constexpr float kSmallestPixels = 4;  // across the diagonal
 constexpr float kFarthestOccluder = 250;  // metres
 constexpr float kSmallestOccluder = 48;   // pixels across its narrowest side
 constexpr std::size_t kMostOccluders = 24;
-constexpr float kConeMargin = 1.01f;  // widens the cone round an occluder against rounding
+constexpr float kConeMargin = 1.01f;         // widens the cone round an occluder against rounding
+constexpr float kConeOutsideMargin = 1e-3f;  // of a cosine, that a cell must lie further out of a cone to pass it by
 
 /// Casters take the level that they would show this many times further off, as their outline is all that the
 /// shadow map keeps of them.
@@ -193,6 +194,22 @@ bool Scenery::Hides(const Sighted& sighted, const Bounds& box, Vec3 eye) {
   return true;
 }
 
+void Scenery::FindOccludersAround(const Bounds& cell, Vec3 eye) {
+  m_aroundCell.clear();
+  const Vec3 toMiddle = cell.Center() - eye;
+  const float apart = Length(toMiddle), radius = Length(cell.Size()) / 2;
+  // A ball round the cell, seen from the eye, spans `spread` on each side of the line to its middle.
+  const float sinSpread = radius / std::max(apart, 1e-6f), cosSpread = std::sqrt(std::max(1 - Square(sinSpread), 0.f));
+  for (const Sighted& sighted : m_sighted) {
+    const float cosOff = Dot(toMiddle, sighted.ahead) / std::max(apart, 1e-6f);
+    // Whether the ball lies wholly outside the cone round the occluder, in which no hidden thing's middle can.
+    const bool outside = sinSpread < 1 && cosOff < cosSpread &&
+                         cosOff * cosSpread + std::sqrt(std::max(1 - Square(cosOff), 0.f)) * sinSpread <
+                             sighted.cone - kConeOutsideMargin;
+    if (!outside) m_aroundCell.push_back(&sighted);
+  }
+}
+
 int Scenery::KindOf(const SceneryModelPtr& model, bool mirrored) {
   const auto [entry, isNew] = m_kindIndices.try_emplace({model.get(), mirrored}, int(m_kinds.size()));
   if (isNew) {
@@ -242,17 +259,17 @@ void Scenery::Submit(const View& view, DrawQueue& queue) {
   Batches& batches = *m_batches;
   batches.Begin(m_kinds.size(), m_mostLevels);
   FindOccludersInSight(view);
-  const std::vector<Sighted>& occluders = m_sighted;
   const auto hidden = [&](const Thing& thing, float distance) {
-    for (const Sighted& occluder : occluders) {
-      if (occluder.distance >= distance) return false;
-      if (Hides(occluder, thing.bounds, view.eye)) return true;
+    for (const Sighted* occluder : m_aroundCell) {
+      if (occluder->distance >= distance) return false;
+      if (Hides(*occluder, thing.bounds, view.eye)) return true;
     }
     return false;
   };
 
   FindCellsInSight(view);
   for (const auto& [cellDistance, cell] : m_cellsInSight) {
+    FindOccludersAround(cell->bounds, view.eye);
     for (const Thing& thing : cell->things) {
       const Kind& kind = m_kinds[thing.kind];
       const View::LayerRule& rule = view.layers[kind.model->layer];

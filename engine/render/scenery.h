@@ -89,6 +89,8 @@ class Scenery : public Listed<Scenery> {
   /// The occluders worth testing against in this view, nearest first, into `m_sighted`.
   void FindOccludersInSight(const View& view);
   static bool Hides(const Sighted& sighted, const Bounds& box, Vec3 eye);
+  /// Those of `m_sighted` that may hide something in a cell, into `m_aroundCell`: the others hide none of it.
+  void FindOccludersAround(const Bounds& cell, Vec3 eye);
 
   int KindOf(const SceneryModelPtr& model, bool mirrored);
   /// The cells in the order of their places, laid out anew after any was added to.
@@ -111,6 +113,7 @@ class Scenery : public Listed<Scenery> {
   std::unique_ptr<Batches> m_batches;
   std::vector<std::pair<float, const Cell*>> m_cellsInSight;
   std::vector<Sighted> m_sighted;
+  std::vector<const Sighted*> m_aroundCell;
 };
 
 }  // namespace cs
