@@ -141,7 +141,6 @@ void Shot::FitShadows(ShadowAnchor& anchor) {
   toShadow = glm::orthoLH_NO(-wholeHalf.x, wholeHalf.x, -wholeHalf.y, wholeHalf.y, -kFarthestCaster - slack,
                              2 * radius + slack) *
              Placement(-anchor.center) * toSunFrame;
-  shadowDepthShare = (kFarthestCaster + 2 * radius) / (kFarthestCaster + 2 * radius + 2 * slack);
   const Vec2 share = half / wholeHalf;
   shadowWindow = Vec4(share, (Vec2(center - anchor.center) - half) / (2.f * wholeHalf) + 0.5f);
 

@@ -43,7 +43,6 @@ struct Shot {
                           // distance leaves
   Vec4 shadowWindow;      // from those coordinates to the whole map's: the scale, then the offset
   float shadowTexel = 0;  // metres
-  float shadowDepthShare = 1;  // of the whole map's depth, that the part looked up in needs
 
   /// The distance up to which the air is clear.
   float ClearDistance() const { return std::min(fog.x, fog.z); }

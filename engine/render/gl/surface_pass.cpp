@@ -39,7 +39,6 @@ constexpr int kTrianglesPerFlush = 12000;
 /// most of the picture, still goes first and hides from the rasteriser what lies behind it.
 constexpr std::array kGroupingBands{15.f, 40.f, 100.f, 250.f};  // metres
 constexpr float kShadowOffsetTexels = 2;  // along the normal, so that a surface does not shade itself
-constexpr int kMostTexelsCopiedInPlace = 512 * 512;
 constexpr float kLampStrength = 2;
 constexpr float kFaintestProjection = 0.01f;
 
@@ -160,7 +159,19 @@ SurfacePass::SurfacePass() : m_waves(WaveMap()) {
   // What a mesh without normals or colours has.
   glVertexAttrib3f(kNormal, 0, 1, 0);
   glVertexAttrib4f(kColor, 1, 1, 1, 1);
+}
 
+void SurfacePass::Prepare(const Shot& shot, const DrawQueue& queue) {
+  ++m_shotNumber;
+  glBindBuffer(GL_ARRAY_BUFFER, m_instances);
+  glBufferData(GL_ARRAY_BUFFER, std::span(queue.instances).size_bytes(), queue.instances.data(), GL_STREAM_DRAW);
+  if (!shot.view.shadows) return;
+  if (!m_shadowMapsMade) MakeShadowMaps();
+  if (shot.view.shadows->stillRedrawn) DrawStillShadows(shot, queue.stillCasters);
+  DrawMovingShadows(shot, queue.casters);
+}
+
+void SurfacePass::MakeShadowMaps() {
   for (const auto& [map, target] :
        {std::pair<GLuint, GLuint>(m_stillMap, m_stillTarget), {m_shadowMap, m_shadowTarget}}) {
     BindTexture(kScratchUnit, map);
@@ -170,15 +181,7 @@ SurfacePass::SurfacePass() : m_waves(WaveMap()) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);
   }
-}
-
-void SurfacePass::Prepare(const Shot& shot, const DrawQueue& queue) {
-  ++m_shotNumber;
-  glBindBuffer(GL_ARRAY_BUFFER, m_instances);
-  glBufferData(GL_ARRAY_BUFFER, std::span(queue.instances).size_bytes(), queue.instances.data(), GL_STREAM_DRAW);
-  if (!shot.view.shadows) return;
-  if (shot.view.shadows->stillRedrawn) DrawStillShadows(shot, queue.stillCasters);
-  DrawMovingShadows(shot, queue.casters);
+  m_shadowMapsMade = true;
 }
 
 void SurfacePass::DrawStillShadows(const Shot& shot, std::span<const DrawItem> casters) {
@@ -194,12 +197,11 @@ void SurfacePass::DrawMovingShadows(const Shot& shot, std::span<const DrawItem> 
   glBindFramebuffer(GL_READ_FRAMEBUFFER, m_stillTarget);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_shadowTarget);
   SetViewport({0, 0, Shot::kKeptShadowMapSide, Shot::kKeptShadowMapSide});
-  // Without a scissor a software rasteriser copies the texels on the spot, which suits a few; with one it draws
-  // them on its threads, which suits many.
-  for (const auto& [low, high] : m_moved) {
-    SetEnabled(GL_SCISSOR_TEST, (high.x - low.x) * (high.y - low.y) > kMostTexelsCopiedInPlace);
+  // Without a scissor a software rasteriser copies the texels as they are. With one it draws them, which needs
+  // shaders and states of its own that it compiles, and may compile again when it has too many kept.
+  glDisable(GL_SCISSOR_TEST);
+  for (const auto& [low, high] : m_moved)
     glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-  }
   glEnable(GL_SCISSOR_TEST);
   DrawCasters(shot, casters);
 
@@ -239,7 +241,8 @@ void SurfacePass::DrawCasters(const Shot& shot, std::span<const DrawItem> caster
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.2f, 6 * shot.shadowDepthShare);
+  // The same as ever, as a software rasteriser compiles the way it sets up triangles for each offset.
+  glPolygonOffset(1.2f, 6);
   std::vector<Setup> setups;
   for (const DrawItem& item : casters) {
     const bool cutout = item.material->Definition().kind == Kind::LitCutout;

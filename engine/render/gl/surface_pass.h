@@ -48,6 +48,8 @@ class SurfacePass {
     unsigned features;
   };
 
+  /// Only once shadows are wanted, as the maps take much memory.
+  void MakeShadowMaps();
   /// Draws what never moves anew, into its own map and then the one looked up in.
   void DrawStillShadows(const Shot& shot, std::span<const DrawItem> casters);
   /// Takes back what moved from the map looked up in, and draws it where it is now.
@@ -73,6 +75,7 @@ class SurfacePass {
   Handle m_shadowTarget{Handle::Kind::Framebuffer};
   Handle m_stillMap{Handle::Kind::Texture};  // the shadows of what never moves, alone
   Handle m_stillTarget{Handle::Kind::Framebuffer};
+  bool m_shadowMapsMade = false;
   std::vector<Texels> m_moved;  // of the map, that what moves covered in the last shot
   TexturePtr m_waves;
 };
