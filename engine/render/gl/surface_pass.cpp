@@ -185,12 +185,15 @@ void SurfacePass::MakeShadowMaps() {
 }
 
 void SurfacePass::DrawStillShadows(const Shot& shot, std::span<const DrawItem> casters) {
-  glBindFramebuffer(GL_FRAMEBUFFER, m_stillTarget);
-  SetViewport({0, 0, Shot::kKeptShadowMapSide, Shot::kKeptShadowMapSide});
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  DrawCasters(shot, casters);
-  m_moved = {{{0, 0}, glm::ivec2(Shot::kKeptShadowMapSide)}};
+  // Into both maps: a copy of the whole would wait for the first to be drawn, and then take as long again.
+  for (const GLuint target : {GLuint(m_stillTarget), GLuint(m_shadowTarget)}) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    SetViewport({0, 0, Shot::kKeptShadowMapSide, Shot::kKeptShadowMapSide});
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawCasters(shot, casters);
+  }
+  m_moved.clear();
 }
 
 void SurfacePass::DrawMovingShadows(const Shot& shot, std::span<const DrawItem> casters) {
