@@ -1,6 +1,6 @@
 #include "engine/render/scenery.h"
 
-#include <unordered_map>
+#include <span>
 
 #include "engine/render/draw_queue.h"
 #include "engine/render/view.h"
@@ -14,7 +14,8 @@ constexpr float kSmallestPixels = 4;  // across the diagonal
 constexpr float kFarthestOccluder = 250;  // metres
 constexpr float kSmallestOccluder = 48;   // pixels across its narrowest side
 constexpr std::size_t kMostOccluders = 24;
-constexpr float kConeMargin = 1.01f;  // widens the cone round an occluder against rounding
+constexpr float kConeMargin = 1.01f;         // widens the cone round an occluder against rounding
+constexpr float kConeOutsideMargin = 1e-3f;  // of a cosine, that a cell must lie further out of a cone to pass it by
 
 /// Casters take the level that they would show this many times further off, as their outline is all that the
 /// shadow map keeps of them.
@@ -22,44 +23,14 @@ constexpr float kCasterCoarsening = 2;
 
 enum class Use { Plain, Shadowed, Caster };
 
+constexpr int kUses = 3;
+
 /// The placements of one level of one model that share a draw call.
 struct Batch {
   DrawItem item;
   Use use;
+  std::size_t slot;  // in the batches' index
   std::vector<Instance> instances;
-};
-
-/// Gathers what a view draws into as few calls as will do.
-class Batches {
- public:
-  void Add(int kind, const SceneryModel& model, bool mirrored, const SceneryModel::Level& level, Use use,
-           float distance, const Bounds& bounds, Instance placement) {
-    const std::uint64_t key = std::uint64_t(kind) << 16 | (&level - model.levels.data()) << 2 | int(use);
-    const auto [entry, isNew] = m_indices.try_emplace(key, m_batches.size());
-    if (isNew) {
-      m_batches.push_back({{.mesh = level.mesh.get(),
-                            .material = model.material.get(),
-                            .distance = distance,
-                            .layer = model.layer,
-                            .mirrored = mirrored,
-                            .shadowed = use == Use::Shadowed},
-                           use});
-    }
-    Batch& batch = m_batches[entry->second];
-    batch.item.bounds.Add(bounds);
-    batch.instances.push_back(placement);
-  }
-
-  void Submit(DrawQueue& queue) {
-    for (Batch& batch : m_batches) {
-      queue.Place(batch.item, batch.instances);
-      batch.use == Use::Caster ? queue.CastStillShadow(batch.item) : queue.Show(batch.item);
-    }
-  }
-
- private:
-  std::vector<Batch> m_batches;
-  std::unordered_map<std::uint64_t, std::size_t> m_indices;
 };
 
 /// The level that shows at a distance, or none. Lower detail shortens the last level only half as much.
@@ -82,11 +53,68 @@ const SceneryModel::Level* CasterAt(const SceneryModel& model, float distance, f
 
 }  // namespace
 
+/// Gathers what a view draws into as few calls as will do, in the order that each call is first met.
+class Scenery::Batches {
+ public:
+  /// Readies a view of `kinds` kinds of scenery, of at most `levels` levels each.
+  void Begin(std::size_t kinds, int levels) {
+    m_levels = std::size_t(levels);
+    m_indices.resize(std::max(m_indices.size(), kinds * kUses * m_levels), kNone);
+  }
+
+  void Add(int kind, const SceneryModel& model, bool mirrored, const SceneryModel::Level& level, Use use,
+           float distance, const Bounds& bounds, Instance placement) {
+    const std::size_t slot =
+        (std::size_t(kind) * kUses + std::size_t(use)) * m_levels + std::size_t(&level - model.levels.data());
+    std::size_t& index = m_indices[slot];
+    if (index == kNone) {
+      index = m_used;
+      if (m_used == m_batches.size()) m_batches.emplace_back();
+      Batch& batch = m_batches[m_used++];
+      batch.item = {.mesh = level.mesh.get(),
+                    .material = model.material.get(),
+                    .distance = distance,
+                    .layer = model.layer,
+                    .mirrored = mirrored,
+                    .shadowed = use == Use::Shadowed};
+      batch.use = use;
+      batch.slot = slot;
+      batch.instances.clear();
+    }
+    Batch& batch = m_batches[index];
+    batch.item.bounds.Add(bounds);
+    batch.instances.push_back(placement);
+  }
+
+  /// Sends what was gathered and forgets it, keeping the room it took.
+  void Submit(DrawQueue& queue) {
+    for (Batch& batch : std::span(m_batches).first(m_used)) {
+      queue.Place(batch.item, batch.instances);
+      batch.use == Use::Caster ? queue.CastStillShadow(batch.item) : queue.Show(batch.item);
+      m_indices[batch.slot] = kNone;
+    }
+    m_used = 0;
+  }
+
+ private:
+  static constexpr std::size_t kNone = -1;
+
+  std::vector<Batch> m_batches;  // the first `m_used` gathered, the rest kept for their room
+  std::size_t m_used = 0;
+  std::vector<std::size_t> m_indices;  // into `m_batches`, by kind, use and level
+  std::size_t m_levels = 0;
+};
+
+Scenery::Scenery() : m_batches(std::make_unique<Batches>()) {}
+
+Scenery::~Scenery() { ++s_changes; }
+
 void Scenery::Add(const SceneryModelPtr& model, const Mat4& placement, Color tint) {
   const int kind = KindOf(model, IsMirrored(placement));
   if (m_kinds[kind].bounds.IsEmpty() || !model->material) return;
   const Bounds bounds = m_kinds[kind].bounds.Transformed(placement);
   ++s_changes;
+  m_cellsMoved = true;
   Cell& cell = m_cells[{FloorToInt(bounds.Center().x / kCellSize), FloorToInt(bounds.Center().z / kCellSize)}];
   cell.bounds.Add(bounds);
   cell.things.push_back({bounds, Instance::RowsOf(placement), tint, kind});
@@ -107,8 +135,9 @@ void Scenery::AddOccluder(const Pose& pose, Vec3 size, int layer, float until) {
   m_occluders.push_back({pose, size / 2.f, bounds, layer, until});
 }
 
-std::vector<Scenery::Sighted> Scenery::OccludersInSight(const View& view) const {
-  std::vector<Sighted> near;
+void Scenery::FindOccludersInSight(const View& view) {
+  std::vector<Sighted>& near = m_sighted;
+  near.clear();
   for (const Occluder& occluder : m_occluders) {
     const float distance = Distance(occluder.bounds, view.eye);
     // One with the eye inside it, or all but, would hide everything.
@@ -127,7 +156,6 @@ std::vector<Scenery::Sighted> Scenery::OccludersInSight(const View& view) const 
     sighted.ahead = (pose.position - view.eye) / std::max(apart, 1e-6f);
     sighted.cone = apart > radius ? std::sqrt(1 - Square(radius / apart)) : -1;
   }
-  return near;
 }
 
 bool Scenery::Hides(const Sighted& sighted, const Bounds& box, Vec3 eye) {
@@ -166,9 +194,26 @@ bool Scenery::Hides(const Sighted& sighted, const Bounds& box, Vec3 eye) {
   return true;
 }
 
+void Scenery::FindOccludersAround(const Bounds& cell, Vec3 eye) {
+  m_aroundCell.clear();
+  const Vec3 toMiddle = cell.Center() - eye;
+  const float apart = Length(toMiddle), radius = Length(cell.Size()) / 2;
+  // A ball round the cell, seen from the eye, spans `spread` on each side of the line to its middle.
+  const float sinSpread = radius / std::max(apart, 1e-6f), cosSpread = std::sqrt(std::max(1 - Square(sinSpread), 0.f));
+  for (const Sighted& sighted : m_sighted) {
+    const float cosOff = Dot(toMiddle, sighted.ahead) / std::max(apart, 1e-6f);
+    // Whether the ball lies wholly outside the cone round the occluder, in which no hidden thing's middle can.
+    const bool outside = sinSpread < 1 && cosOff < cosSpread &&
+                         cosOff * cosSpread + std::sqrt(std::max(1 - Square(cosOff), 0.f)) * sinSpread <
+                             sighted.cone - kConeOutsideMargin;
+    if (!outside) m_aroundCell.push_back(&sighted);
+  }
+}
+
 int Scenery::KindOf(const SceneryModelPtr& model, bool mirrored) {
   const auto [entry, isNew] = m_kindIndices.try_emplace({model.get(), mirrored}, int(m_kinds.size()));
   if (isNew) {
+    m_mostLevels = std::max(m_mostLevels, int(model->levels.size()));
     Kind& kind = m_kinds.emplace_back(Kind{model, {}, mirrored});
     for (const SceneryModel::Level& level : model->levels) {
       if (level.mesh && level.mesh->bounds.IsEmpty()) level.mesh->RecalculateBounds();
@@ -178,16 +223,25 @@ int Scenery::KindOf(const SceneryModelPtr& model, bool mirrored) {
   return entry->second;
 }
 
-std::vector<std::pair<float, const Scenery::Cell*>> Scenery::CellsInSight(const View& view) const {
-  std::vector<std::pair<float, const Cell*>> cells;
-  for (const auto& [place, cell] : m_cells) {
-    const float distance = Distance(cell.bounds, view.eye);
-    if (distance < view.range && view.InSight(cell.bounds)) {
-      cells.emplace_back(distance, &cell);
+const std::vector<Scenery::Placed>& Scenery::CellsInOrder() {
+  if (m_cellsMoved) {
+    m_cellsInOrder.clear();
+    for (const auto& [place, cell] : m_cells) m_cellsInOrder.push_back({cell.bounds, &cell});
+    m_cellsMoved = false;
+  }
+  return m_cellsInOrder;
+}
+
+void Scenery::FindCellsInSight(const View& view) {
+  std::vector<std::pair<float, const Cell*>>& cells = m_cellsInSight;
+  cells.clear();
+  for (const Placed& placed : CellsInOrder()) {
+    const float distance = Distance(placed.bounds, view.eye);
+    if (distance < view.range && view.InSight(placed.bounds)) {
+      cells.emplace_back(distance, placed.cell);
     }
   }
   std::ranges::stable_sort(cells, {}, [](const auto& entry) { return entry.first; });
-  return cells;
 }
 
 void Scenery::OnEnable() {
@@ -202,17 +256,20 @@ void Scenery::OnDisable() {
 
 void Scenery::Submit(const View& view, DrawQueue& queue) {
   if (view.shadows && view.shadows->stillRedrawn) SubmitCasters(view, queue);
-  Batches batches;
-  const std::vector<Sighted> occluders = OccludersInSight(view);
+  Batches& batches = *m_batches;
+  batches.Begin(m_kinds.size(), m_mostLevels);
+  FindOccludersInSight(view);
   const auto hidden = [&](const Thing& thing, float distance) {
-    for (const Sighted& occluder : occluders) {
-      if (occluder.distance >= distance) return false;
-      if (Hides(occluder, thing.bounds, view.eye)) return true;
+    for (const Sighted* occluder : m_aroundCell) {
+      if (occluder->distance >= distance) return false;
+      if (Hides(*occluder, thing.bounds, view.eye)) return true;
     }
     return false;
   };
 
-  for (const auto& [cellDistance, cell] : CellsInSight(view)) {
+  FindCellsInSight(view);
+  for (const auto& [cellDistance, cell] : m_cellsInSight) {
+    FindOccludersAround(cell->bounds, view.eye);
     for (const Thing& thing : cell->things) {
       const Kind& kind = m_kinds[thing.kind];
       const View::LayerRule& rule = view.layers[kind.model->layer];
@@ -230,15 +287,16 @@ void Scenery::Submit(const View& view, DrawQueue& queue) {
   batches.Submit(queue);
 }
 
-void Scenery::SubmitCasters(const View& view, DrawQueue& queue) const {
+void Scenery::SubmitCasters(const View& view, DrawQueue& queue) {
   const View::ShadowVolume& shadows = *view.shadows;
   const auto casts = [&](const Bounds& box) {
     return Length(box.Size()) >= View::kSmallestCasterTexels * shadows.texel && shadows.wholeMap.Touches(box);
   };
-  Batches batches;
-  for (const auto& [place, cell] : m_cells) {
-    if (Distance(cell.bounds, view.eye) - shadows.approach >= view.range || !casts(cell.bounds)) continue;
-    for (const Thing& thing : cell.things) {
+  Batches& batches = *m_batches;
+  batches.Begin(m_kinds.size(), m_mostLevels);
+  for (const Placed& placed : CellsInOrder()) {
+    if (Distance(placed.bounds, view.eye) - shadows.approach >= view.range || !casts(placed.bounds)) continue;
+    for (const Thing& thing : placed.cell->things) {
       const Kind& kind = m_kinds[thing.kind];
       const View::LayerRule& rule = view.layers[kind.model->layer];
       // As near as the eye may come while the map lasts.

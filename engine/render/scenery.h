@@ -27,7 +27,8 @@ using SceneryModelPtr = std::shared_ptr<const SceneryModel>;
 /// Many things that never move, culled by cell and drawn in few calls. Placements are in world space.
 class Scenery : public Listed<Scenery> {
  public:
-  ~Scenery() override { ++s_changes; }
+  Scenery();
+  ~Scenery() override;
 
   void Add(const SceneryModelPtr& model, const Mat4& placement, Color tint = kWhite);
   /// One piece already in world space, such as a stretch of road.
@@ -55,6 +56,11 @@ class Scenery : public Listed<Scenery> {
     Bounds bounds;
     std::vector<Thing> things;
   };
+  /// A cell where a view's walk through them all finds it.
+  struct Placed {
+    Bounds bounds;
+    const Cell* cell;
+  };
   /// A model, apart from its mirror image, which winds the other way.
   struct Kind {
     SceneryModelPtr model;
@@ -78,21 +84,36 @@ class Scenery : public Listed<Scenery> {
     Vec3 ahead;      // from the eye to the occluder's middle, of length 1
     float cone;      // the cosine of half the angle of a cone from the eye that holds the occluder; -1 for none
   };
-  /// The occluders worth testing against in this view, nearest first.
-  std::vector<Sighted> OccludersInSight(const View& view) const;
+  class Batches;
+
+  /// The occluders worth testing against in this view, nearest first, into `m_sighted`.
+  void FindOccludersInSight(const View& view);
   static bool Hides(const Sighted& sighted, const Bounds& box, Vec3 eye);
+  /// Those of `m_sighted` that may hide something in a cell, into `m_aroundCell`: the others hide none of it.
+  void FindOccludersAround(const Bounds& cell, Vec3 eye);
 
   int KindOf(const SceneryModelPtr& model, bool mirrored);
-  /// The cells the view sees, nearest first.
-  std::vector<std::pair<float, const Cell*>> CellsInSight(const View& view) const;
-  void SubmitCasters(const View& view, DrawQueue& queue) const;
+  /// The cells in the order of their places, laid out anew after any was added to.
+  const std::vector<Placed>& CellsInOrder();
+  /// The cells the view sees, nearest first, into `m_cellsInSight`.
+  void FindCellsInSight(const View& view);
+  void SubmitCasters(const View& view, DrawQueue& queue);
 
   static inline int s_changes = 0;
 
   std::vector<Kind> m_kinds;
   std::map<std::pair<const SceneryModel*, bool>, int> m_kindIndices;
   std::map<std::pair<int, int>, Cell> m_cells;
+  std::vector<Placed> m_cellsInOrder;
+  bool m_cellsMoved = false;
   std::vector<Occluder> m_occluders;
+  int m_mostLevels = 0;
+
+  // Kept from view to view, so that gathering one allocates nothing.
+  std::unique_ptr<Batches> m_batches;
+  std::vector<std::pair<float, const Cell*>> m_cellsInSight;
+  std::vector<Sighted> m_sighted;
+  std::vector<const Sighted*> m_aroundCell;
 };
 
 }  // namespace cs

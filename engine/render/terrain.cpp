@@ -8,7 +8,9 @@ float TerrainData::HeightAt(float x, float z) const {
   if (resolution < 2) return 0;
   const auto last = float(resolution - 1);
   const Vec2 grid{Clamp(x / CellSize(), 0, last), Clamp(z / CellSize(), 0, last)};
-  const int column = std::min(FloorToInt(grid.x), resolution - 2), row = std::min(FloorToInt(grid.y), resolution - 2);
+  // Truncation floors what the clamp left at zero or more, and reads what it left as not a number as zero.
+  const auto cellOf = [&](float at) { return std::min(at >= 1 ? int(at) : 0, resolution - 2); };
+  const int column = cellOf(grid.x), row = cellOf(grid.y);
   const float* corner = &heights[std::size_t(row) * resolution + column];
   return HeightInCell({corner[0], corner[1], corner[resolution], corner[resolution + 1]}, grid - Vec2(column, row));
 }

@@ -309,6 +309,12 @@ TEST_F(Picture, ABuildingSparesDrawingWhatItHidesWhollyButNotWhatPeersRoundIt) {
   // An eye inside the box hides nothing.
   trianglesFrom({0, 0, 2});
   EXPECT_EQ(At({0, 0, 20}), kRed);
+  // Further off, in cells of their own: one straight behind it, and one beside the narrower cone that it fills.
+  auto board = std::make_shared<SceneryModel>(SceneryModel{{{Square(4)}}, MakeMaterial(Shaders::kUnlit, kRed)});
+  scenery.Add(board, Placement({0, 0, 100}));
+  scenery.Add(board, Placement({-50, 0, 100}));
+  EXPECT_EQ(trianglesFrom({0, 0, -12}), 6);
+  EXPECT_EQ(At({-50, 0, 100}), kRed);
 }
 
 TEST_F(Picture, AHillSparesDrawingWhatItHidesButNotWhatShowsAboveIt) {
