@@ -1,7 +1,5 @@
 #include "content/cars/car_model.h"
 
-#include <map>
-
 #include "content/cars/body/fitter.h"
 #include "content/cars/body/livery.h"
 #include "content/modelling/materials.h"
@@ -56,18 +54,20 @@ void AddBodywork(CarModel& model, const Bodywork& bodywork, const Bodywork& coar
 
 /// A plain drum in the place of a rim's wheel, which casts the same outline for a fifth of the triangles.
 const MeshPtr& WheelOutline(int rim) {
-  static std::map<int, MeshPtr> outlines;
-  MeshPtr& outline = outlines[rim];
-  if (!outline) {
-    Mesh wheel = *RimMesh(rim);
-    wheel.RecalculateBounds();
-    const Vec3 middle = wheel.bounds.Center(), half = wheel.bounds.Size() / 2.f;
-    constexpr int kSides = 16;
-    outline = MeshBuilder()
-                  .Cylinder(middle - kRight * half.x, middle + kRight * half.x, std::max(half.y, half.z), kSides)
-                  .Build();
-  }
-  return outline;
+  static const auto outlines = [] {
+    std::array<MeshPtr, kRimCount> built;
+    for (int index = 0; index < kRimCount; ++index) {
+      const Bounds& wheel = RimMesh(index)->bounds;
+      const Vec3 middle = wheel.Center(), half = wheel.Size() / 2.f;
+      constexpr int kSides = 16;
+      built[std::size_t(index)] =
+          MeshBuilder()
+              .Cylinder(middle - kRight * half.x, middle + kRight * half.x, std::max(half.y, half.z), kSides)
+              .Build();
+    }
+    return built;
+  }();
+  return outlines.at(std::size_t(rim));
 }
 
 void AddWheels(CarModel& model, SceneObject& parent, const CarLayout& layout, int rim) {
