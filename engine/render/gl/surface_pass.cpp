@@ -211,20 +211,12 @@ void SurfacePass::DrawMovingShadows(const Shot& shot, std::span<const DrawItem> 
   // The texels that each caster may cover, joined where they overlap.
   m_moved.clear();
   for (const DrawItem& item : casters) {
-    Vec2 low(1), high(-1);
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vec3 point(corner & 1 ? item.bounds.max.x : item.bounds.min.x,
-                       corner & 2 ? item.bounds.max.y : item.bounds.min.y,
-                       corner & 4 ? item.bounds.max.z : item.bounds.min.z);
-      const Vec2 clip(shot.toShadow * Vec4(point - shot.view.eye, 1));
-      low = glm::min(low, clip);
-      high = glm::max(high, clip);
-    }
-    const auto toTexels = [](Vec2 clip, float round) {
-      return glm::clamp(glm::ivec2(glm::floor((clip * 0.5f + 0.5f) * float(Shot::kKeptShadowMapSide) + round)), 0,
+    const Bounds clip = item.bounds.Transformed(shot.toShadow * Placement(-shot.view.eye));
+    const auto toTexels = [](Vec2 at, float round) {
+      return glm::clamp(glm::ivec2(glm::floor((at * 0.5f + 0.5f) * float(Shot::kKeptShadowMapSide) + round)), 0,
                         Shot::kKeptShadowMapSide);
     };
-    Texels covered{toTexels(low, -1), toTexels(high, 2)};
+    Texels covered{toTexels(Vec2(clip.min), -1), toTexels(Vec2(clip.max), 2)};
     if (glm::any(glm::greaterThanEqual(covered.low, covered.high))) continue;
     for (auto other = m_moved.begin(); other != m_moved.end();) {
       if (glm::all(glm::lessThanEqual(other->low, covered.high)) &&
