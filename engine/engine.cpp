@@ -60,6 +60,7 @@ Engine::~Engine() {
   Stage::Get().Clear(true);
   Simulation::Stop();
   SettingsStore::Save();
+  SettingsStore::Settle();
   RunReset::RunAll();
 }
 
@@ -98,7 +99,11 @@ void Engine::SetPaused(bool paused) {
   if (paused) InputFeed::ReleaseAll();
   Mixer::Get().SetSuspended(paused);
   Stage::Get().Broadcast([&](Component& component) { component.OnApplicationPause(paused); });
-  if (paused) SettingsStore::Save();
+  if (paused) {
+    // The process may be stopped any time after this returns.
+    SettingsStore::Save();
+    SettingsStore::Settle();
+  }
 }
 
 }  // namespace cs

@@ -1,17 +1,21 @@
 #include "engine/platform/log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace cs::Log {
 namespace {
 
+// Lines come from the workers too. Recursive, so that a sink may log.
+std::recursive_mutex mutex;
 Sink currentSink;
 int errorCount = 0;
 
 }  // namespace
 
 void Write(Level level, std::string_view line) {
+  const std::lock_guard lock(mutex);
   if (level == Level::Error) ++errorCount;
   if (currentSink) return currentSink(level, line);
   const char* prefix = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
@@ -42,8 +46,14 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
-int ErrorCount() { return errorCount; }
+int ErrorCount() {
+  const std::lock_guard lock(mutex);
+  return errorCount;
+}
 
-Sink Redirect(Sink sink) { return std::exchange(currentSink, std::move(sink)); }
+Sink Redirect(Sink sink) {
+  const std::lock_guard lock(mutex);
+  return std::exchange(currentSink, std::move(sink));
+}
 
 }  // namespace cs::Log

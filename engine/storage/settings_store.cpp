@@ -1,10 +1,14 @@
 #include "engine/storage/settings_store.h"
 
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <thread>
 #include <variant>
 
 #include "engine/math/format.h"
@@ -20,21 +24,6 @@ using Value = std::variant<int, float, std::string>;
 constexpr auto kFileName = "settings.json";
 constexpr std::string_view kCommitPrefix = "commit:";  // + a file's name: the digest of what it must hold
 constexpr auto kStagedSuffix = ".next";
-
-struct HandedOver {
-  std::string bytes;
-  bool staged = false;  // beside its place, with its digest among the values
-};
-
-struct Store {
-  std::map<std::string, Value, std::less<>> values;
-  bool changed = false;
-  std::map<std::string, HandedOver, std::less<>> files;
-  std::set<std::string, std::less<>> committed;  // recorded by the settings on disk, not yet in place
-  std::error_code failure;
-};
-RunState<Store> store;
-RunState<std::function<void()>> beforeSave;
 
 std::string Digest(std::string_view bytes) {
   std::uint64_t hash = 14695981039346656037u;  // 64-bit FNV-1a
@@ -52,6 +41,196 @@ bool IsPlainName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos &&
          name.find('\0') == std::string_view::npos;
 }
+
+/// One state of a file handed over; none is a file to delete. Shared by the store, its writer and its readers, and
+/// compared by address: the writer lets go of a file's newest state once it is on disk.
+struct Version {
+  std::optional<std::string> bytes;
+};
+using VersionPtr = std::shared_ptr<const Version>;
+using Versions = std::map<std::string, VersionPtr, std::less<>>;
+
+/// What the saves asked for and not yet taken up by the writer: the newest of each, so it never grows past one copy.
+struct Work {
+  bool saveAsked = false;
+  std::optional<std::string> settings;  // the newest text, when the values changed
+  Versions files;                       // to write
+  Versions deletions;                   // carried out before `files`, which then holds nothing older of theirs
+
+  bool Empty() const { return !saveAsked && deletions.empty(); }
+};
+
+/// Writes the saves on a thread of its own, so that a frame never waits for the disk.
+class Writer {
+ public:
+  Writer() : m_thread([this] { Run(); }) {}
+  /// Writes what was handed over first.
+  ~Writer() {
+    {
+      const std::lock_guard lock(m_mutex);
+      m_stopping = true;
+    }
+    m_wake.notify_one();
+    m_thread.join();
+  }
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+
+  void HandOver(std::string_view name, std::string bytes) {
+    const std::lock_guard lock(m_mutex);
+    m_newest.insert_or_assign(std::string(name), std::make_shared<const Version>(Version{std::move(bytes)}));
+  }
+
+  /// The newest state handed over of each file in `names`, for the next save to write.
+  Versions Newest(const std::set<std::string, std::less<>>& names) {
+    const std::lock_guard lock(m_mutex);
+    Versions versions;
+    for (const std::string& name : names) versions.emplace(name, m_newest.at(name));
+    return versions;
+  }
+
+  void Save(std::optional<std::string> settings, Versions files) {
+    {
+      const std::lock_guard lock(m_mutex);
+      m_inbox.saveAsked = true;
+      if (settings) m_inbox.settings = std::move(settings);
+      for (auto& [name, version] : files) m_inbox.files.insert_or_assign(name, std::move(version));
+    }
+    m_wake.notify_one();
+  }
+
+  void Delete(std::string_view name) {
+    {
+      const std::lock_guard lock(m_mutex);
+      const auto gone = std::make_shared<const Version>();
+      m_newest.insert_or_assign(std::string(name), gone);
+      if (const auto found = m_inbox.files.find(name); found != m_inbox.files.end()) m_inbox.files.erase(found);
+      m_inbox.deletions.insert_or_assign(std::string(name), gone);
+    }
+    m_wake.notify_one();
+  }
+
+  /// The newest state handed over and not yet on disk, or nothing when the disk has it.
+  std::optional<VersionPtr> Find(std::string_view name) {
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_newest.find(name);
+    return found == m_newest.end() ? std::nullopt : std::optional(found->second);
+  }
+
+  bool Settle() {
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_inbox.Empty() && !m_busy; });
+    return !m_failure;
+  }
+
+  std::error_code Failure() {
+    const std::lock_guard lock(m_mutex);
+    return m_failure;
+  }
+
+ private:
+  struct Staged {
+    VersionPtr version;
+    bool beside = false;  // written beside its place
+  };
+
+  void Run() {
+    for (;;) {
+      Work work;
+      {
+        std::unique_lock lock(m_mutex);
+        m_wake.wait(lock, [this] { return m_stopping || !m_inbox.Empty(); });
+        if (m_inbox.Empty()) return;
+        work = std::exchange(m_inbox, Work{});
+        m_busy = true;
+      }
+      for (const auto& [name, version] : work.deletions) Remove(name, version);
+      for (auto& [name, version] : work.files) m_files.insert_or_assign(name, Staged{.version = std::move(version)});
+      if (work.settings) m_settings = std::move(work.settings);
+      std::error_code failure;
+      // A file staged earlier must be in place before another is staged over it.
+      const bool saved =
+          !work.saveAsked || (MoveCommitted(failure) && Stage(failure) && Commit(failure) && MoveCommitted(failure));
+      {
+        const std::lock_guard lock(m_mutex);
+        if (work.saveAsked) m_failure = saved ? std::error_code() : failure;
+        m_busy = false;
+      }
+      m_idle.notify_all();
+    }
+  }
+
+  void Remove(const std::string& name, const VersionPtr& version) {
+    const auto staged = m_files.find(name);
+    const bool beside = (staged != m_files.end() && staged->second.beside) || m_committed.erase(name) > 0;
+    if (staged != m_files.end()) m_files.erase(staged);
+    if (beside) Files::Delete(StagedPath(name));
+    Files::Delete(Files::DataPath(name));
+    Landed(name, version);
+  }
+
+  /// Lets go of the newest state of a file once the disk holds it.
+  void Landed(const std::string& name, const VersionPtr& version) {
+    const std::lock_guard lock(m_mutex);
+    if (const auto found = m_newest.find(name); found != m_newest.end() && found->second == version) {
+      m_newest.erase(found);
+    }
+  }
+
+  bool MoveCommitted(std::error_code& failure) {
+    while (!m_committed.empty()) {
+      const auto& [name, version] = *m_committed.begin();
+      if (!Files::Move(StagedPath(name), Files::DataPath(name), &failure)) return false;
+      Landed(name, version);
+      m_committed.erase(m_committed.begin());
+    }
+    return true;
+  }
+
+  bool Stage(std::error_code& failure) {
+    for (auto& [name, file] : m_files) {
+      if (file.beside) continue;
+      if (!Files::Replace(StagedPath(name), *file.version->bytes, &failure)) return false;
+      file.beside = true;
+    }
+    return true;
+  }
+
+  /// The commit point.
+  bool Commit(std::error_code& failure) {
+    if (m_settings && !Files::Replace(Files::DataPath(kFileName), *m_settings, &failure)) return false;
+    m_settings.reset();
+    for (auto& [name, file] : m_files) m_committed.insert_or_assign(name, std::move(file.version));
+    m_files.clear();
+    return true;
+  }
+
+  // Shared with the other threads.
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  std::condition_variable m_idle;
+  Work m_inbox;
+  Versions m_newest;  // of each file handed over whose newest state the disk does not hold yet
+  std::error_code m_failure;
+  bool m_busy = false;
+  bool m_stopping = false;
+
+  // The writer's own: what it took up and has not yet written, kept across a failure.
+  std::optional<std::string> m_settings;
+  std::map<std::string, Staged, std::less<>> m_files;
+  Versions m_committed;  // beside their place, recorded by the settings on disk
+
+  std::thread m_thread;  // last: it starts once the rest is ready
+};
+
+struct Store {
+  std::map<std::string, Value, std::less<>> values;
+  bool changed = false;
+  std::set<std::string, std::less<>> handedOver;  // files for the next Save
+  std::unique_ptr<Writer> writer;                 // made when first needed; stopping it writes what it holds
+};
+RunState<Store> store;
+RunState<std::function<void()>> beforeSave;
 
 template <class T>
 T Get(std::string_view key, T fallback) {
@@ -107,40 +286,11 @@ void SettingsStore::DeleteAll() {
   store->changed = true;
 }
 
-void SettingsStore::WriteWith(std::string_view fileName, std::string bytes) {
-  store->files.insert_or_assign(std::string(fileName), HandedOver{.bytes = std::move(bytes)});
-}
-
-void SettingsStore::DeleteWith(std::string_view fileName) {
-  if (const auto found = store->files.find(fileName); found != store->files.end()) store->files.erase(found);
-  if (const auto found = store->committed.find(fileName); found != store->committed.end()) {
-    store->committed.erase(found);
-    Files::Delete(StagedPath(fileName));
-  }
-  Files::Delete(Files::DataPath(fileName));
-}
-
 namespace {
 
-bool MoveCommitted() {
-  Store& s = *store;
-  while (!s.committed.empty()) {
-    const std::string& name = *s.committed.begin();
-    if (!Files::Move(StagedPath(name), Files::DataPath(name), &s.failure)) return false;
-    s.committed.erase(s.committed.begin());
-  }
-  return true;
-}
-
-bool Stage() {
-  Store& s = *store;
-  for (auto& [name, file] : s.files) {
-    if (file.staged) continue;
-    if (!Files::Replace(StagedPath(name), file.bytes, &s.failure)) return false;
-    file.staged = true;
-    Set(CommitKey(name), Digest(file.bytes));
-  }
-  return true;
+Writer& TheWriter() {
+  if (!store->writer) store->writer = std::make_unique<Writer>();
+  return *store->writer;
 }
 
 std::string Text() {
@@ -149,16 +299,6 @@ std::string Text() {
     std::visit([&json, &key = key](const auto& held) { json[key] = held; }, value);
   }
   return json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
-}
-
-/// The commit point.
-bool Commit() {
-  Store& s = *store;
-  if (s.changed && !Files::Replace(Files::DataPath(kFileName), Text(), &s.failure)) return false;
-  s.changed = false;
-  for (const auto& [name, file] : s.files) s.committed.insert(name);
-  s.files.clear();
-  return true;
 }
 
 /// Puts in place a file whose digest the settings hold; one that they do not was never committed.
@@ -178,17 +318,47 @@ void FinishInterruptedSave() {
 
 }  // namespace
 
-void SettingsStore::BeforeEachSave(std::function<void()> step) { beforeSave = std::move(step); }
-
-bool SettingsStore::Save() {
-  if (*beforeSave) (*beforeSave)();
-  // A file staged earlier must be in place before another is staged over it.
-  const bool saved = MoveCommitted() && Stage() && Commit() && MoveCommitted();
-  if (saved) store->failure.clear();
-  return saved;
+void SettingsStore::WriteWith(std::string_view fileName, std::string bytes) {
+  TheWriter().HandOver(fileName, std::move(bytes));
+  store->handedOver.emplace(fileName);
 }
 
-std::error_code SettingsStore::LastFailure() { return store->failure; }
+void SettingsStore::DeleteWith(std::string_view fileName) {
+  if (const auto found = store->handedOver.find(fileName); found != store->handedOver.end()) {
+    store->handedOver.erase(found);
+  }
+  TheWriter().Delete(fileName);
+}
+
+std::optional<std::string> SettingsStore::ReadFile(std::string_view fileName, std::size_t maxBytes) {
+  // Once the writer lets go of a file's newest state the disk holds it, and nothing newer can come meanwhile: only
+  // this thread hands files over.
+  const std::optional<VersionPtr> newest = store->writer ? store->writer->Find(fileName) : std::nullopt;
+  if (!newest) return Files::Read(Files::DataPath(fileName), maxBytes);
+  const std::optional<std::string>& bytes = (*newest)->bytes;
+  return bytes && bytes->size() <= maxBytes ? bytes : std::nullopt;
+}
+
+bool SettingsStore::HasFile(std::string_view fileName) {
+  const std::optional<VersionPtr> newest = store->writer ? store->writer->Find(fileName) : std::nullopt;
+  return newest ? (*newest)->bytes.has_value() : Files::Exists(Files::DataPath(fileName));
+}
+
+void SettingsStore::BeforeEachSave(std::function<void()> step) { beforeSave = std::move(step); }
+
+void SettingsStore::Save() {
+  if (*beforeSave) (*beforeSave)();
+  Writer& writer = TheWriter();
+  Versions files = writer.Newest(std::exchange(store->handedOver, {}));
+  for (const auto& [name, version] : files) Set(CommitKey(name), Digest(*version->bytes));
+  std::optional<std::string> settings;
+  if (std::exchange(store->changed, false)) settings = Text();
+  writer.Save(std::move(settings), std::move(files));
+}
+
+bool SettingsStore::Settle() { return !store->writer || store->writer->Settle(); }
+
+std::error_code SettingsStore::LastFailure() { return store->writer ? store->writer->Failure() : std::error_code(); }
 
 void SettingsStore::Open() {
   store = Store{};

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -11,6 +13,9 @@
 /// its place first, the settings then record its digest, and only then does it take its place. After a crash at any
 /// moment the next Open finds the settings and every file handed over with them as they were before a Save, or as
 /// they are after it, never a mix.
+///
+/// Saves are written behind the frame, by a thread of the store's own, in the order they were asked for; a file
+/// handed over reads as handed over at once (ReadFile), whether or not it has reached the disk.
 namespace cs::SettingsStore {
 
 int GetInt(std::string_view key, int fallback = 0);
@@ -33,14 +38,20 @@ void DeleteAll();
 void WriteWith(std::string_view fileName, std::string bytes);
 /// Deletes a file of the data folder, and what was handed over for it and not yet written.
 void DeleteWith(std::string_view fileName);
+/// A file of the data folder as the saves handed over leave it: the newest bytes handed over for it, else the file
+/// on disk. Nothing for a file that is missing or deleted, unreadable or larger than `maxBytes`.
+std::optional<std::string> ReadFile(std::string_view fileName, std::size_t maxBytes = 64 << 20);
+bool HasFile(std::string_view fileName);
 
 /// A step run at the start of every Save, whoever asks for it: what another part keeps in memory for the settings
 /// joins them there, so that it is never written without the keys that changed with it. One at a time.
 void BeforeEachSave(std::function<void()> step);
 
-/// Writes the file, and the files handed over, if anything changed. Pausing and quitting do so too. False when
-/// something could not be written: all of it is kept, and the next Save that can writes it.
-bool Save();
+/// Has the file, and the files handed over, written if anything changed, and returns at once. Pausing and quitting
+/// do so too, and wait for it. What cannot be written is kept, and the next Save that can writes it.
+void Save();
+/// Waits until every Save asked for is written or has failed. False when something could not be written.
+bool Settle();
 /// Why the last Save failed; nothing once one has succeeded.
 std::error_code LastFailure();
 /// Reads the data folder's file, and finishes a Save that a crash interrupted; the engine does when it starts.

@@ -1,4 +1,3 @@
-#include <sys/fsuid.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -13,21 +12,27 @@ namespace {
 
 constexpr std::string_view kNotSaved = "Your progress could not be saved";
 
-/// Takes away the right to write in a folder, also from root, on this thread, while it exists.
+/// Takes away the right to write in a folder, also from root, on every thread (the settings store writes on its
+/// own), while it exists.
 class ReadOnly {
  public:
   explicit ReadOnly(std::filesystem::path folder) : m_folder(std::move(folder)) {
     std::filesystem::permissions(m_folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
-    if (geteuid() == 0) setfsuid(kNobody);
+    if (m_wasRoot) {
+      EXPECT_EQ(seteuid(kNobody), 0);
+    }
   }
   ~ReadOnly() {
-    if (geteuid() == 0) setfsuid(0);
+    if (m_wasRoot) {
+      EXPECT_EQ(seteuid(0), 0);
+    }
     std::filesystem::permissions(m_folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
   }
 
  private:
   static constexpr uid_t kNobody = 65534;
   std::filesystem::path m_folder;
+  bool m_wasRoot = geteuid() == 0;
 };
 
 /// In the showroom's tyre list, buys the tyre in that row.
@@ -69,14 +74,14 @@ constexpr auto kFullDisk = R"sh(
   mkdir data && mount -t tmpfs -o size=256k tmpfs data || exit 77
   playtest --data-dir data --scene MainMenu </dev/null >/dev/null 2>&1
   dd if=/dev/zero of=data/filler bs=4k count=100 2>/dev/null
-  { cat; sleep 2; rm data/filler; printf "pause\nresume\nstate\n"; } |
+  { cat; sleep 1; printf "wait 0.1\nstate\n"; sleep 1; rm data/filler; printf "pause\nresume\nstate\n"; } |
     playtest --data-dir data --scene MainMenu 2>log
   printf "state\n" | playtest --data-dir data --scene MainMenu 2>>log
 )sh";
 
 TEST(FullDisk, KeepsAWheelPrizeUntilThereIsRoomAndTellsThePlayer) {
   const Outcome outcome = RunCommand(Concat("unshare -rm sh -c '", kFullDisk, "'"),
-                                     "wait 1\ntap Close\ntap Wheel\ntap Spin\nwait 12\ntap Claim\nwait 1\nstate\n");
+                                     "wait 1\ntap Close\ntap Wheel\ntap Spin\nwait 12\ntap Claim\nwait 1\n");
   if (outcome.status == 77) GTEST_SKIP() << "no mount of our own here: " << outcome.log;
   std::vector<nlohmann::json> states;
   std::istringstream lines(outcome.output);

@@ -33,11 +33,10 @@ void DataHandler::Save() {
   owned.DropPreviews();
   // The record goes with the settings' save, whose first step (set in OnCreate) writes the balance into "coins", so the
   // two never disagree on disk.
-  m_fileIsBehind = !SaveLoadManager::SaveDate(owned);
+  SaveLoadManager::SaveDate(owned);
 }
 
 void DataHandler::Load() {
-  if (m_fileIsBehind) return;
   if (std::optional<GameData> stored = SaveLoadManager::LoadData()) data = std::move(*stored);
 }
 

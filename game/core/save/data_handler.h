@@ -25,7 +25,8 @@ class DataHandler : public Component {
 
   /// Writes the record, without what is only being tried on, and the settings store's copy of the balance.
   void Save();
-  /// Keeps the record in memory if the file cannot be read, or the last save did not reach it.
+  /// The record as the last save left it, which the disk may not hold yet; the one in memory stays if the file
+  /// cannot be read.
   void Load();
 
   void IncreamentBalance(int amount);
@@ -40,9 +41,6 @@ class DataHandler : public Component {
 
   /// Creates the selected level's race manager.
   void InitializeGameplay();
-
- private:
-  bool m_fileIsBehind = false;
 };
 
 }  // namespace cs

@@ -228,22 +228,21 @@ class Repair {
 }  // namespace
 
 void SaveLoadManager::SaveDefualtData(const GameData& data) {
-  if (!Files::Exists(Files::DataPath(fileName))) SaveDate(data);
+  if (!SettingsStore::HasFile(fileName)) SaveDate(data);
 }
 
-bool SaveLoadManager::SaveDate(const GameData& data) {
+void SaveLoadManager::SaveDate(const GameData& data) {
   SettingsStore::WriteWith(fileName, Encode(data));
-  return SettingsStore::Save();
+  SettingsStore::Save();
 }
 
 std::optional<GameData> SaveLoadManager::LoadData() {
-  const auto path = Files::DataPath(fileName);
-  if (!Files::Exists(path)) {
+  if (!SettingsStore::HasFile(fileName)) {
     Log::Error("No Data File Saved");
     return {};
   }
-  std::optional<GameData> data = Decode(Files::Read(path, kLargestFile).value_or(""));
-  if (!data) Files::SetAside(path);
+  std::optional<GameData> data = Decode(SettingsStore::ReadFile(fileName, kLargestFile).value_or(""));
+  if (!data) Files::SetAside(Files::DataPath(fileName));
   return data;
 }
 

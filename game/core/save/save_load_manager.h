@@ -14,11 +14,11 @@ struct SaveLoadManager {
 
   /// Writes the record only when there is no file yet.
   static void SaveDefualtData(const GameData& data);
-  /// Writes the record with the settings store, as one change. False after a failure, which is logged and leaves the
+  /// Writes the record with the settings store, as one change, behind the frame. A failure is logged and leaves the
   /// old files; the store keeps the record and writes it with its next save.
-  static bool SaveDate(const GameData& data);
-  /// Nothing when the file is missing, or is damaged and has been set aside. A field that holds what the game never
-  /// writes there takes its default, and the rest is kept.
+  static void SaveDate(const GameData& data);
+  /// The record as the last save left it, written yet or not. Nothing when the file is missing, or is damaged and
+  /// has been set aside. A field that holds what the game never writes there takes its default, and the rest is kept.
   static std::optional<GameData> LoadData();
 
   static std::string Encode(const GameData& data);

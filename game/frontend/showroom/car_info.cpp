@@ -3,6 +3,7 @@
 #include "engine/platform/log.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/files.h"
+#include "engine/storage/settings_store.h"
 #include "game/core/config.h"
 
 namespace cs {
@@ -30,8 +31,10 @@ std::filesystem::path PaintedTexture::PathOf(const CarInfo& car) { return Files:
 TexturePtr PaintedTexture::Load(const CarInfo& car) {
   const TexturePtr fallback = car.MainTexture ? car.MainTexture->MainTexture() : nullptr;
   const std::filesystem::path path = PathOf(car);
-  if (!Files::Exists(path)) return fallback;
-  const std::optional<std::string> bytes = Files::Read(path, kMaxPaintedBytes);
+  // Read through the settings store, which writes the paint shop's files behind the frame.
+  const std::string name = path.filename().string();
+  if (!SettingsStore::HasFile(name)) return fallback;
+  const std::optional<std::string> bytes = SettingsStore::ReadFile(name, kMaxPaintedBytes);
   std::optional<Image> image = bytes ? Image::Decode(*bytes, kMaxPaintedSide) : std::nullopt;
   if (!image) {
     Log::Warning("The painted texture ", path.string(), " cannot be read; the car keeps its own");

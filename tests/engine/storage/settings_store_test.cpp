@@ -44,10 +44,12 @@ TEST_F(Settings, ADamagedFileIsKeptAsideBesideTheOnesBeforeAndAbsurdValuesAreDro
 TEST_F(Settings, AFullDiskIsLoggedAndLeavesTheOldFile) {
   SettingsStore::SetInt("coins", 1);
   SettingsStore::Save();
+  SettingsStore::Settle();
   const auto before = Files::Read(Files::DataPath("settings.json"));
   std::filesystem::create_symlink("/dev/full", Files::DataPath("settings.json.tmp"));
   SettingsStore::SetInt("coins", 2);
   SettingsStore::Save();
+  EXPECT_FALSE(SettingsStore::Settle());
   EXPECT_TRUE(errors.Take("Cannot write"));
   EXPECT_EQ(Files::Read(Files::DataPath("settings.json")), before);
 
@@ -58,13 +60,15 @@ TEST_F(Settings, AFullDiskIsLoggedAndLeavesTheOldFile) {
 TEST_F(Settings, AFileHandedOverLandsWithTheSettingsOrNotAtAll) {
   SettingsStore::SetInt("coins", 1);
   SettingsStore::WriteWith("record", "old");
-  ASSERT_TRUE(SettingsStore::Save());
+  SettingsStore::Save();
+  ASSERT_TRUE(SettingsStore::Settle());
   std::vector<std::filesystem::path> kills;
   {
     KillPoints watch(folder.Path());
     SettingsStore::SetInt("coins", 2);
     SettingsStore::WriteWith("record", "new");
-    ASSERT_TRUE(SettingsStore::Save());
+    SettingsStore::Save();
+    ASSERT_TRUE(SettingsStore::Settle());
     for (const auto& copy : watch.Copies()) kills.push_back(copy);
     watch.Stop();
     ASSERT_EQ(kills.size(), 3u) << "beside its place, the settings, into its place";
@@ -98,14 +102,22 @@ TEST_F(Settings, WhatAFullDiskRefusedIsKeptAndWrittenByTheNextSaveThatCan) {
   std::filesystem::create_symlink("/dev/full", full);
   SettingsStore::SetInt("coins", 3);
   SettingsStore::WriteWith("painted.jpg", "picture");
-  EXPECT_FALSE(SettingsStore::Save());
+  SettingsStore::WriteWith("sketch.jpg", "lines");
+  SettingsStore::Save();
+  EXPECT_FALSE(SettingsStore::Settle());
   EXPECT_EQ(SettingsStore::LastFailure(), std::errc::no_space_on_device);
   EXPECT_TRUE(errors.Take("Cannot write " + full.string() + ": No space left on device"));
   EXPECT_FALSE(Files::Exists(Files::DataPath("settings.json"))) << "the settings wait for the file that goes with them";
+  EXPECT_EQ(SettingsStore::ReadFile("painted.jpg"), "picture") << "what is kept reads as handed over";
+  EXPECT_EQ(SettingsStore::ReadFile("painted.jpg", 6), std::nullopt);
+  SettingsStore::DeleteWith("sketch.jpg");
+  EXPECT_FALSE(SettingsStore::HasFile("sketch.jpg"));
 
   std::filesystem::remove(full);
-  EXPECT_TRUE(SettingsStore::Save());
+  SettingsStore::Save();
+  EXPECT_TRUE(SettingsStore::Settle());
   EXPECT_FALSE(SettingsStore::LastFailure());
+  EXPECT_FALSE(Files::Exists(Files::DataPath("sketch.jpg")) || Files::Exists(Files::DataPath("sketch.jpg.next")));
   EXPECT_EQ(Files::Read(Files::DataPath("painted.jpg")), "picture");
   Restart();
   EXPECT_EQ(SettingsStore::GetInt("coins"), 3);
@@ -114,11 +126,13 @@ TEST_F(Settings, WhatAFullDiskRefusedIsKeptAndWrittenByTheNextSaveThatCan) {
 TEST_F(Settings, AFailedWriteNamesThePathThatFailed) {
   std::filesystem::create_directory(Files::DataPath("settings.json.tmp"));
   SettingsStore::SetInt("coins", 4);
-  EXPECT_FALSE(SettingsStore::Save());
+  SettingsStore::Save();
+  EXPECT_FALSE(SettingsStore::Settle());
   EXPECT_TRUE(errors.Take(Concat("Cannot write ", Files::DataPath("settings.json.tmp").string(), ": Is a directory")));
   std::filesystem::remove(Files::DataPath("settings.json.tmp"));
   std::filesystem::create_directory(Files::DataPath("settings.json"));
-  EXPECT_FALSE(SettingsStore::Save());
+  SettingsStore::Save();
+  EXPECT_FALSE(SettingsStore::Settle());
   EXPECT_TRUE(errors.Take(Concat("Cannot write ", Files::DataPath("settings.json").string(), ": Is a directory")));
   std::filesystem::remove(Files::DataPath("settings.json"));
 }

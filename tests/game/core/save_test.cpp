@@ -278,12 +278,15 @@ TEST_F(SaveOwner, QuittingKeepsTheBalanceButNoPartThatWasOnlyTriedOn) {
 TEST_F(SaveOwner, AFailedSaveLosesNothingInMemoryOrOnDisk) {
   GameData& data = Boot();
   data.gems = 7;
+  ASSERT_TRUE(SettingsStore::Settle());
   std::filesystem::create_symlink("/dev/full", SavePath() += ".next.tmp");
   DataHandler::Instance->Save();
   DataHandler::Instance->Load();
+  EXPECT_FALSE(SettingsStore::Settle());
   EXPECT_TRUE(errors.Take("Cannot write"));
   EXPECT_EQ(data.gems, 7);
-  EXPECT_EQ(SaveLoadManager::LoadData().value().gems, 50);
+  EXPECT_EQ(SaveLoadManager::LoadData().value().gems, 7) << "what is kept reads as saved";
+  EXPECT_EQ(SaveLoadManager::Decode(Files::Read(SavePath()).value()).value().gems, 50) << "the old file stays";
 }
 
 TEST_F(SaveOwner, AProcessKilledWhileSavingLeavesOneWholeRecord) {
