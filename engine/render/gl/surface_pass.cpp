@@ -41,6 +41,7 @@ constexpr std::array kGroupingBands{15.f, 40.f, 100.f, 250.f};  // metres
 constexpr float kShadowOffsetTexels = 2;  // along the normal, so that a surface does not shade itself
 constexpr float kLampStrength = 2;
 constexpr float kFaintestProjection = 0.01f;
+constexpr int kNewVariantsAShot = 2;  // beyond those, a stand-in where there is one
 
 unsigned FeaturesOf(Kind kind) {
   switch (kind) {
@@ -163,6 +164,7 @@ SurfacePass::SurfacePass() : m_waves(WaveMap()) {
 
 void SurfacePass::Prepare(const Shot& shot, const DrawQueue& queue) {
   ++m_shotNumber;
+  m_newVariantsLeft = kNewVariantsAShot;
   glBindBuffer(GL_ARRAY_BUFFER, m_instances);
   glBufferData(GL_ARRAY_BUFFER, std::span(queue.instances).size_bytes(), queue.instances.data(), GL_STREAM_DRAW);
   if (!shot.view.shadows) return;
@@ -247,15 +249,35 @@ void SurfacePass::DrawCasters(const Shot& shot, std::span<const DrawItem> caster
   DrawAll(shot, setups, false);
 }
 
-std::vector<SurfacePass::Setup> SurfacePass::SetUp(const Shot& shot, std::span<const DrawItem> items) const {
+namespace {
+
+/// The variant for an item's material and place.
+unsigned Compose(const DrawItem& item, unsigned features) {
+  if (CanShadePerVertex(item, features)) features = (features | kPerVertex) & ~kGround;
+  // Each variant stalls the frame that first needs it, so none is made just to save a little fog.
+  if (item.material->fog && features & (kPerVertex | kPaint | kGlass | kUnlit)) features |= kFog;
+  return features;
+}
+
+}  // namespace
+
+std::vector<SurfacePass::Setup> SurfacePass::SetUp(const Shot& shot, std::span<const DrawItem> items) {
   std::vector<Setup> setups;
   setups.reserve(items.size());
   for (const DrawItem& item : items) {
-    unsigned features = FeaturesOf(*item.material);
-    features |= FeaturesAt(item, shot, !(features & (kUnlit | kPuff | kWater)));
-    if (CanShadePerVertex(item, features)) features = (features | kPerVertex) & ~kGround;
-    // Each variant stalls the frame that first needs it, so none is made just to save a little fog.
-    if (item.material->fog && features & (kPerVertex | kPaint | kGlass | kUnlit)) features |= kFog;
+    const unsigned own = FeaturesOf(*item.material);
+    const bool lit = !(own & (kUnlit | kPuff | kWater));
+    const unsigned place = FeaturesAt(item, shot, lit);
+    unsigned features = Compose(item, own | place);
+    if (!m_variants.contains(features)) {
+      const unsigned standIn = lit ? Compose(item, own | (place ^ kLamps)) : features;
+      if (m_newVariantsLeft > 0 || !m_variants.contains(standIn)) {
+        --m_newVariantsLeft;
+        Make(features);
+      } else {
+        features = standIn;
+      }
+    }
     setups.push_back({&item, item.material, features});
   }
   return setups;
@@ -351,19 +373,21 @@ void SurfacePass::Project(const Shot& shot, const Projector& projector, std::spa
   SetScissor(pixels);
 }
 
+SurfacePass::Variant& SurfacePass::Make(unsigned features) {
+  if (const auto found = m_variants.find(features); found != m_variants.end()) return found->second;
+  const std::string common = Defines(features) + glsl::kAir;
+  const bool matte = features & kPerVertex;
+  const std::string vertex = common + glsl::kPlacement + (matte ? glsl::kMatteVertex : glsl::kSurfaceVertex);
+  return m_variants.try_emplace(features, vertex, common + (matte ? glsl::kMatteFragment : glsl::kSurfaceFragment))
+      .first->second;
+}
+
 Program* SurfacePass::Use(unsigned features, const Shot& shot) {
-  auto found = m_variants.find(features);
-  if (found == m_variants.end()) {
-    const std::string common = Defines(features) + glsl::kAir;
-    const bool matte = features & kPerVertex;
-    const std::string vertex = common + glsl::kPlacement + (matte ? glsl::kMatteVertex : glsl::kSurfaceVertex);
-    found = m_variants.try_emplace(features, vertex, common + (matte ? glsl::kMatteFragment : glsl::kSurfaceFragment))
-                .first;
-  }
-  Program& program = found->second.program;
+  Variant& variant = Make(features);
+  Program& program = variant.program;
   if (!program.IsValid()) return nullptr;
   program.Use();
-  if (std::exchange(found->second.shotNumber, m_shotNumber) != m_shotNumber) SetShot(program, features, shot);
+  if (std::exchange(variant.shotNumber, m_shotNumber) != m_shotNumber) SetShot(program, features, shot);
   if (features & kShadowed) BindTexture(program.UnitOf("uShadowMap"), m_shadowMap);
   return &program;
 }

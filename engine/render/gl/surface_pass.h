@@ -55,13 +55,18 @@ class SurfacePass {
   /// Takes back what moved from the map looked up in, and draws it where it is now.
   void DrawMovingShadows(const Shot& shot, std::span<const DrawItem> casters);
   void DrawCasters(const Shot& shot, std::span<const DrawItem> casters);
-  std::vector<Setup> SetUp(const Shot& shot, std::span<const DrawItem> items) const;
+  /// A lamp that first reaches things would have all their variants made in one frame, each stalling it. Beyond a
+  /// few new variants a shot, a thing draws with the variant that differs from its own only in lamps, until its own
+  /// is made in a later shot. With lamps the picture is the same, as a lamp lights nothing beyond its range; without,
+  /// a lamp's light reaches the thing a frame or two late, where it is faintest.
+  std::vector<Setup> SetUp(const Shot& shot, std::span<const DrawItem> items);
   /// A software rasteriser takes as long to change its program, a texture or the way it culls as to set up a few
   /// hundred triangles, while a draw call that changes none of these costs it little. So within each band of distance
   /// items that draw alike go together, and the groups of one program too: each in the order of its first item, the
   /// items keeping theirs.
   static void GroupByState(std::vector<Setup>& setups);
   void DrawAll(const Shot& shot, std::span<const Setup> setups, bool mirroredView);
+  Variant& Make(unsigned features);
   /// Null if it does not compile.
   Program* Use(unsigned features, const Shot& shot);
   void SetShot(Program& program, unsigned features, const Shot& shot) const;
@@ -70,6 +75,7 @@ class SurfacePass {
 
   std::map<unsigned, Variant> m_variants;
   int m_shotNumber = 0;
+  int m_newVariantsLeft = 0;  // in this shot
   Handle m_instances{Handle::Kind::Buffer};
   Handle m_shadowMap{Handle::Kind::Texture};
   Handle m_shadowTarget{Handle::Kind::Framebuffer};

@@ -476,6 +476,41 @@ TEST_F(Picture, AProjectorMarksOnlyWhatLiesInItsBeam) {
   EXPECT_EQ(At({1, 0, 6}), kBlack);
 }
 
+TEST_F(Picture, ALampThatFirstReachesManyThingsLightsThemOverAFewFramesRatherThanStallingOne) {
+  using namespace Shaders;
+  Light& lamp = SceneObject::Create("Lamp", {0, 1, 3}).Add<Light>();
+  lamp.range = 12;
+  lamp.intensity = 0;
+  const Color grey = Rgb(0x606060);
+  std::vector<Vec3> places;
+  for (const char* shader : {kLit, kLitCutout, kLitTransparent, kPaint}) {
+    for (const bool textured : {false, true}) {
+      places.push_back({float(places.size()) - 3.5f, 1, 6});
+      Show(Square(0.8f), places.back(),
+           MakeMaterial(shader, grey, textured ? Texture::FromImage(Image(2, 2, kWhite)) : nullptr));
+    }
+  }
+  Draw();
+  std::vector<float> dark;
+  for (const Vec3& place : places) dark.push_back(At(place).r);
+
+  lamp.intensity = 1;
+  const auto litUp = [&] {
+    int count = 0;
+    for (std::size_t i = 0; i < places.size(); ++i) count += At(places[i]).r > dark[i] + 0.05f;
+    return count;
+  };
+  Draw();
+  EXPECT_GT(litUp(), 0);
+  EXPECT_LT(litUp(), int(places.size())) << "each thing's lamp-lit variant would be made in this one frame";
+  for (int frame = 0; frame < 4; ++frame) Draw();
+  EXPECT_EQ(litUp(), int(places.size()));
+
+  lamp.intensity = 0;
+  Draw();
+  EXPECT_EQ(litUp(), 0) << "a lamp gone leaves nothing lit, whichever variant draws";
+}
+
 TEST_F(Picture, EveryShaderAndMovingEffectLeavesAMark) {
   using namespace Shaders;
   const Vec3 middle{0, 0, 5};
