@@ -1,5 +1,6 @@
 #include "engine/render/gl/surface_pass.h"
 
+#include <algorithm>
 #include <array>
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -164,7 +165,7 @@ SurfacePass::SurfacePass() : m_waves(WaveMap()) {
 
 void SurfacePass::Prepare(const Shot& shot, const DrawQueue& queue) {
   ++m_shotNumber;
-  m_newVariantsLeft = kNewVariantsAShot;
+  m_madeThisShot.clear();
   glBindBuffer(GL_ARRAY_BUFFER, m_instances);
   glBufferData(GL_ARRAY_BUFFER, std::span(queue.instances).size_bytes(), queue.instances.data(), GL_STREAM_DRAW);
   if (!shot.view.shadows) return;
@@ -269,13 +270,14 @@ std::vector<SurfacePass::Setup> SurfacePass::SetUp(const Shot& shot, std::span<c
     const bool lit = !(own & (kUnlit | kPuff | kWater));
     const unsigned place = FeaturesAt(item, shot, lit);
     unsigned features = Compose(item, own | place);
-    if (!m_variants.contains(features)) {
-      const unsigned standIn = lit ? Compose(item, own | (place ^ kLamps)) : features;
-      if (m_newVariantsLeft > 0 || !m_variants.contains(standIn)) {
-        --m_newVariantsLeft;
-        Make(features);
+    // Made as they are first drawn, so that the rasteriser works on what went before meanwhile.
+    if (!m_variants.contains(features) && std::ranges::find(m_madeThisShot, features) == m_madeThisShot.end()) {
+      const auto standIn = lit ? m_variants.find(Compose(item, own | (place ^ kLamps))) : m_variants.end();
+      if (std::ssize(m_madeThisShot) < kNewVariantsAShot || standIn == m_variants.end() ||
+          standIn->second.shotNumber < m_shotNumber - 1) {
+        m_madeThisShot.push_back(features);
       } else {
-        features = standIn;
+        features = standIn->first;
       }
     }
     setups.push_back({&item, item.material, features});
@@ -373,21 +375,19 @@ void SurfacePass::Project(const Shot& shot, const Projector& projector, std::spa
   SetScissor(pixels);
 }
 
-SurfacePass::Variant& SurfacePass::Make(unsigned features) {
-  if (const auto found = m_variants.find(features); found != m_variants.end()) return found->second;
-  const std::string common = Defines(features) + glsl::kAir;
-  const bool matte = features & kPerVertex;
-  const std::string vertex = common + glsl::kPlacement + (matte ? glsl::kMatteVertex : glsl::kSurfaceVertex);
-  return m_variants.try_emplace(features, vertex, common + (matte ? glsl::kMatteFragment : glsl::kSurfaceFragment))
-      .first->second;
-}
-
 Program* SurfacePass::Use(unsigned features, const Shot& shot) {
-  Variant& variant = Make(features);
-  Program& program = variant.program;
+  auto found = m_variants.find(features);
+  if (found == m_variants.end()) {
+    const std::string common = Defines(features) + glsl::kAir;
+    const bool matte = features & kPerVertex;
+    const std::string vertex = common + glsl::kPlacement + (matte ? glsl::kMatteVertex : glsl::kSurfaceVertex);
+    found = m_variants.try_emplace(features, vertex, common + (matte ? glsl::kMatteFragment : glsl::kSurfaceFragment))
+                .first;
+  }
+  Program& program = found->second.program;
   if (!program.IsValid()) return nullptr;
   program.Use();
-  if (std::exchange(variant.shotNumber, m_shotNumber) != m_shotNumber) SetShot(program, features, shot);
+  if (std::exchange(found->second.shotNumber, m_shotNumber) != m_shotNumber) SetShot(program, features, shot);
   if (features & kShadowed) BindTexture(program.UnitOf("uShadowMap"), m_shadowMap);
   return &program;
 }

@@ -55,10 +55,11 @@ class SurfacePass {
   /// Takes back what moved from the map looked up in, and draws it where it is now.
   void DrawMovingShadows(const Shot& shot, std::span<const DrawItem> casters);
   void DrawCasters(const Shot& shot, std::span<const DrawItem> casters);
-  /// A lamp that first reaches things would have all their variants made in one frame, each stalling it. Beyond a
-  /// few new variants a shot, a thing draws with the variant that differs from its own only in lamps, until its own
-  /// is made in a later shot. With lamps the picture is the same, as a lamp lights nothing beyond its range; without,
-  /// a lamp's light reaches the thing a frame or two late, where it is faintest.
+  /// A lamp that first reaches things in sight would have all their variants made in one frame, each stalling it.
+  /// Beyond a few new variants a shot, a thing draws with the variant that differs from its own only in lamps, if
+  /// that drew in the shot before, until its own is made in a later shot. With lamps the picture is the same, as a
+  /// lamp lights nothing beyond its range; without, a lamp's light reaches the thing a frame or two late, where it is
+  /// faintest. A scene's first shot makes what it needs at once.
   std::vector<Setup> SetUp(const Shot& shot, std::span<const DrawItem> items);
   /// A software rasteriser takes as long to change its program, a texture or the way it culls as to set up a few
   /// hundred triangles, while a draw call that changes none of these costs it little. So within each band of distance
@@ -66,7 +67,6 @@ class SurfacePass {
   /// items keeping theirs.
   static void GroupByState(std::vector<Setup>& setups);
   void DrawAll(const Shot& shot, std::span<const Setup> setups, bool mirroredView);
-  Variant& Make(unsigned features);
   /// Null if it does not compile.
   Program* Use(unsigned features, const Shot& shot);
   void SetShot(Program& program, unsigned features, const Shot& shot) const;
@@ -75,7 +75,7 @@ class SurfacePass {
 
   std::map<unsigned, Variant> m_variants;
   int m_shotNumber = 0;
-  int m_newVariantsLeft = 0;  // in this shot
+  std::vector<unsigned> m_madeThisShot;  // the variants that this shot makes
   Handle m_instances{Handle::Kind::Buffer};
   Handle m_shadowMap{Handle::Kind::Texture};
   Handle m_shadowTarget{Handle::Kind::Framebuffer};
