@@ -61,6 +61,7 @@ TEST(Garage, APaintJobOnTheBodyIsSavedAndSeenAgainAfterARestart) {
   player.Wait(1.5f);
   EXPECT_TRUE(player.Sees("SHOWROOM"));
 
+  ASSERT_TRUE(SettingsStore::Settle()) << "the saves are written behind the frames";
   const std::filesystem::path file = player.DataFolder() / "car1.jpg";
   const std::optional<Image> saved = Image::Decode(Files::Read(file).value_or(""));
   ASSERT_TRUE(saved) << "no picture at " << file;
