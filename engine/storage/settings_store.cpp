@@ -7,7 +7,6 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <thread>
 #include <variant>
 
@@ -76,17 +75,10 @@ class Writer {
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;
 
-  void HandOver(std::string_view name, std::string bytes) {
+  /// The newest state of a file, which reads as such until the disk holds it; a later Save writes it.
+  void HandOver(std::string_view name, VersionPtr version) {
     const std::lock_guard lock(m_mutex);
-    m_newest.insert_or_assign(std::string(name), std::make_shared<const Version>(Version{std::move(bytes)}));
-  }
-
-  /// The newest state handed over of each file in `names`, for the next save to write.
-  Versions Newest(const std::set<std::string, std::less<>>& names) {
-    const std::lock_guard lock(m_mutex);
-    Versions versions;
-    for (const std::string& name : names) versions.emplace(name, m_newest.at(name));
-    return versions;
+    m_newest.insert_or_assign(std::string(name), std::move(version));
   }
 
   void Save(std::optional<std::string> settings, Versions files) {
@@ -104,7 +96,7 @@ class Writer {
       const std::lock_guard lock(m_mutex);
       const auto gone = std::make_shared<const Version>();
       m_newest.insert_or_assign(std::string(name), gone);
-      if (const auto found = m_inbox.files.find(name); found != m_inbox.files.end()) m_inbox.files.erase(found);
+      m_inbox.files.erase(std::string(name));
       m_inbox.deletions.insert_or_assign(std::string(name), gone);
     }
     m_wake.notify_one();
@@ -226,8 +218,8 @@ class Writer {
 struct Store {
   std::map<std::string, Value, std::less<>> values;
   bool changed = false;
-  std::set<std::string, std::less<>> handedOver;  // files for the next Save
-  std::unique_ptr<Writer> writer;                 // made when first needed; stopping it writes what it holds
+  Versions handedOver;             // files for the next Save
+  std::unique_ptr<Writer> writer;  // made when first needed; stopping it writes what it holds
 };
 RunState<Store> store;
 RunState<std::function<void()>> beforeSave;
@@ -293,6 +285,11 @@ Writer& TheWriter() {
   return *store->writer;
 }
 
+/// Nothing when the disk holds the newest state of the file.
+std::optional<VersionPtr> NewestHandedOver(std::string_view fileName) {
+  return store->writer ? store->writer->Find(fileName) : std::nullopt;
+}
+
 std::string Text() {
   Json json = Json::object();
   for (const auto& [key, value] : store->values) {
@@ -319,28 +316,27 @@ void FinishInterruptedSave() {
 }  // namespace
 
 void SettingsStore::WriteWith(std::string_view fileName, std::string bytes) {
-  TheWriter().HandOver(fileName, std::move(bytes));
-  store->handedOver.emplace(fileName);
+  const auto version = std::make_shared<const Version>(Version{std::move(bytes)});
+  TheWriter().HandOver(fileName, version);
+  store->handedOver.insert_or_assign(std::string(fileName), version);
 }
 
 void SettingsStore::DeleteWith(std::string_view fileName) {
-  if (const auto found = store->handedOver.find(fileName); found != store->handedOver.end()) {
-    store->handedOver.erase(found);
-  }
+  store->handedOver.erase(std::string(fileName));
   TheWriter().Delete(fileName);
 }
 
 std::optional<std::string> SettingsStore::ReadFile(std::string_view fileName, std::size_t maxBytes) {
   // Once the writer lets go of a file's newest state the disk holds it, and nothing newer can come meanwhile: only
   // this thread hands files over.
-  const std::optional<VersionPtr> newest = store->writer ? store->writer->Find(fileName) : std::nullopt;
+  const std::optional<VersionPtr> newest = NewestHandedOver(fileName);
   if (!newest) return Files::Read(Files::DataPath(fileName), maxBytes);
   const std::optional<std::string>& bytes = (*newest)->bytes;
   return bytes && bytes->size() <= maxBytes ? bytes : std::nullopt;
 }
 
 bool SettingsStore::HasFile(std::string_view fileName) {
-  const std::optional<VersionPtr> newest = store->writer ? store->writer->Find(fileName) : std::nullopt;
+  const std::optional<VersionPtr> newest = NewestHandedOver(fileName);
   return newest ? (*newest)->bytes.has_value() : Files::Exists(Files::DataPath(fileName));
 }
 
@@ -348,12 +344,11 @@ void SettingsStore::BeforeEachSave(std::function<void()> step) { beforeSave = st
 
 void SettingsStore::Save() {
   if (*beforeSave) (*beforeSave)();
-  Writer& writer = TheWriter();
-  Versions files = writer.Newest(std::exchange(store->handedOver, {}));
+  Versions files = std::exchange(store->handedOver, {});
   for (const auto& [name, version] : files) Set(CommitKey(name), Digest(*version->bytes));
   std::optional<std::string> settings;
   if (std::exchange(store->changed, false)) settings = Text();
-  writer.Save(std::move(settings), std::move(files));
+  TheWriter().Save(std::move(settings), std::move(files));
 }
 
 bool SettingsStore::Settle() { return !store->writer || store->writer->Settle(); }
